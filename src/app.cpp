@@ -1,0 +1,137 @@
+#include "app.h"
+
+#include "frame_timer.h"
+#include "game_flow.h"
+#include "input.h"
+#include "settings.h"
+
+#include <GL/glew.h>
+#include <GLFW/glfw3.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+GLFWwindow* window = nullptr;
+float screenWidth = 0.0f;
+float screenHeight = 0.0f;
+
+namespace {
+
+const char* const kWindowTitle = "Mudfray";
+
+void waitForEnter()
+{
+    int c;
+    while ((c = std::getchar()) != '\n' && c != EOF) {
+    }
+}
+
+bool initWindowSystem()
+{
+    if (glfwInit()) return true;
+    std::fputs("Failed to initialize GLFW\n", stderr);
+    waitForEnter();  // keeps a console opened by a double-click readable
+    return false;
+}
+
+void setWindowHints(const Settings& settings)
+{
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 4);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
+    glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
+    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+    glfwWindowHint(GLFW_REFRESH_RATE, settings.refresh_rate);
+}
+
+bool createGameWindow(const Settings& settings)
+{
+    // GLFW aborts the process on a non-positive size instead of failing, so
+    // such a size is refused here like any window that cannot be created.
+    if (settings.width > 0 && settings.height > 0) {
+        GLFWmonitor* monitor = settings.fullscreen ? glfwGetPrimaryMonitor() : nullptr;
+        window = glfwCreateWindow(settings.width, settings.height, kWindowTitle, monitor, nullptr);
+    }
+    if (window) return true;
+    std::cout << "Error creating window" << std::endl;
+    glfwTerminate();
+    return false;
+}
+
+void installInputCallbacks()
+{
+    glfwSetCursorPosCallback(window, cursorPosCallback);
+    glfwSetMouseButtonCallback(window, mouseButtonCallback);
+    glfwSetKeyCallback(window, keyCallback);
+}
+
+bool loadGlEntryPoints()
+{
+    glewExperimental = GL_TRUE;
+    if (glewInit() == GLEW_OK) return true;
+    std::fputs("Failed to initialize GLEW\n", stderr);
+    return false;
+}
+
+void setInitialGlState(const Settings& settings)
+{
+    glViewport(0, 0, settings.width, settings.height);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    screenWidth = static_cast<float>(settings.width);
+    screenHeight = static_cast<float>(settings.height);
+}
+
+void runMainLoop(Game& game)
+{
+    bool firstPass = true;
+    double lastFrameTime = 0.0;
+    while (!glfwWindowShouldClose(window)) {
+        game.beginPass();
+        const double now = frameClockNow();
+        if (firstPass) {
+            lastFrameTime = now;
+            firstPass = false;
+        }
+        const float dt = static_cast<float>(now - lastFrameTime);
+
+        glClearColor(0.0f, 0.0f, 0.02f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        // The pass still runs to its end; the loop stops before the next one.
+        if (consumeKeyPress(kKeyEscape)) glfwSetWindowShouldClose(window, GLFW_TRUE);
+
+        game.step(dt);
+
+        glfwSwapBuffers(window);
+        glfwPollEvents();  // the input callbacks run in here
+        lastFrameTime = now;
+    }
+}
+
+}  // namespace
+
+int runGame()
+{
+    // Line-buffered so that progress lines reach a pipe as they happen.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+
+    std::cout << "Loading settings..." << std::endl;
+    const Settings settings = readSettings(kConfigPath);
+    printSettings(settings, std::cout);
+
+    if (!initWindowSystem()) return EXIT_FAILURE;
+    setWindowHints(settings);
+    if (!createGameWindow(settings)) return EXIT_FAILURE;
+    glfwMakeContextCurrent(window);
+    installInputCallbacks();
+    if (!loadGlEntryPoints()) return EXIT_FAILURE;
+    setInitialGlState(settings);
+
+    {
+        Game game(settings);
+        runMainLoop(game);
+        std::cout << "Dere" << std::endl;
+    }
+    return 0;
+}

@@ -1,0 +1,58 @@
+#include "input.h"
+
+#include <GLFW/glfw3.h>
+
+bool keysPressed[kKeyCount] = {};
+bool keysHeld[kKeyCount] = {};
+bool mouseHeld[kMouseButtonCount] = {};
+double cursorX = 1920 / 2;
+double cursorY = 1080 / 2;
+
+void keyCallback(GLFWwindow*, int key, int, int action, int)
+{
+    if (key < 0 || key >= kKeyCount) return;  // GLFW_KEY_UNKNOWN is -1
+    if (action == GLFW_PRESS || action == GLFW_REPEAT) {
+        // An auto-repeat of a key already down is not a new press.
+        if (!keysHeld[key]) keysPressed[key] = true;
+        keysHeld[key] = true;
+    } else if (action == GLFW_RELEASE) {
+        if (keysHeld[key]) keysPressed[key] = false;
+        keysHeld[key] = false;
+    }
+}
+
+void mouseButtonCallback(GLFWwindow*, int button, int action, int)
+{
+    if (button < 0 || button >= kMouseButtonCount) return;
+    mouseHeld[button] = (action == GLFW_PRESS || action == GLFW_REPEAT);
+}
+
+void cursorPosCallback(GLFWwindow*, double x, double y)
+{
+    cursorX = x;
+    cursorY = y;
+}
+
+bool consumeKeyPress(int key)
+{
+    const bool pressed = keysPressed[key];
+    keysPressed[key] = false;
+    return pressed;
+}
+
+void centerCursor(GLFWwindow* window, int width, int height)
+{
+    const double cx = width / 2;
+    const double cy = height / 2;
+    if (window) glfwSetCursorPos(window, cx, cy);
+    cursorX = cx;
+    cursorY = cy;
+}
+
+void resetInput(int width, int height)
+{
+    for (bool& k : keysPressed) k = false;
+    for (bool& k : keysHeld) k = false;
+    for (bool& b : mouseHeld) b = false;
+    centerCursor(nullptr, width, height);
+}

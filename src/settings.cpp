@@ -1,0 +1,42 @@
+#include "settings.h"
+
+#include <INIReader.h>
+
+#include <iostream>
+
+const char* const kConfigPath = "src/Assets/Config/config.ini";
+
+namespace {
+const char* const kSection = "window";
+}
+
+Settings readSettings(const std::string& path)
+{
+    const Settings defaults;
+    INIReader reader(path);
+    if (reader.ParseError() < 0) {
+        std::cout << "ERROR: Failed to load '" << path << "'. Using default values instead." << std::endl;
+    }
+    // The keys are read in this order on purpose: it is the order in which
+    // they are printed and documented.
+    Settings s;
+    s.height = static_cast<int>(reader.GetInteger(kSection, "height", defaults.height));
+    s.width = static_cast<int>(reader.GetInteger(kSection, "width", defaults.width));
+    s.refresh_rate = static_cast<int>(reader.GetInteger(kSection, "refresh_rate", defaults.refresh_rate));
+    s.fullscreen = reader.GetBoolean(kSection, "fullscreen", defaults.fullscreen);
+    s.brightness = static_cast<float>(reader.GetReal(kSection, "brightness", defaults.brightness));
+    s.sound = reader.GetBoolean(kSection, "sound", defaults.sound);
+    s.sweetFX = reader.GetBoolean(kSection, "sweetFX", defaults.sweetFX);
+    return s;
+}
+
+void printSettings(const Settings& s, std::ostream& out)
+{
+    out << "Window height: " << s.height << std::endl;
+    out << "Window width: " << s.width << std::endl;
+    out << "FPS: " << s.refresh_rate << std::endl;
+    out << "Fullscreen: " << s.fullscreen << std::endl;
+    out << "Brightness: " << s.brightness << std::endl;
+    out << "Sound:  " << s.sound << std::endl;
+    out << "SweetFX: " << s.sweetFX << std::endl;
+}

@@ -1,0 +1,180 @@
+"""Runs the real game binary in a scratch working directory under the current
+X display and drives it with real input through xdotool."""
+
+import os
+import queue
+import shutil
+import subprocess
+import tempfile
+import threading
+import time
+
+SOURCE_DIR = os.environ.get(
+    "MUDFRAY_SOURCE_DIR",
+    os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+ASSETS = os.path.join(SOURCE_DIR, "src", "Assets")
+
+
+def small_config(width=320, height=180, sound=0, sweetfx=0, fullscreen=0, brightness="1.0"):
+    return (f"[window]\nheight = {height}\nwidth = {width}\nrefresh_rate = 60\n"
+            f"fullscreen = {fullscreen}\nbrightness = {brightness}\n"
+            f"sound = {sound}\nsweetFX = {sweetfx}\n")
+
+
+class WorkDir:
+    """A temporary working directory holding src/Assets: every asset folder is
+    linked to the repository's, except Config, which holds the given text (or
+    nothing at all when config is None). `copy` lists asset folders that are
+    copied instead of linked, so a test may damage files in them."""
+
+    def __init__(self, config=None, copy=()):
+        self.path = tempfile.mkdtemp(prefix="mudfray-e2e-")
+        self.assets = os.path.join(self.path, "src", "Assets")
+        os.makedirs(os.path.join(self.assets, "Config"))
+        for name in sorted(os.listdir(ASSETS)):
+            if name == "Config":
+                continue
+            source = os.path.join(ASSETS, name)
+            target = os.path.join(self.assets, name)
+            if name in copy:
+                shutil.copytree(source, target)
+            else:
+                os.symlink(source, target)
+        if config is not None:
+            with open(os.path.join(self.assets, "Config", "config.ini"), "w") as f:
+                f.write(config)
+
+    def cleanup(self):
+        shutil.rmtree(self.path, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.cleanup()
+
+
+def xdotool(*args, check=True):
+    result = subprocess.run(["xdotool", *map(str, args)], capture_output=True, text=True, timeout=30)
+    if check and result.returncode != 0:
+        raise RuntimeError(f"xdotool {' '.join(map(str, args))} failed: {result.stderr.strip()}")
+    return result.stdout.strip()
+
+
+def wait_for_display(timeout=30):
+    """Waits until the X server answers; a fresh Xvfb may still be starting."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True).returncode == 0:
+            return True
+        time.sleep(0.1)
+    return False
+
+
+class Game:
+    """The game process with its standard output collected line by line."""
+
+    def __init__(self, binary, workdir, env=None):
+        wait_for_display()
+        full_env = dict(os.environ)
+        full_env.update(env or {})
+        self.proc = subprocess.Popen([os.path.abspath(binary)], cwd=workdir, stdin=subprocess.PIPE,
+                                     stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                     env=full_env, text=True, bufsize=1)
+        self.lines = []
+        self.err_lines = []
+        self._new = queue.Queue()
+        self._readers = [
+            threading.Thread(target=self._pump, args=(self.proc.stdout, self.lines, True), daemon=True),
+            threading.Thread(target=self._pump, args=(self.proc.stderr, self.err_lines, False), daemon=True),
+        ]
+        for r in self._readers:
+            r.start()
+        self.window = None
+
+    def _pump(self, stream, sink, notify):
+        for line in stream:
+            sink.append(line.rstrip("\n"))
+            if notify:
+                self._new.put(line)
+
+    def wait_for_line(self, predicate, timeout):
+        """Waits until a stdout line satisfies predicate; returns it or None."""
+        deadline = time.monotonic() + timeout
+        seen = 0
+        while time.monotonic() < deadline:
+            while seen < len(self.lines):
+                if predicate(self.lines[seen]):
+                    return self.lines[seen]
+                seen += 1
+            if self.proc.poll() is not None and seen >= len(self.lines):
+                time.sleep(0.1)
+                if seen >= len(self.lines):
+                    return None
+            try:
+                self._new.get(timeout=0.1)
+            except queue.Empty:
+                pass
+        return None
+
+    def wait_for_window(self, timeout=120, title="Mudfray"):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if self.proc.poll() is not None:
+                return None
+            found = xdotool("search", "--onlyvisible", "--name", f"^{title}$", check=False)
+            if found:
+                self.window = found.split()[0]
+                return self.window
+            time.sleep(0.2)
+        return None
+
+    def geometry(self):
+        out = xdotool("getwindowgeometry", self.window)
+        for line in out.splitlines():
+            line = line.strip()
+            if line.startswith("Geometry:"):
+                w, h = line.split()[1].split("x")
+                return int(w), int(h)
+        raise RuntimeError(out)
+
+    def focus(self):
+        xdotool("windowfocus", "--sync", self.window, check=False)
+
+    def hold_key_until_exit(self, key, timeout=60, attempt=10):
+        """Holds a key down until the game has ended, so the press spans whole
+        frames; presses again now and then in case focus was not yet there."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            self.focus()
+            xdotool("keydown", key)
+            try:
+                code = self.wait_exit(min(attempt, max(0.1, deadline - time.monotonic())))
+            finally:
+                xdotool("keyup", key, check=False)
+            if code is not None:
+                return code
+        return None
+
+    def hold_key(self, key, seconds):
+        self.focus()
+        xdotool("keydown", key)
+        time.sleep(seconds)
+        xdotool("keyup", key)
+
+    def wait_exit(self, timeout):
+        try:
+            code = self.proc.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            return None
+        for r in self._readers:
+            r.join(timeout=5)
+        return code
+
+    def kill(self):
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+
+    def output(self):
+        return "\n".join(self.lines)

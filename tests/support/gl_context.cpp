@@ -1,0 +1,47 @@
+#include "gl_context.h"
+
+#include <GL/glew.h>
+#include <GLFW/glfw3.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+GLFWwindow* ensureGlContext(bool visible, int width, int height)
+{
+    static GLFWwindow* window = nullptr;
+    if (window) return window;
+    if (!glfwInit()) {
+        std::fprintf(stderr, "test: glfwInit failed (is DISPLAY set?)\n");
+        std::abort();
+    }
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 4);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
+    glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
+    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+    glfwWindowHint(GLFW_VISIBLE, visible ? GLFW_TRUE : GLFW_FALSE);
+    window = glfwCreateWindow(width, height, "mudfray-test", nullptr, nullptr);
+    if (!window) {
+        std::fprintf(stderr, "test: no OpenGL 4.3 core window\n");
+        std::abort();
+    }
+    glfwMakeContextCurrent(window);
+    glewExperimental = GL_TRUE;
+    if (glewInit() != GLEW_OK) {
+        std::fprintf(stderr, "test: glewInit failed\n");
+        std::abort();
+    }
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    return window;
+}
+
+void pumpEvents(double seconds)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    do {
+        glfwPollEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    } while (std::chrono::steady_clock::now() < end);
+}
