@@ -1,0 +1,22 @@
+// One linked GLSL program built from a vertex and a fragment file. A Shader is
+// a small value: copies name the same program, which lives until exit.
+#pragma once
+
+#include <GL/glew.h>
+
+#include <string>
+
+struct Shader {
+    GLuint programId = 0;
+
+    Shader() = default;
+    // Builds the program; a missing file prints a line and waits for one
+    // character on standard input, a failed stage prints the driver's log.
+    Shader(const char* vertexPath, const char* fragmentPath);
+
+    // The location of a uniform, with a warning line when the program has none.
+    GLint uniformLocation(const std::string& name) const;
+
+    // Compiles one stage; 0 (after printing the log) when it fails.
+    static GLuint compileShader(GLenum type, const std::string& source);
+};

@@ -1,0 +1,23 @@
+#include "engine/sound.h"
+
+// No engine yet: every request does nothing until the mixer engine exists.
+SoundEngine* soundEngine = nullptr;
+std::string SoundDirectory = "src/Assets/Sounds/";
+bool soundEnabled = false;
+
+namespace {
+void play(const std::string& name, bool looped)
+{
+    if (!soundEnabled || !soundEngine) return;
+    soundEngine->play2D(SoundDirectory + name, looped);
+}
+}  // namespace
+
+void playLooped(const std::string& name) { play(name, true); }
+
+void playOnce(const std::string& name) { play(name, false); }
+
+void stopAllSounds()
+{
+    if (soundEngine) soundEngine->stopAllSounds();
+}

@@ -1,0 +1,29 @@
+#include "recording_sound_engine.h"
+
+RecordingSoundEngine::RecordingSoundEngine() : previousEngine_(soundEngine), previousEnabled_(soundEnabled)
+{
+    soundEngine = this;
+    soundEnabled = true;
+}
+
+RecordingSoundEngine::~RecordingSoundEngine()
+{
+    soundEngine = previousEngine_;
+    soundEnabled = previousEnabled_;
+}
+
+void RecordingSoundEngine::play2D(const std::string& path, bool looped) { requests.push_back({path, looped, false}); }
+
+void RecordingSoundEngine::stopAllSounds() { requests.push_back({"", false, true}); }
+
+std::vector<std::string> RecordingSoundEngine::log() const
+{
+    std::vector<std::string> out;
+    for (const Request& r : requests) {
+        if (r.stopAll)
+            out.push_back("stop");
+        else
+            out.push_back((r.looped ? "loop:" : "once:") + r.path);
+    }
+    return out;
+}

@@ -1,0 +1,35 @@
+// A sound engine that only writes down what the game asked of it, installed as
+// the game's engine (with sound enabled) for the lifetime of the object.
+#pragma once
+
+#include "engine/sound.h"
+
+#include <string>
+#include <vector>
+
+class RecordingSoundEngine : public SoundEngine {
+public:
+    struct Request {
+        std::string path;  // empty for a stop-all
+        bool looped = false;
+        bool stopAll = false;
+    };
+
+    RecordingSoundEngine();
+    ~RecordingSoundEngine();
+    RecordingSoundEngine(const RecordingSoundEngine&) = delete;
+    RecordingSoundEngine& operator=(const RecordingSoundEngine&) = delete;
+
+    void play2D(const std::string& path, bool looped) override;
+    void stopAllSounds() override;
+
+    // Requests in order, written compactly: "once:<path>", "loop:<path>", "stop".
+    std::vector<std::string> log() const;
+    void clear() { requests.clear(); }
+
+    std::vector<Request> requests;
+
+private:
+    SoundEngine* previousEngine_;
+    bool previousEnabled_;
+};
