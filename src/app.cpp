@@ -12,10 +12,6 @@
 #include <cstdlib>
 #include <iostream>
 
-GLFWwindow* window = nullptr;
-float screenWidth = 0.0f;
-float screenHeight = 0.0f;
-
 namespace {
 
 const char* const kWindowTitle = "Mudfray";

@@ -3,13 +3,7 @@
 // belong to the game flow (game_flow.h).
 #pragma once
 
-struct GLFWwindow;
-
-// The one game window; read by the main loop and the cursor handling.
-extern GLFWwindow* window;
-// The configured window size as floats; they place the HUD and end-screen text.
-extern float screenWidth;
-extern float screenHeight;
+#include "screen.h"
 
 // Runs the whole game and returns the process exit status.
 int runGame();

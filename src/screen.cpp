@@ -1,0 +1,5 @@
+#include "screen.h"
+
+GLFWwindow* window = nullptr;
+float screenWidth = 1920.0f;
+float screenHeight = 1080.0f;
