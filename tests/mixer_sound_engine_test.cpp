@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -145,12 +146,26 @@ TEST_F(MixerEngineOutput, UnreadableFilesAreReportedOnceAndSkipped)
         playOnce("missing.wav");
         playLooped("corrupt.wav");
     }
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
-              "Sound failed to load at path: " + dir.path() + "/missing.wav\n" +
-                  "Sound failed to load at path: " + dir.path() + "/corrupt.wav\n");
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 2) << out;
+    for (const char* name : {"missing.wav", "corrupt.wav"})
+        EXPECT_NE(out.find("Sound failed to load at path: " + dir.path() + "/" + name + "\n"), std::string::npos) << out;
 
     const std::vector<float> heard = listen(startOnce("tone.wav"));
     EXPECT_GT(smallest(toneLevels(heard, 440.0f, kBlock)), 0.4f);
+}
+
+TEST_F(MixerEngineOutput, PackFolderIsDecodedWhenTheDeviceOpens)
+{
+    dir.write("SpielLoop.wav", sineWav(220.0f, 0.25f, 0.2f));
+    const std::string buff = dir.write("SpielLoop Buff.wav", sineWav(440.0f, 0.25f, 0.5f));
+    playLooped("SpielLoop.wav");
+    // Gone from the disk, yet it plays: it was decoded with the rest of the pack.
+    std::filesystem::remove(buff);
+    stopAllSounds();
+    const long start = capture.framesWritten();
+    playLooped("SpielLoop Buff.wav");
+    EXPECT_GT(smallest(toneLevels(listen(start), 440.0f, kBlock)), 0.4f);
 }
 
 TEST(MixerSoundEngine, DeviceThatCannotOpenMakesEveryRequestDoNothing)

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <iostream>
 
 namespace {
@@ -12,6 +15,30 @@ const int kBufferFrames = 1024;
 const int kMixingChannels = 32;
 
 bool channelPlaying(int channel) { return Mix_Playing(channel) != 0; }
+
+bool openDevice()
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::cout << "Sound device could not be opened: " << SDL_GetError() << std::endl;
+        return false;
+    }
+    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) != 0) {
+        std::cout << "Sound device could not be opened: " << Mix_GetError() << std::endl;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(kMixingChannels);
+    return true;
+}
+
+bool isWavFile(const std::filesystem::directory_entry& entry)
+{
+    std::error_code ignored;
+    std::string extension = entry.path().extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".wav" && entry.is_regular_file(ignored);
+}
 }  // namespace
 
 // Defined here rather than beside playOnce so that linking the sound calls
@@ -31,7 +58,7 @@ MixerSoundEngine::~MixerSoundEngine()
 
 void MixerSoundEngine::play2D(const std::string& path, bool looped)
 {
-    if (!ensureDeviceOpen()) return;
+    if (!ensureDeviceOpen(path)) return;
     Mix_Chunk* chunk = chunkFor(path);
     if (!chunk) return;
     const int channel = channels_.pick(looped, channelPlaying);
@@ -45,22 +72,25 @@ void MixerSoundEngine::stopAllSounds()
     if (device_ == Device::Open) Mix_HaltChannel(-1);
 }
 
-bool MixerSoundEngine::ensureDeviceOpen()
+bool MixerSoundEngine::ensureDeviceOpen(const std::string& firstRequest)
 {
     if (device_ != Device::NotOpened) return device_ == Device::Open;
-    device_ = Device::Failed;  // one attempt only: a missing device must not cost every frame
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::cout << "Sound device could not be opened: " << SDL_GetError() << std::endl;
-        return false;
+    // One attempt only: a missing device must not cost every frame.
+    device_ = openDevice() ? Device::Open : Device::Failed;
+    if (device_ == Device::Open) preloadFolderOf(firstRequest);
+    return device_ == Device::Open;
+}
+
+void MixerSoundEngine::preloadFolderOf(const std::string& path)
+{
+    // Keys are built like the paths that later requests bring: the folder
+    // exactly as requested, then the file name.
+    const std::string folder = path.substr(0, path.find_last_of('/') + 1);
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder.empty() ? "." : folder, error);
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        if (isWavFile(*entries)) chunkFor(folder + entries->path().filename().string());
     }
-    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) != 0) {
-        std::cout << "Sound device could not be opened: " << Mix_GetError() << std::endl;
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    Mix_AllocateChannels(kMixingChannels);
-    device_ = Device::Open;
-    return true;
 }
 
 Mix_Chunk* MixerSoundEngine::chunkFor(const std::string& path)

@@ -9,8 +9,11 @@
 // - 32 channels, enough for the music, "Yooo.wav" and a dense fight; when all
 //   are busy a new effect takes the channel of the oldest effect, never one
 //   that loops (SoundChannels).
-// - Every file is decoded once, on its first play, into the device's format
-//   and kept until the process ends; later plays only start a channel.
+// - Every file is decoded once into the device's format and kept until the
+//   process ends; later plays only start a channel. When the device opens, all
+//   WAV files in the folder of that first request (the sound pack, at start-up)
+//   are decoded ahead, because a music loop takes tens of milliseconds to
+//   decode and the power-up music first plays mid-game.
 // - Loops play as a chunk looping on its channel, so the seam has no gap.
 // - A device that cannot be opened, or a file that cannot be decoded, is
 //   reported once on standard output; afterwards its requests do nothing.
@@ -38,7 +41,9 @@ public:
 private:
     enum class Device { NotOpened, Open, Failed };
 
-    bool ensureDeviceOpen();
+    // Opens the device on the first request and decodes that request's folder.
+    bool ensureDeviceOpen(const std::string& firstRequest);
+    void preloadFolderOf(const std::string& path);
     Mix_Chunk* chunkFor(const std::string& path);
 
     Device device_ = Device::NotOpened;
