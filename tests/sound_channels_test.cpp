@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <utility>
 #include <vector>
 
@@ -28,6 +30,9 @@ const PickCase kCases[] = {
     {"loop_among_loops_takes_oldest_loop", {{2, true}, {0, true}, {1, true}, {3, true}},
      {true, true, true, true}, true, 2},
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const PickCase& c, std::ostream* out) { *out << c.name; }
 
 class SoundChannelPick : public ::testing::TestWithParam<PickCase> {};
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct PackCase {
@@ -19,6 +21,9 @@ const PackCase kCases[] = {
     {"sweet_fx_without_sound", false, true, "src/Assets/Sounds/SweetFX/\n"},
     {"sweet_fx_with_sound", true, true, "src/Assets/Sounds/SweetFX/\n"},
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const PackCase& c, std::ostream* out) { *out << c.name; }
 
 class SoundPack : public ::testing::TestWithParam<PackCase> {};
 
