@@ -138,7 +138,7 @@ TEST_F(MixerEngineOutput, MoreEffectsThanChannelsNeverCutTheMusic)
     EXPECT_GT(smallest(toneLevels(heard, 660.0f, kBlock)), 0.07f);
 }
 
-TEST_F(MixerEngineOutput, UnreadableFilesAreReportedOnceAndSkipped)
+TEST_F(MixerEngineOutput, UnreadableFilesAreSkippedSilently)
 {
     dir.write("corrupt.wav", "RIFF\x24\x10\x01\x01WAVEfmt not really a sound file");
     dir.write("tone.wav", sineWav(440.0f, kToneSeconds, 0.5f));
@@ -147,10 +147,7 @@ TEST_F(MixerEngineOutput, UnreadableFilesAreReportedOnceAndSkipped)
         playOnce("missing.wav");
         playLooped("corrupt.wav");
     }
-    const std::string out = ::testing::internal::GetCapturedStdout();
-    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 2) << out;
-    for (const char* name : {"missing.wav", "corrupt.wav"})
-        EXPECT_NE(out.find("Sound failed to load at path: " + dir.path() + "/" + name + "\n"), std::string::npos) << out;
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
 
     const std::vector<float> heard = listen(startOnce("tone.wav"));
     EXPECT_GT(smallest(toneLevels(heard, 440.0f, kBlock)), 0.4f);
@@ -178,10 +175,7 @@ TEST(MixerSoundEngine, DeviceThatCannotOpenMakesEveryRequestDoNothing)
     engine.play2D(tone, true);
     engine.play2D(tone, false);
     engine.stopAllSounds();
-    const std::string out = ::testing::internal::GetCapturedStdout();
-
-    EXPECT_EQ(out.rfind("Sound device could not be opened: ", 0), 0u) << out;
-    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
