@@ -13,9 +13,7 @@ LOUDNESS = 0.16  # RMS ceiling, so a sustained tone is no louder than a burst
 
 
 def _finish(x, fade_in=0.002, fade_out=0.03, loudness=LOUDNESS):
-    rms = math.sqrt(sum(v * v for v in x) / len(x))
-    scale = min(PEAK / s.peak(x), loudness / rms)
-    return s.fade(s.gain(x, scale), fade_in, fade_out)
+    return s.fade(s.gain(x, s.level_scale(x, PEAK, loudness)), fade_in, fade_out)
 
 
 def laser(sweet):

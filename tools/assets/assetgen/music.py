@@ -44,6 +44,8 @@ END_TUNE = [
     [(0, 12, 76)],
 ]
 
+END_LOUDNESS = 0.12  # the end screen is calmer than play
+
 ROCK_BASS = [(0, 2, 0), (2, 2, 0), (4, 2, 12), (6, 2, 0), (8, 2, 0), (10, 2, 0), (12, 2, 12), (14, 2, 7)]
 SYNCOPATED_BASS = [(0, 3, 0), (3, 3, 0), (6, 2, 12), (8, 3, 0), (11, 3, 0), (14, 2, 7)]
 PULSE_BASS = [(k, 1, 12 if k % 4 == 2 else 0) for k in range(16)]
@@ -105,8 +107,8 @@ def end_loop(sweet):
         loop.bass(Sweet.bass, END_ROOTS, [(0, 16, 0)], 0.45, bus="bass")
         loop.arpeggio(Sweet.arp, END_ROOTS, END_CHORDS, 2, 36, 0.12, bus="tune")
         loop.melody(Sweet.lead, END_TUNE, 0.2, bus="tune")
-        return loop.finish(_sweet_effects(loop, 1.5, 0.45, 0.4), level=0.7)
+        return loop.finish(_sweet_effects(loop, 1.5, 0.45, 0.4), loudness=END_LOUDNESS)
     loop.bass(Chip.pad, END_ROOTS, [(0, 16, 0)], 0.4)
     loop.arpeggio(Chip.arp, END_ROOTS, END_CHORDS, 2, 24, 0.08)
     loop.melody(Chip.lead, END_TUNE, 0.12)
-    return loop.finish(level=0.6)
+    return loop.finish(loudness=END_LOUDNESS)

@@ -70,15 +70,16 @@ class Loop:
             for step, length, note in notes:
                 self.note(instrument, bar, step, length, note, level, bus)
 
-    def finish(self, effects=None, level=0.85):
+    def finish(self, effects=None, peak=0.85, loudness=0.18):
         """Runs each bus through its effect (bus name -> function on a circular
-        buffer), sums them, normalises and turns the loop to a quiet start."""
+        buffer), sums them, scales to `peak` or to the RMS `loudness`,
+        whichever is quieter, and turns the loop to a quiet start."""
         effects = effects or {}
         total = [0.0] * self.length
         for name in sorted(self.buses):
             bus = self.buses[name]
             s.mix_into(total, effects[name](bus) if name in effects else bus, 0)
-        return s.rotate_to_quiet_point(s.normalise(total, level))
+        return s.rotate_to_quiet_point(s.gain(total, s.level_scale(total, peak, loudness)))
 
 
 def circular_lowpass(cutoff, stages=1):

@@ -206,10 +206,11 @@ def peak(x):
     return max(abs(s) for s in x) if x else 0.0
 
 
-def normalise(x, level=0.89):
-    """Scales so the loudest sample is `level` (about -1 dBFS by default)."""
-    p = peak(x)
-    return [s * level / p for s in x] if p > 0 else list(x)
+def level_scale(x, peak_level, loudness):
+    """The gain that brings x to `peak_level` at its loudest sample, or to the
+    RMS `loudness` if that is quieter: dense sounds stay as loud as sparse ones."""
+    rms = math.sqrt(sum(v * v for v in x) / len(x))
+    return min(peak_level / peak(x), loudness / rms)
 
 
 def fade(x, fade_in=0.003, fade_out=0.02):
