@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -101,31 +102,45 @@ struct Look {
     int glow = 0;
 };
 
-// The two outputs of the scene pass, as linear RGB rows from the bottom.
+// The two outputs of the scene pass, as linear RGB rows from the bottom, and
+// the depth buffer.
 struct Picture {
     std::vector<glm::vec3> scene, bright;
+    std::vector<float> depth;
 
     glm::vec3 at(const std::vector<glm::vec3>& image, const glm::ivec2& pixel) const
     {
         return image[static_cast<std::size_t>(pixel.y) * kWidth + pixel.x];
     }
+
+    // How far in front of the eye the nearest surface at `pixel` is.
+    float distanceAt(const glm::ivec2& pixel) const
+    {
+        const float near = 0.1f, far = 100.0f;  // the camera's planes
+        const float z = 2.0f * depth[static_cast<std::size_t>(pixel.y) * kWidth + pixel.x] - 1.0f;
+        return 2.0f * near * far / (far + near - z * (far - near));
+    }
 };
 
 float luminance(const glm::vec3& c) { return glm::dot(c, glm::vec3(0.2126f, 0.7152f, 0.0722f)); }
 
-class ArenaPicture : public ::testing::Test {
+class ScenePicture : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ensureGlContext();
-        writeArena(dir_);
         ::testing::internal::CaptureStdout();
-        arena_ = Model(dir_.file("arena.obj"));
         game_ = assetProgram("GameShader");
         depth_ = assetProgram("Depth");
         ASSERT_EQ(::testing::internal::GetCapturedStdout(), "");
-        ASSERT_EQ(arena_.meshes.size(), 2u);
         makeTargets();
+    }
+
+    void load(const std::string& path)
+    {
+        ::testing::internal::CaptureStdout();
+        arena_ = Model(path);
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "") << "every texture loads";
     }
 
     void makeTargets()
@@ -189,7 +204,7 @@ protected:
         camera_.follow(kEye, kFront);
         arena_.drawShadowed(game_);
 
-        Picture picture{read(GL_COLOR_ATTACHMENT0), read(GL_COLOR_ATTACHMENT1)};
+        Picture picture{read(GL_COLOR_ATTACHMENT0), read(GL_COLOR_ATTACHMENT1), readDepth()};
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return picture;
     }
@@ -202,6 +217,13 @@ protected:
         glReadPixels(0, 0, kWidth, kHeight, GL_RGB, GL_FLOAT, pixels.data());
         glPixelStorei(GL_PACK_ALIGNMENT, 4);
         return pixels;
+    }
+
+    std::vector<float> readDepth()
+    {
+        std::vector<float> depth(static_cast<std::size_t>(kWidth) * kHeight);
+        glReadPixels(0, 0, kWidth, kHeight, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
+        return depth;
     }
 
     glm::ivec2 pixelOf(const glm::vec3& world) const
@@ -218,7 +240,18 @@ protected:
     GLuint shadowFbo_ = 0, sceneFbo_ = 0;
 };
 
-TEST_F(ArenaPicture, SunlitFloorBlockAndItsShadow)
+class BlockPicture : public ScenePicture {
+protected:
+    void SetUp() override
+    {
+        ScenePicture::SetUp();
+        writeArena(dir_);
+        load(dir_.file("arena.obj"));
+        ASSERT_EQ(arena_.meshes.size(), 2u);
+    }
+};
+
+TEST_F(BlockPicture, SunlitFloorBlockAndItsShadow)
 {
     const Picture picture = draw(Look{});
     const glm::vec3 sun = picture.at(picture.scene, pixelOf(kInSun));
@@ -237,7 +270,7 @@ TEST_F(ArenaPicture, SunlitFloorBlockAndItsShadow)
     EXPECT_EQ(picture.at(picture.bright, pixelOf(kInSun)), glm::vec3(0.0f)) << "plain floor stays out of the bloom";
 }
 
-TEST_F(ArenaPicture, GlowBuffAndBrightnessChangeTheLook)
+TEST_F(BlockPicture, GlowBuffAndBrightnessChangeTheLook)
 {
     const Picture plain = draw(Look{});
     const glm::ivec2 block = pixelOf(kBlockFront), floor = pixelOf(kInSun);
@@ -253,6 +286,38 @@ TEST_F(ArenaPicture, GlowBuffAndBrightnessChangeTheLook)
     const Picture dim = draw(Look{0.5f, 0, 0});
     const glm::vec3 half = dim.at(dim.scene, floor);
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(half[i], 0.5f * before[i], 0.01f * before[i] + 1e-3f);
+}
+
+// The game's own arena from the start point: the two near obstacle blocks
+// stand where the collision boxes are, and block 2 shades part of the far wall.
+TEST_F(ScenePicture, GameArenaFromTheStartPoint)
+{
+    const std::string path = sourceDir() + "/src/Assets/Objects/Arena/Arena1.obj";
+    if (!std::ifstream(path)) GTEST_SKIP() << "no arena model yet";
+    load(path);
+    ASSERT_FALSE(arena_.meshes.empty());
+    const Picture picture = draw(Look{});
+
+    // The inner sides of blocks 1 (x up to -4.75, facing the sun a little)
+    // and 2 (x from 3.45, turned away from it), 15 units ahead.
+    const glm::ivec2 sunSide = pixelOf({-4.75f, 5.0f, -15.0f}), shadeSide = pixelOf({3.45f, 5.0f, -15.0f});
+    EXPECT_NEAR(picture.distanceAt(sunSide), 15.0f, 0.5f);
+    EXPECT_NEAR(picture.distanceAt(shadeSide), 15.0f, 0.5f);
+    EXPECT_GT(luminance(picture.at(picture.scene, sunSide)), 1.5f * luminance(picture.at(picture.scene, shadeSide)));
+    // The far wall: on the left in the sun, low down on the right in block 2's shadow.
+    const float wallLit = luminance(picture.at(picture.scene, pixelOf({-5.0f, 7.0f, -34.0f})));
+    const float wallShaded = luminance(picture.at(picture.scene, pixelOf({3.0f, 3.0f, -34.0f})));
+    EXPECT_LT(wallShaded, 0.5f * wallLit);
+
+    float sum = 0.0f, sumOfSquares = 0.0f;
+    for (const glm::vec3& c : picture.scene) {
+        ASSERT_TRUE(std::isfinite(c.r + c.g + c.b));
+        sum += luminance(c);
+        sumOfSquares += luminance(c) * luminance(c);
+    }
+    const float mean = sum / picture.scene.size();
+    EXPECT_GT(mean, 0.02f) << "lit";
+    EXPECT_GT(std::sqrt(sumOfSquares / picture.scene.size() - mean * mean), 0.01f) << "not uniform";
 }
 
 }  // namespace
