@@ -332,7 +332,8 @@ TEST(TextureFile, UndecodableOrMissingPrintsTheGivenPath)
     for (const char* path : {"fake.png", "sub/none.png"}) {
         ::testing::internal::CaptureStdout();
         EXPECT_NE(loadTextureFile(path, dir.path()), 0u);
-        EXPECT_EQ(::testing::internal::GetCapturedStdout(), std::string("Texture failed to load at path: ") + path + "\n");
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+                  std::string("Texture failed to load at path: ") + path + "\n");
     }
 }
 

@@ -29,24 +29,29 @@ Shader programFrom(const TempDir& dir, const char* vertex, const char* fragment)
     return Shader(dir.write("t.vert", vertex).c_str(), dir.write("t.frag", fragment).c_str());
 }
 
+GLint locationOf(const Shader& shader, const std::string& name)
+{
+    return glGetUniformLocation(shader.programId, name.c_str());
+}
+
 GLint uniformInt(const Shader& shader, const std::string& name)
 {
     GLint value = -99;
-    glGetUniformiv(shader.programId, glGetUniformLocation(shader.programId, name.c_str()), &value);
+    glGetUniformiv(shader.programId, locationOf(shader, name), &value);
     return value;
 }
 
 glm::vec3 uniformVec3(const Shader& shader, const std::string& name)
 {
     glm::vec3 value(-99.0f);
-    glGetUniformfv(shader.programId, glGetUniformLocation(shader.programId, name.c_str()), glm::value_ptr(value));
+    glGetUniformfv(shader.programId, locationOf(shader, name), glm::value_ptr(value));
     return value;
 }
 
 glm::mat4 uniformMat4(const Shader& shader, const std::string& name)
 {
     glm::mat4 value(-99.0f);
-    glGetUniformfv(shader.programId, glGetUniformLocation(shader.programId, name.c_str()), glm::value_ptr(value));
+    glGetUniformfv(shader.programId, locationOf(shader, name), glm::value_ptr(value));
     return value;
 }
 
@@ -69,8 +74,10 @@ GLint activeUnit()
 
 void expectMatrixNear(const glm::mat4& actual, const glm::mat4& expected)
 {
-    for (int c = 0; c < 4; ++c)
-        for (int r = 0; r < 4; ++r) EXPECT_NEAR(actual[c][r], expected[c][r], 1e-5f) << "[" << c << "][" << r << "]";
+    for (int c = 0; c < 4; ++c) {
+        for (int r = 0; r < 4; ++r)
+            EXPECT_NEAR(actual[c][r], expected[c][r], 1e-5f) << "[" << c << "][" << r << "]";
+    }
 }
 
 TEST(ScenePrograms, BuildSilentlyWithEveryUniformTheGameSets)
@@ -151,13 +158,15 @@ TEST(SceneLighting, EmptyListSendsOnlyTheSunAsGiven)
     glUseProgram(program.programId);
     uploadLights({Light{glm::vec3(1.0f), glm::vec3(2.0f), kPointLight, glm::vec3(3.0f)}},
                  arenaDirectionalLight(), &program);
-    const Light sun{glm::vec3(0.5f), glm::vec3(2.0f, 5.0f, 5.0f), kDirectionalLight, glm::vec3(0.0f, -3.0f, 0.0f)};
+    const Light sun{glm::vec3(0.5f), glm::vec3(2.0f, 5.0f, 5.0f), kDirectionalLight,
+                    glm::vec3(0.0f, -3.0f, 0.0f)};
     uploadLights({}, sun, &program);
 
     EXPECT_EQ(uniformInt(program, "size"), 0);
     EXPECT_EQ(uniformVec3(program, "dirL.position"), glm::vec3(2.0f, 5.0f, 5.0f));
     EXPECT_EQ(uniformVec3(program, "dirL.direction"), glm::vec3(0.0f, -3.0f, 0.0f)) << "not normalised again";
-    EXPECT_EQ(uniformVec3(program, "pointL[0].color"), glm::vec3(1.0f)) << "an empty list sends no point light";
+    EXPECT_EQ(uniformVec3(program, "pointL[0].color"), glm::vec3(1.0f))
+        << "an empty list sends no point light";
 }
 
 const char* const kThreeMapsFragment = R"(#version 430 core

@@ -53,7 +53,8 @@ std::string blockObj(const Block& b, int cornersBefore)
             << (highZ ? b.high.z : b.low.z) << '\n';
     }
     // Each face counter-clockwise seen from outside.
-    const int faces[6][4] = {{5, 6, 7, 8}, {1, 4, 3, 2}, {1, 5, 8, 4}, {2, 3, 7, 6}, {1, 2, 6, 5}, {4, 8, 7, 3}};
+    const int faces[6][4] = {{5, 6, 7, 8}, {1, 4, 3, 2}, {1, 5, 8, 4},
+                             {2, 3, 7, 6}, {1, 2, 6, 5}, {4, 8, 7, 3}};
     for (const auto& face : faces) {
         obj << 'f';
         for (int corner : face) obj << ' ' << corner + cornersBefore;
@@ -149,8 +150,10 @@ protected:
         glBindTexture(GL_TEXTURE_2D, depthMap);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT,
                      GL_FLOAT, nullptr);
-        for (GLenum p : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, p, GL_NEAREST);
-        for (GLenum p : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, p, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
         glGenFramebuffers(1, &shadowFbo_);
         glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depthMap, 0);
@@ -175,8 +178,9 @@ protected:
     // The sun's view of the arena, with front faces culled as in the game.
     void shadowPass()
     {
-        shadowViewProj = glm::ortho(-43.0f, 43.0f, -43.0f, 43.0f, -43.0f, 43.0f) *
-                         glm::lookAt(glm::vec3(2.0f, 5.0f, 5.0f), glm::vec3(0.0f), glm::vec3(0.0f, 1.0f, 0.0f));
+        const glm::vec3 sun(2.0f, 5.0f, 5.0f), up(0.0f, 1.0f, 0.0f);
+        const glm::mat4 sunBox = glm::ortho(-43.0f, 43.0f, -43.0f, 43.0f, -43.0f, 43.0f);
+        shadowViewProj = sunBox * glm::lookAt(sun, glm::vec3(0.0f), up);
         glUseProgram(depth_.programId);
         glUniformMatrix4fv(glGetUniformLocation(depth_.programId, "VP"), 1, GL_FALSE,
                            glm::value_ptr(shadowViewProj));
@@ -267,7 +271,8 @@ TEST_F(BlockPicture, SunlitFloorBlockAndItsShadow)
     for (const std::vector<glm::vec3>* image : {&picture.scene, &picture.bright}) {
         for (const glm::vec3& c : *image) ASSERT_TRUE(std::isfinite(c.r + c.g + c.b));
     }
-    EXPECT_EQ(picture.at(picture.bright, pixelOf(kInSun)), glm::vec3(0.0f)) << "plain floor stays out of the bloom";
+    EXPECT_EQ(picture.at(picture.bright, pixelOf(kInSun)), glm::vec3(0.0f))
+        << "plain floor stays out of the bloom";
 }
 
 TEST_F(BlockPicture, GlowBuffAndBrightnessChangeTheLook)
@@ -303,7 +308,8 @@ TEST_F(ScenePicture, GameArenaFromTheStartPoint)
     const glm::ivec2 sunSide = pixelOf({-4.75f, 5.0f, -15.0f}), shadeSide = pixelOf({3.45f, 5.0f, -15.0f});
     EXPECT_NEAR(picture.distanceAt(sunSide), 15.0f, 0.5f);
     EXPECT_NEAR(picture.distanceAt(shadeSide), 15.0f, 0.5f);
-    EXPECT_GT(luminance(picture.at(picture.scene, sunSide)), 1.5f * luminance(picture.at(picture.scene, shadeSide)));
+    EXPECT_GT(luminance(picture.at(picture.scene, sunSide)),
+              1.5f * luminance(picture.at(picture.scene, shadeSide)));
     // The far wall: on the left in the sun, low down on the right in block 2's shadow.
     const float wallLit = luminance(picture.at(picture.scene, pixelOf({-5.0f, 7.0f, -34.0f})));
     const float wallShaded = luminance(picture.at(picture.scene, pixelOf({3.0f, 3.0f, -34.0f})));

@@ -23,7 +23,7 @@ std::string folderOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(0, slash);
 }
 
-bool faceIsDrawableTriangle(const aiFace& face, unsigned int vertexCount)
+bool faceIsDrawableTriangle(const aiFace& face, std::size_t vertexCount)
 {
     if (face.mNumIndices != kTriangleCorners || !face.mIndices) return false;
     for (unsigned int corner = 0; corner < kTriangleCorners; ++corner) {
@@ -35,13 +35,13 @@ bool faceIsDrawableTriangle(const aiFace& face, unsigned int vertexCount)
 // Only whole triangles with indices inside the mesh are kept: points and lines
 // survive triangulation and would shift every following triangle, and a stray
 // index would make the draw read past the vertex buffer.
-std::vector<unsigned int> triangleIndices(const aiMesh* mesh)
+std::vector<unsigned int> triangleIndices(const aiMesh* mesh, std::size_t vertexCount)
 {
     std::vector<unsigned int> indices;
     indices.reserve(static_cast<std::size_t>(mesh->mNumFaces) * kTriangleCorners);
     for (unsigned int f = 0; f < mesh->mNumFaces && mesh->mFaces; ++f) {
         const aiFace& face = mesh->mFaces[f];
-        if (!faceIsDrawableTriangle(face, mesh->mNumVertices)) continue;
+        if (!faceIsDrawableTriangle(face, vertexCount)) continue;
         indices.insert(indices.end(), face.mIndices, face.mIndices + kTriangleCorners);
     }
     return indices;
@@ -59,7 +59,10 @@ const Texture* findByPath(const std::vector<Texture>& textures, const std::strin
 // through the lighting and the bloom, so they are read as 0.
 float finiteOrZero(float value) { return std::isfinite(value) ? value : 0.0f; }
 
-glm::vec3 toVec3(const aiVector3D& v) { return glm::vec3(finiteOrZero(v.x), finiteOrZero(v.y), finiteOrZero(v.z)); }
+glm::vec3 toVec3(const aiVector3D& v)
+{
+    return glm::vec3(finiteOrZero(v.x), finiteOrZero(v.y), finiteOrZero(v.z));
+}
 
 // The import does not generate normals, so a file without them gets face
 // normals here (summed at shared corners); a corner of degenerate triangles
@@ -135,7 +138,7 @@ void Model::addNode(const aiNode* node, const aiScene* scene)
 Mesh Model::buildMesh(const aiMesh* mesh, const aiScene* scene)
 {
     std::vector<Vertex> vertices = meshVertices(mesh);
-    std::vector<unsigned int> indices = triangleIndices(mesh);
+    std::vector<unsigned int> indices = triangleIndices(mesh, vertices.size());
     if (!vertices.empty() && !mesh->mNormals) fillFaceNormals(vertices, indices);
 
     std::vector<Texture> textures;

@@ -48,5 +48,6 @@ void Model::drawShadowed(const Shader& shader) const
 void spinY(Model& model, float degreesPerSecond, float dt)
 {
     // Applied on the right: the model turns about its own current y axis.
-    model.rotation = glm::rotate(model.rotation, dt * degreesPerSecond * kRadiansPerDegree, glm::vec3(0, 1, 0));
+    const float angle = dt * degreesPerSecond * kRadiansPerDegree;
+    model.rotation = glm::rotate(model.rotation, angle, glm::vec3(0.0f, 1.0f, 0.0f));
 }
