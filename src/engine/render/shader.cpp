@@ -1,0 +1,90 @@
+#include "engine/render/shader.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Reads a whole file through C stdio: unlike a stream, a read error (a path
+// that names a directory, an unreadable file) shows up as ferror and is then
+// treated like a file that could not be opened.
+bool readWholeFile(const char* path, std::string& contents)
+{
+    std::FILE* file = std::fopen(path, "rb");
+    if (!file) return false;
+    char chunk[4096];
+    std::size_t count;
+    while ((count = std::fread(chunk, 1, sizeof chunk, file)) > 0) contents.append(chunk, count);
+    const bool readFailed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (readFailed) contents.clear();
+    return !readFailed;
+}
+
+// A missing source is reported and then waits for one key, so a player who
+// started the game from the wrong folder can read why the screen stays empty.
+std::string readSourceOrWait(const char* path)
+{
+    std::string source;
+    if (readWholeFile(path, source)) return source;
+    std::printf("Impossible to open %s. Are you in the right directory ? Don't forget to read the FAQ !\n", path);
+    std::fflush(stdout);
+    std::getchar();
+    return source;
+}
+
+void printCompileLog(GLuint stage)
+{
+    GLint logLength = 0;
+    glGetShaderiv(stage, GL_INFO_LOG_LENGTH, &logLength);
+    std::vector<char> log(static_cast<std::size_t>(logLength > 0 ? logLength : 0) + 1, '\0');
+    if (logLength > 0) glGetShaderInfoLog(stage, logLength, nullptr, log.data());
+    std::printf("failed to compile\n");
+    std::fflush(stdout);
+    std::printf("%s\n", log.data());
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+Shader::Shader(const char* vertexPath, const char* fragmentPath)
+{
+    const std::string vertexSource = readSourceOrWait(vertexPath);
+    const std::string fragmentSource = readSourceOrWait(fragmentPath);
+
+    const GLuint program = glCreateProgram();
+    const GLuint vertexStage = compileShader(GL_VERTEX_SHADER, vertexSource);
+    const GLuint fragmentStage = compileShader(GL_FRAGMENT_SHADER, fragmentSource);
+    // A failed stage (0) is attached and linked all the same: the program then
+    // fails to link silently and draws nothing, and the game runs on.
+    glAttachShader(program, vertexStage);
+    glAttachShader(program, fragmentStage);
+    glLinkProgram(program);
+    glValidateProgram(program);
+    glDeleteShader(vertexStage);
+    glDeleteShader(fragmentStage);
+    programId = program;
+}
+
+GLint Shader::uniformLocation(const std::string& name) const
+{
+    const GLint location = glGetUniformLocation(programId, name.c_str());
+    if (location == -1) std::printf("Warning: uniform '%s' doesnt exist\n", name.c_str());
+    return location;
+}
+
+GLuint Shader::compileShader(GLenum type, const std::string& source)
+{
+    const GLuint stage = glCreateShader(type);
+    const char* text = source.c_str();
+    glShaderSource(stage, 1, &text, nullptr);
+    glCompileShader(stage);
+
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(stage, GL_COMPILE_STATUS, &compiled);
+    if (compiled) return stage;
+    printCompileLog(stage);
+    glDeleteShader(stage);
+    return 0;
+}
