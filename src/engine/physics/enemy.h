@@ -1,0 +1,46 @@
+// An enemy plate (its model, sphere and flags) and the body that flies it at the
+// player while it is in play. The enemy pool owns the plates and has the
+// collision world create and remove their bodies.
+#pragma once
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_object.h"
+#include "engine/render/model.h"
+
+#include <glm/glm.hpp>
+
+#include <memory>
+
+struct Player;
+
+struct Enemy : Model {
+    float speed = 5.0f;  // units per second
+    // The enemy's sphere; it outlives every body the enemy gets.
+    std::unique_ptr<BoundingSphere> collider;
+    bool active = false;     // in play: it has a body in the world and is drawn
+    bool destroyed = false;  // shot or crashed into the player; the pool consumes it
+    int bodyId = 0;          // id of the enemy's current body
+
+    // Takes a ready model (the pool loads the plate; tests pass an empty one),
+    // stands it at `spawn` unturned and keeps the model's scale.
+    Enemy(Model model, const glm::vec3& spawn);
+};
+
+class PhysicsObjectEnemy final : public PhysicsObject {
+public:
+    Enemy* enemy;    // not owned
+    Player* player;  // not owned
+
+    // Starts at the enemy's sphere centre, heading for the player.
+    PhysicsObjectEnemy(Enemy* enemy, Player* player);
+
+    // Waits behind nearer enemies, slides along boxes, hits the player, turns.
+    void resolve(float dt) override;
+    // Steers straight at the player in the horizontal plane.
+    void predict(float dt) override;
+
+private:
+    void hitPlayer();
+    void moveBy(const glm::vec3& delta);
+    void turnToVelocity();
+};

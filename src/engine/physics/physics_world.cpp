@@ -1,0 +1,92 @@
+#include "engine/physics/physics_world.h"
+
+#include "engine/physics/physics_math.h"
+#include "engine/physics/player.h"
+#include "engine/render/camera.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int kScorePerEnemy = 10;
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Player* player) : player(player) {}
+
+PhysicsObjectEnemy& PhysicsWorld::addEnemyBody(Enemy& enemy)
+{
+    PhysicsObjectEnemy& body = *enemyBodies.emplace_back(std::make_unique<PhysicsObjectEnemy>(&enemy, player));
+    enemy.bodyId = body.id;
+    add(&body);
+    return body;
+}
+
+void PhysicsWorld::removeBody(int id)
+{
+    const auto hasId = [id](const auto& body) { return body->id == id; };
+    objects.erase(std::remove_if(objects.begin(), objects.end(), hasId), objects.end());
+    enemyBodies.erase(std::remove_if(enemyBodies.begin(), enemyBodies.end(), hasId), enemyBodies.end());
+}
+
+// Contacts are found at the predicted places of all bodies and resolved only
+// after every pair is tested, so both members of a pair see their contact in
+// the same frame. The shot sees the positions after resolve.
+void PhysicsWorld::step(float dt)
+{
+    predictAll(dt);
+    collidePairs();
+    resolveAll(dt);
+    evaluateShot();
+}
+
+void PhysicsWorld::predictAll(float dt)
+{
+    for (PhysicsObject* body : objects) body->predict(dt);
+}
+
+// Every pair once, i < j: a body first hears of the bodies before it in the
+// list, then of those after it. Both get the same record, each with the
+// other's position and kind.
+void PhysicsWorld::collidePairs()
+{
+    const size_t n = objects.size();
+    for (size_t i = 0; i < n; ++i) {
+        for (size_t j = i + 1; j < n; ++j) {
+            PhysicsObject& a = *objects[i];
+            PhysicsObject& b = *objects[j];
+            CollisionInfo info = a.collider->intersect(*b.collider);
+            if (!info.hit) continue;
+            info.otherPosition = a.position;
+            info.otherKind = a.kind;
+            b.addCollision(info);
+            info.otherPosition = b.position;
+            info.otherKind = b.kind;
+            a.addCollision(info);
+        }
+    }
+}
+
+void PhysicsWorld::resolveAll(float dt)
+{
+    for (PhysicsObject* body : objects) body->resolve(dt);
+}
+
+// The nearest hit along the view wins, so a box in front shields an enemy
+// behind it; walls never stop a shot. Ties keep the earlier body.
+void PhysicsWorld::evaluateShot()
+{
+    if (!player->shotFired) return;
+    player->shotFired = false;
+    float best = kLargestFloat;
+    PhysicsObject* target = nullptr;
+    for (PhysicsObject* body : objects) {
+        if (body->kind == kPlayerBody) continue;
+        const CollisionInfo info = body->collider->raycast(player->position, player->camera->front);
+        if (info.hit && info.value < best) {
+            best = info.value;
+            target = body;
+        }
+    }
+    if (!target || target->kind != kEnemyBody) return;
+    static_cast<PhysicsObjectEnemy*>(target)->enemy->destroyed = true;
+    player->score += kScorePerEnemy;
+}

@@ -1,0 +1,54 @@
+// The collision world: every simulated body in a fixed order, the arena's four
+// obstacle boxes and four walls, the per-frame step (predict, pair tests,
+// resolve) and the shot test. Start-up builds it; the main loop steps it; the
+// enemy pool adds and removes enemy bodies.
+#pragma once
+
+#include "engine/physics/collider.h"
+#include "engine/physics/enemy.h"
+#include "engine/physics/physics_object.h"
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+struct Player;
+
+class PhysicsWorld {
+public:
+    // The order fixes the pair tests and so every body's contact order: the
+    // player, the boxes, the walls, then enemy bodies in spawn order.
+    std::vector<PhysicsObject*> objects;
+    Player* player;
+
+    explicit PhysicsWorld(Player* player);
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // Appends a body the caller keeps alive (the player body).
+    void add(PhysicsObject* body) { objects.push_back(body); }
+    void addArenaBoxes();
+    void addArenaWalls();
+
+    // Creates the body of an enemy coming into play (at its sphere's centre),
+    // records its id in the enemy and appends it. The world owns the body.
+    PhysicsObjectEnemy& addEnemyBody(Enemy& enemy);
+    // Takes out every body with this id, keeping the others' order; enemy
+    // bodies are freed. Never called while step runs.
+    void removeBody(int id);
+
+    // One frame: predict, pair tests, resolve, then last frame's shot.
+    void step(float dt);
+
+    // Owned bodies and shapes. Deques keep their addresses as they grow.
+    std::deque<AxisAlignedBoundingBox> arenaBoxes;
+    std::deque<PlaneCollider> arenaWalls;
+    std::deque<PhysicsObject> arenaBodies;
+    std::vector<std::unique_ptr<PhysicsObjectEnemy>> enemyBodies;
+
+private:
+    void predictAll(float dt);
+    void collidePairs();
+    void resolveAll(float dt);
+    void evaluateShot();
+};

@@ -1,0 +1,40 @@
+#include "engine/physics/player.h"
+
+#include "engine/render/camera.h"
+#include "input.h"
+
+namespace {
+constexpr float kPlayerRadius = 1.5f;
+constexpr float kSprintFactor = 1.5f;
+}  // namespace
+
+Player::Player(Camera* camera, BoundingSphere* collider)
+    : camera(camera), position(camera->position), collider(collider)
+{
+}
+
+void Player::moveBy(float, const glm::vec3& delta)
+{
+    position += delta;
+    camera->follow(position, front);
+}
+
+glm::vec3 walkStep(float s, const glm::vec3& f)
+{
+    glm::vec3 result(0.0f);
+    if (keysHeld[kKeyLeftShift]) s *= kSprintFactor;
+    // The view flattened to the floor, and the view crossed with up (to the right).
+    const glm::vec3 forward = glm::normalize(glm::vec3(f.x, 0.0f, f.z));
+    const glm::vec3 right = glm::normalize(glm::vec3(-f.z, 0.0f, f.x));
+    // Tested independently: opposite keys cancel, two keys walk a diagonal.
+    if (keysHeld[kKeyW]) result += forward * s;
+    if (keysHeld[kKeyS]) result -= forward * s;
+    if (keysHeld[kKeyD]) result += right * s;
+    if (keysHeld[kKeyA]) result -= right * s;
+    return result;
+}
+
+PlayerParts::PlayerParts(Camera* camera)
+    : sphere(camera->position, kPlayerRadius), player(camera, &sphere), body(&player)
+{
+}

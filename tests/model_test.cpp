@@ -1,0 +1,353 @@
+// Loading models and their textures from small OBJ, MTL and PNG files written
+// here: what lands in the GPU buffers, which textures a mesh lists, and that
+// damaged files leave a usable model and one line of text instead of a crash.
+#include "engine/render/model.h"
+#include "gl_context.h"
+#include "png_file.h"
+#include "temp_dir.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string loadCapturingOutput(const std::string& path, Model& model)
+{
+    ::testing::internal::CaptureStdout();
+    model = Model(path);
+    return ::testing::internal::GetCapturedStdout();
+}
+
+GLint bufferSize(GLenum target, GLuint buffer)
+{
+    GLint size = -1;
+    glBindBuffer(target, buffer);
+    glGetBufferParameteriv(target, GL_BUFFER_SIZE, &size);
+    glBindBuffer(target, 0);
+    return size;
+}
+
+void expectBuffersHoldTheLists(const Mesh& mesh)
+{
+    // The index buffer belongs to the vertex array, so it is read through it.
+    glBindVertexArray(mesh.vao);
+    EXPECT_EQ(bufferSize(GL_ELEMENT_ARRAY_BUFFER, mesh.ebo), static_cast<GLint>(4 * mesh.indices.size()));
+    glBindVertexArray(0);
+    EXPECT_EQ(bufferSize(GL_ARRAY_BUFFER, mesh.vbo), static_cast<GLint>(32 * mesh.vertices.size()));
+}
+
+// ---- geometry -------------------------------------------------------------
+
+struct GeometryCase {
+    const char* name;
+    const char* obj;
+    std::size_t vertexCount;
+    std::size_t indexCount;
+    std::function<void(const Mesh&)> check;
+};
+
+void PrintTo(const GeometryCase& c, std::ostream* out) { *out << c.name; }
+
+const char* const kQuadWithEverything =
+    "v -1 0 -1\nv 1 0 -1\nv 1 0 1\nv -1 0 1\n"
+    "vt 0 0\nvt 1 0\nvt 1 1\nvt 0 0.25\nvn 0 1 0\n"
+    "f 1/1/1 2/2/1 3/3/1 4/4/1\n";
+
+const GeometryCase kGeometryCases[] = {
+    {"quad_becomes_two_triangles", kQuadWithEverything, 4, 6,
+     [](const Mesh& m) {
+         // Texture rows are flipped on import: v becomes 1 - v.
+         EXPECT_EQ(m.vertices[2].texCoords, glm::vec2(1.0f, 0.0f));
+         EXPECT_EQ(m.vertices[3].texCoords, glm::vec2(0.0f, 0.75f));
+         EXPECT_EQ(m.vertices[0].normal, glm::vec3(0.0f, 1.0f, 0.0f));
+         EXPECT_EQ(m.vertices[1].position, glm::vec3(1.0f, 0.0f, -1.0f));
+     }},
+    {"no_texture_coordinates_reads_zero", "v 0 0 0\nv 1 0 0\nv 0 0 -1\nvn 0 1 0\nf 1//1 2//1 3//1\n", 3, 3,
+     [](const Mesh& m) {
+         for (const Vertex& v : m.vertices) EXPECT_EQ(v.texCoords, glm::vec2(0.0f));
+     }},
+    {"no_normals_get_the_face_normal", "v 0 0 0\nv 1 0 0\nv 0 0 -1\nf 1 2 3\n", 3, 3,
+     [](const Mesh& m) {
+         for (const Vertex& v : m.vertices) EXPECT_EQ(v.normal, glm::vec3(0.0f, 1.0f, 0.0f));
+     }},
+    {"points_and_lines_are_dropped", "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 1 1 0\nl 1 2\nf 1 2 3\np 4\n", 6, 3,
+     [](const Mesh& m) {
+         EXPECT_EQ(m.vertices[m.indices[0]].position, glm::vec3(0.0f));
+         EXPECT_EQ(m.vertices[m.indices[2]].position, glm::vec3(0.0f, 1.0f, 0.0f));
+     }},
+    {"nan_and_inf_read_as_zero", "v nan 0 0\nv 1 inf 0\nv 0 1 0\nvn nan 0 1\nf 1//1 2//1 3//1\n", 3, 3,
+     [](const Mesh& m) {
+         EXPECT_EQ(m.vertices[0].position, glm::vec3(0.0f));
+         EXPECT_EQ(m.vertices[1].position, glm::vec3(1.0f, 0.0f, 0.0f));
+         EXPECT_EQ(m.vertices[0].normal, glm::vec3(0.0f, 0.0f, 1.0f));
+     }},
+};
+
+class ModelGeometry : public ::testing::TestWithParam<GeometryCase> {};
+
+TEST_P(ModelGeometry, ArrivesInTheBuffers)
+{
+    ensureGlContext();
+    TempDir dir;
+    Model model;
+    EXPECT_EQ(loadCapturingOutput(dir.write("m.obj", GetParam().obj), model), "");
+    ASSERT_EQ(model.meshes.size(), 1u);
+    const Mesh& mesh = model.meshes[0];
+    ASSERT_EQ(mesh.vertices.size(), GetParam().vertexCount);
+    ASSERT_EQ(mesh.indices.size(), GetParam().indexCount);
+    expectBuffersHoldTheLists(mesh);
+    GetParam().check(mesh);
+}
+
+INSTANTIATE_TEST_SUITE_P(Model, ModelGeometry, ::testing::ValuesIn(kGeometryCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- damaged files ----------------------------------------------------------
+
+enum class PathKind { File, Folder, Nothing };
+
+struct DamagedCase {
+    const char* name;
+    std::string content;
+    bool expectError;
+    PathKind kind = PathKind::File;
+};
+
+void PrintTo(const DamagedCase& c, std::ostream* out) { *out << c.name; }
+
+std::string noiseBytes(std::size_t count)
+{
+    std::mt19937 generator(7);
+    std::string bytes(count, '\0');
+    for (char& c : bytes) c = static_cast<char>(generator() & 0xff);
+    return bytes;
+}
+
+const DamagedCase kDamagedCases[] = {
+    {"index_past_the_end", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 9\n", true},
+    {"negative_index_past_the_start", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf -1 -2 -9\n", true},
+    {"empty_file", "", true},
+    // The importer reads a folder like an empty file: an empty model, no line.
+    {"folder", "", false, PathKind::Folder},
+    {"no_file", "", true, PathKind::Nothing},
+    {"noise", noiseBytes(3000), false},
+    {"missing_material_file", "mtllib gone.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nusemtl red\nf 1 2 3\n", false},
+    {"bad_texture_coordinate_index", "v 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nf 1/5 2/1 3/1\n", false},
+};
+
+class DamagedModelFile : public ::testing::TestWithParam<DamagedCase> {};
+
+TEST_P(DamagedModelFile, LeavesADrawableModel)
+{
+    ensureGlContext();
+    TempDir dir;
+    const DamagedCase& c = GetParam();
+    if (c.kind == PathKind::File) dir.write("m.obj", c.content);
+    if (c.kind == PathKind::Folder) dir.write("m.obj/keep", "");
+    const std::string path = dir.file("m.obj");
+    Model model;
+    const std::string out = loadCapturingOutput(path, model);
+    if (c.expectError) {
+        EXPECT_EQ(out.rfind("ERROR::ASSIMP:: ", 0), 0u) << out;
+        EXPECT_EQ(out.find('\n'), out.size() - 1) << "one line";
+        EXPECT_TRUE(model.meshes.empty());
+    } else {
+        EXPECT_EQ(out, "");
+    }
+    for (const Mesh& mesh : model.meshes) {
+        EXPECT_EQ(mesh.indices.size() % 3, 0u);
+        for (unsigned int index : mesh.indices) ASSERT_LT(index, mesh.vertices.size());
+        expectBuffersHoldTheLists(mesh);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Model, DamagedModelFile, ::testing::ValuesIn(kDamagedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- textures of a model ----------------------------------------------------
+
+const char* const kTwoMeshes =
+    "mtllib two.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nv 1 1 0\n"
+    "o first\nusemtl wall\nf 1 2 3\no second\nusemtl shiny\nf 2 4 3\n";
+// "wall" uses one file as both maps; "shiny" reuses it and names a missing one.
+const char* const kTwoMaterials =
+    "newmtl wall\nmap_Kd wall.png\nmap_Ks wall.png\n"
+    "newmtl shiny\nmap_Kd wall.png\nmap_Ks missing/shine.png\n";
+
+void writeTwoMeshModel(const TempDir& dir)
+{
+    dir.write("two.obj", kTwoMeshes);
+    dir.write("two.mtl", kTwoMaterials);
+    ASSERT_TRUE(writePng(dir.file("wall.png"), 2, 2, 3, std::vector<unsigned char>(12, 200)));
+}
+
+TEST(ModelTextures, OneDecodePerFileAndModel)
+{
+    ensureGlContext();
+    TempDir dir;
+    writeTwoMeshModel(dir);
+    Model model;
+    const std::string out = loadCapturingOutput(dir.file("two.obj"), model);
+    EXPECT_EQ(out, "Texture failed to load at path: missing/shine.png\n");
+    EXPECT_EQ(model.directory, dir.path());
+    ASSERT_EQ(model.meshes.size(), 2u);
+
+    const std::vector<Texture>& first = model.meshes[0].textures;
+    const std::vector<Texture>& second = model.meshes[1].textures;
+    ASSERT_EQ(first.size(), 2u);
+    ASSERT_EQ(second.size(), 2u);
+    const GLuint wall = first[0].id;
+    EXPECT_NE(wall, 0u);
+    // The specular use of a file first loaded as a diffuse map keeps that type.
+    EXPECT_EQ(first[1].id, wall);
+    EXPECT_EQ(first[1].type, "texture_diffuse");
+    EXPECT_EQ(second[0].id, wall);
+    // A missing file is still listed, with the material's own path.
+    EXPECT_NE(second[1].id, wall);
+    EXPECT_NE(second[1].id, 0u);
+    EXPECT_EQ(second[1].type, "texture_specular");
+    EXPECT_EQ(second[1].path, "missing/shine.png");
+    EXPECT_EQ(model.loadedTextures.size(), 2u);
+
+    Model again;
+    loadCapturingOutput(dir.file("two.obj"), again);
+    ASSERT_FALSE(again.meshes.empty());
+    EXPECT_NE(again.meshes[0].textures[0].id, wall) << "models never share textures";
+}
+
+// Runs a test body in another working directory and always comes back.
+class WorkingDirectory {
+public:
+    explicit WorkingDirectory(const std::string& path) : previous_(getcwd(nullptr, 0))
+    {
+        EXPECT_EQ(chdir(path.c_str()), 0);
+    }
+    ~WorkingDirectory()
+    {
+        EXPECT_EQ(chdir(previous_), 0);
+        free(previous_);
+    }
+    WorkingDirectory(const WorkingDirectory&) = delete;
+    WorkingDirectory& operator=(const WorkingDirectory&) = delete;
+
+private:
+    char* previous_;
+};
+
+TEST(ModelTextures, PathWithoutSlashIsItsOwnFolder)
+{
+    ensureGlContext();
+    TempDir dir;
+    dir.write("plain.obj", "mtllib plain.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nusemtl m\nf 1 2 3\n");
+    dir.write("plain.mtl", "newmtl m\nmap_Kd t.png\n");
+    ASSERT_TRUE(writePng(dir.file("t.png"), 1, 1, 3, {1, 2, 3}));
+    WorkingDirectory inside(dir.path());
+
+    Model model;
+    const std::string out = loadCapturingOutput("plain.obj", model);
+    EXPECT_EQ(model.directory, "plain.obj");
+    EXPECT_EQ(out, "Texture failed to load at path: t.png\n") << "looked for as plain.obj/t.png";
+    ASSERT_EQ(model.meshes.size(), 1u);
+    EXPECT_EQ(model.meshes[0].textures.size(), 1u);
+}
+
+// ---- image files ------------------------------------------------------------
+
+struct ImageCase {
+    const char* name;
+    int width, height, channels;
+    std::vector<unsigned char> pixels;
+    std::vector<unsigned char> expectedRgba;  // empty: refused
+};
+
+void PrintTo(const ImageCase& c, std::ostream* out) { *out << c.name; }
+
+const ImageCase kImageCases[] = {
+    // Rows of 3 and 9 bytes: mis-read unless rows are unpacked byte-aligned.
+    {"grey_odd_rows", 3, 2, 1, {10, 20, 30, 40, 50, 60},
+     {10, 0, 0, 255, 20, 0, 0, 255, 30, 0, 0, 255, 40, 0, 0, 255, 50, 0, 0, 255, 60, 0, 0, 255}},
+    {"rgb_odd_rows", 3, 2, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18},
+     {1, 2, 3, 255, 4, 5, 6, 255, 7, 8, 9, 255, 10, 11, 12, 255, 13, 14, 15, 255, 16, 17, 18, 255}},
+    {"rgba", 2, 1, 4, {1, 2, 3, 4, 5, 6, 7, 8}, {1, 2, 3, 4, 5, 6, 7, 8}},
+    {"grey_and_alpha_is_refused", 2, 2, 2, std::vector<unsigned char>(8, 90), {}},
+};
+
+class TextureImage : public ::testing::TestWithParam<ImageCase> {};
+
+TEST_P(TextureImage, UploadsExactlyOrIsRefused)
+{
+    ensureGlContext();
+    TempDir dir;
+    const ImageCase& c = GetParam();
+    ASSERT_TRUE(writePng(dir.file("image.png"), c.width, c.height, c.channels, c.pixels));
+    const GLint callerAlignment = 2;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, callerAlignment);
+
+    ::testing::internal::CaptureStdout();
+    const GLuint texture = loadTextureFile("image.png", dir.path());
+    const std::string out = ::testing::internal::GetCapturedStdout();
+
+    GLint alignment = 0;
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+    EXPECT_EQ(alignment, callerAlignment) << "the loader restores the unpack alignment";
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    ASSERT_NE(texture, 0u);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    GLint width = -1;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+
+    if (c.expectedRgba.empty()) {
+        EXPECT_EQ(out, "Texture failed to load at path: image.png\n");
+        EXPECT_EQ(width, 0) << "a refused image leaves a texture without an image";
+        return;
+    }
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(width, c.width);
+    std::vector<unsigned char> rgba(c.expectedRgba.size(), 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    EXPECT_EQ(rgba, c.expectedRgba);
+    GLint mipWidth = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 1, GL_TEXTURE_WIDTH, &mipWidth);
+    EXPECT_EQ(mipWidth, std::max(1, c.width / 2)) << "mipmaps generated";
+}
+
+INSTANTIATE_TEST_SUITE_P(Model, TextureImage, ::testing::ValuesIn(kImageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextureFile, UndecodableOrMissingPrintsTheGivenPath)
+{
+    ensureGlContext();
+    TempDir dir;
+    dir.write("fake.png", "this is not an image");
+    for (const char* path : {"fake.png", "sub/none.png"}) {
+        ::testing::internal::CaptureStdout();
+        EXPECT_NE(loadTextureFile(path, dir.path()), 0u);
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), std::string("Texture failed to load at path: ") + path + "\n");
+    }
+}
+
+// ---- turning ----------------------------------------------------------------
+
+TEST(SpinY, TurnsAboutTheModelsOwnUpAxis)
+{
+    Model model;
+    model.rotation = glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), glm::vec3(1, 0, 0));
+    spinY(model, 180.0f, 0.5f);  // a quarter turn
+    // Own y is world z after the tilt: the model's x axis ends up pointing up.
+    const glm::vec4 xAxis = model.rotation * glm::vec4(1, 0, 0, 0);
+    EXPECT_NEAR(xAxis.x, 0.0f, 1e-6f);
+    EXPECT_NEAR(xAxis.y, 1.0f, 1e-6f);
+    EXPECT_NEAR(xAxis.z, 0.0f, 1e-6f);
+}
+
+}  // namespace

@@ -1,0 +1,223 @@
+#include "engine/physics/physics_world.h"
+#include "engine/physics/player.h"
+#include "engine/render/camera.h"
+#include "input.h"
+
+#include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <cmath>
+#include <initializer_list>
+#include <memory>
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+constexpr float kSpeed = 6.0f;
+
+void holdKeys(std::initializer_list<int> keys)
+{
+    for (bool& k : keysHeld) k = false;
+    for (int k : keys) keysHeld[k] = true;
+}
+
+void expectNear(const glm::vec3& a, const glm::vec3& b, float eps = 1e-5f)
+{
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+
+TEST(WalkStep, KeysSprintAndFlattening)
+{
+    const float s = 2.0f;
+    // Looking down and along -z: forward is -z on the floor, right is +x.
+    const glm::vec3 f(0.0f, 0.6f, -0.8f);
+    struct Case {
+        std::initializer_list<int> keys;
+        glm::vec3 expected;
+    };
+    const float diag = s;  // each of two perpendicular keys adds a full step
+    const Case cases[] = {
+        {{}, {0, 0, 0}},
+        {{kKeyW, kKeyS}, {0, 0, 0}},
+        {{kKeyA, kKeyD}, {0, 0, 0}},
+        {{kKeyW}, {0, 0, -s}},
+        {{kKeyS}, {0, 0, s}},
+        {{kKeyD}, {s, 0, 0}},
+        {{kKeyA}, {-s, 0, 0}},
+        {{kKeyW, kKeyD}, {diag, 0, -diag}},
+        {{kKeyLeftShift, kKeyW}, {0, 0, -1.5f * s}},
+        {{kKeyLeftShift}, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        holdKeys(c.keys);
+        SCOPED_TRACE(testing::Message() << "keys held: " << c.keys.size());
+        expectNear(walkStep(s, f), c.expected);
+    }
+    holdKeys({});
+}
+
+// A player with the arena around it, stepped by the real world.
+class PlayerBody : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetInput(1920, 1080);
+        nextBodyId = 0;
+    }
+
+    void placePlayer(glm::vec3 at, float yaw)
+    {
+        camera = std::make_unique<Camera>(at.x, at.y, at.z, nullptr);
+        parts = std::make_unique<PlayerParts>(camera.get());
+        parts->player.yaw = yaw;
+        world = std::make_unique<PhysicsWorld>(&parts->player);
+        world->add(&parts->body);
+        world->addArenaBoxes();
+        world->addArenaWalls();
+    }
+
+    Player& player() { return parts->player; }
+
+    // The player, its body, its sphere and the camera always share one place.
+    void expectTogetherAt(const glm::vec3& where, float eps = 1e-5f)
+    {
+        expectNear(player().position, where, eps);
+        expectNear(parts->body.position, where, eps);
+        expectNear(parts->sphere.center, where, eps);
+        expectNear(camera->position, where, eps);
+        EXPECT_TRUE(parts->body.collisions.empty());
+    }
+
+    std::unique_ptr<Camera> camera;
+    std::unique_ptr<PlayerParts> parts;
+    std::unique_ptr<PhysicsWorld> world;
+};
+
+TEST_F(PlayerBody, MouseTurnsTheViewAndTheCameraWithoutWalking)
+{
+    placePlayer({0, 2, 0}, 3.14f);
+    cursorX = 960 - 100;  // 100 px left: yaw grows by 0.1
+    cursorY = 540 + 50;   // 50 px down: pitch falls by 0.05
+    world->step(0.1f);
+    EXPECT_FLOAT_EQ(player().yaw, 3.24f);
+    EXPECT_FLOAT_EQ(player().pitch, -0.05f);
+    const glm::vec3 front(std::sin(3.24f) * std::cos(-0.05f), std::sin(-0.05f), std::cos(3.24f) * std::cos(-0.05f));
+    expectNear(player().front, front);
+    EXPECT_EQ(camera->front, player().front);
+    EXPECT_EQ(player().walkDelta, glm::vec3(0.0f));
+    expectTogetherAt({0, 2, 0});
+    const glm::vec3 eye(0, 2, 0);
+    EXPECT_EQ(camera->view, glm::lookAt(eye, eye + player().front, glm::vec3(0, 1, 0)));
+}
+
+TEST_F(PlayerBody, PitchStaysWithinItsLimit)
+{
+    placePlayer({0, 2, 0}, 3.14f);
+    for (double offset : {-1e6, 2e6, -3e6}) {
+        cursorY = 540 + offset;
+        world->step(0.016f);
+        EXPECT_FLOAT_EQ(std::fabs(player().pitch), 1.56f);
+        EXPECT_TRUE(std::isfinite(camera->view[0][0]));
+    }
+}
+
+TEST_F(PlayerBody, WalksFreelyInTheOpen)
+{
+    placePlayer({0, 2, 0}, 0.0f);  // looking along +z
+    holdKeys({kKeyW, kKeyD});
+    world->step(0.1f);
+    const float step = kSpeed * 0.1f;
+    expectTogetherAt({-step, 2, step});  // right of +z is -x
+    expectNear(player().walkDelta, {-step, 0, step});
+    holdKeys({});
+}
+
+struct SlideCase {
+    const char* name;
+    glm::vec3 start;
+    float yaw;
+    std::initializer_list<int> keys;
+    float dt;
+    glm::vec3 expected;
+};
+
+// Slide length: speed * acos(|n.u|) * dt, along the surface's tangent nearer
+// to the walk; sprinting does not lengthen it.
+const float kGlance = kSpeed * std::acos(std::sin(1.0f)) * 0.1f;
+
+TEST_F(PlayerBody, WallsAndBoxes)
+{
+    const SlideCase cases[] = {
+        {"straight into the x = 34 wall", {32.4f, 2, 0}, kPi / 2, {kKeyW}, 0.1f, {32.4f, 2, 0}},
+        {"at an angle along the x = 34 wall", {32.4f, 2, 0}, 1.0f, {kKeyW}, 0.1f, {32.4f, 2, kGlance}},
+        {"sprinting along the wall", {32.4f, 2, 0}, 1.0f, {kKeyW, kKeyLeftShift}, 0.1f, {32.4f, 2, kGlance}},
+        {"backward along the x = -34 wall", {-32.4f, 2, 0}, 1.0f, {kKeyS}, 0.1f, {-32.4f, 2, -kGlance}},
+        {"into the corner of two walls", {32.4f, 2, 32.4f}, 0.3f, {kKeyW}, 0.1f, {32.4f, 2, 32.4f}},
+        // The box's +z side is 1.2 away: touching, but walking off it is free.
+        {"away from a touching box", {-15, 2, -2.5f}, 0.0f, {kKeyW}, 0.01f, {-15, 2, -2.5f + kSpeed * 0.01f}},
+        // Walking along (sin 1, 0, -cos 1) into the +z side: the angle to its
+        // normal is 1 rad, and the slide goes +x, the side's way nearer the walk.
+        {"into a box side at an angle", {-15, 2, -2.1f}, kPi - 1.0f, {kKeyW}, 0.1f,
+         {-15 + kSpeed * std::acos(std::cos(1.0f)) * 0.1f, 2, -2.1f}},
+    };
+    for (const SlideCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        placePlayer(c.start, c.yaw);
+        holdKeys(c.keys);
+        world->step(c.dt);
+        expectTogetherAt(c.expected);
+    }
+    holdKeys({});
+}
+
+// Contacts handed in directly: only the last box or wall contact steers the
+// slide, and an enemy after it blocks the step.
+TEST_F(PlayerBody, AnEnemyAsTheLastContactBlocksTheStep)
+{
+    CollisionInfo wall;
+    wall.hit = true;
+    wall.otherKind = kArenaWallBody;
+    wall.tangent = glm::vec3(0, 0, 1);
+    wall.normal = glm::vec3(-1, 0, 0);
+    CollisionInfo enemy;
+    enemy.hit = true;
+    enemy.otherKind = kEnemyBody;
+
+    struct Case {
+        const char* name;
+        std::initializer_list<CollisionInfo> contacts;
+        glm::vec3 expected;
+    };
+    const Case cases[] = {
+        {"wall then enemy", {wall, enemy}, {32.4f, 2, 0}},
+        {"enemy then wall", {enemy, wall}, {32.4f, 2, kGlance}},
+    };
+    holdKeys({kKeyW});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        placePlayer({32.4f, 2, 0}, 1.0f);
+        parts->body.predict(0.1f);
+        for (const CollisionInfo& info : c.contacts) parts->body.addCollision(info);
+        parts->body.resolve(0.1f);
+        expectTogetherAt(c.expected);
+    }
+    holdKeys({});
+}
+
+TEST_F(PlayerBody, NoHorizontalWalkDuringAContactStaysPut)
+{
+    placePlayer({32.4f, 2, 0}, 1.0f);
+    parts->body.predict(0.1f);  // no key held: no displacement
+    CollisionInfo wall;
+    wall.hit = true;
+    wall.otherKind = kArenaWallBody;
+    wall.tangent = glm::vec3(0, 0, 1);
+    wall.normal = glm::vec3(-1, 0, 0);
+    parts->body.addCollision(wall);
+    parts->body.resolve(0.1f);
+    expectTogetherAt({32.4f, 2, 0});
+}
+
+}  // namespace
