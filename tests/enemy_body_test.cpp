@@ -104,7 +104,7 @@ TEST_F(EnemyBody, TheFartherOfTwoTouchingEnemiesWaitsButTurns)
 }
 
 // Box 3 spans x 3.25 .. 23.75 and z 4.25 .. 24.75; its +z side is at z = 24.75.
-TEST_F(EnemyBody, BoxSides)
+TEST_F(EnemyBody, BoxesAndWalls)
 {
     struct Case {
         const char* name;
@@ -117,6 +117,9 @@ TEST_F(EnemyBody, BoxSides)
         {"straight into the side stops", {13.5f, 2, 0}, {13.5f, 0, 26}, {13.5f, 0, 26}},
         {"arriving at an angle slides at twice the speed", {20, 2, 0}, {10, 0, 26}, {10 + slide, 0, 26}},
         {"arriving the other way slides the other way", {5, 2, 0}, {10, 0, 26}, {10 - slide, 0, 26}},
+        {"flying away from a touched side keeps its course", {13.5f, 2, 33}, {13.5f, 0, 25}, {13.5f, 0, 25.5f}},
+        // Through the wall at x = 34, at full speed rather than at its velocity.
+        {"a touched wall is ignored", {0, 2, 0}, {33, 0, 0}, {32.5f, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

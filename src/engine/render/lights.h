@@ -28,3 +28,7 @@ Light arenaDirectionalLight();
 
 // Sends "size", "pointL[i].*" and "dirL.*"; the caller made `shader` current.
 void uploadLights(std::vector<Light> pointLights, const Light& directionalLight, const Shader* shader);
+
+// Start-up lighting: makes `gameShader` current, sends the arena's lights and
+// sets "brightness" (warning if the program lacks it). Never repeated.
+void setupSceneLighting(const Shader& gameShader, float brightness);

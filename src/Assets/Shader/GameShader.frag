@@ -1,0 +1,114 @@
+#version 430 core
+// The lit scene: the sun with soft shadows, the four blue corner lights,
+// specular highlights and a rim. Writes linear HDR colour (the composite tone
+// maps it) and, for the bloom, the colour of fragments brighter than white.
+// Written for a software rasteriser: no per-pixel branches, three fetches.
+
+struct PointLight {
+    vec3 color;
+    vec3 position;
+    vec3 attenuation;  // constant, linear, quadratic
+};
+
+struct DirectionalLight {
+    vec3 color;
+    vec3 direction;  // unit, from the sun towards the scene
+    vec3 position;
+};
+
+const int kMaxPointLights = 8;
+const vec3 kAmbient = vec3(0.10, 0.10, 0.13);
+const float kShininess = 32.0;
+const float kSpecularStrength = 0.6;
+// Shadow bias in depth units, larger where the sun grazes the surface.
+const float kMinShadowBias = 0.0005;
+const float kSlopeShadowBias = 0.002;
+const vec3 kRimCalm = vec3(0.04, 0.08, 0.20);
+const vec3 kRimBuff = vec3(1.20, 0.30, 0.06);
+const vec3 kBuffTint = vec3(1.30, 0.80, 0.65);
+const float kGlowGain = 2.0;
+const vec3 kGlowColor = vec3(1.40, 1.00, 0.35);
+const float kBloomThreshold = 1.0;
+const vec3 kLuminance = vec3(0.2126, 0.7152, 0.0722);
+
+in vec3 worldPos;
+in vec3 worldNormal;
+in vec2 uv;
+in vec3 shadowCoord;
+
+uniform sampler2D texture_diffuse1;
+uniform sampler2D texture_specular1;
+uniform sampler2D shadowMap;  // plain depth texture: the comparison is done here
+uniform PointLight pointL[kMaxPointLights];
+uniform int size;
+uniform DirectionalLight dirL;
+uniform vec3 CameraPos;
+uniform float brightness;
+uniform int buff;  // 1 while the player is powered up
+uniform int glow;  // 1 while an ammunition pickup is drawn
+
+layout(location = 0) out vec4 FragColor;
+layout(location = 1) out vec4 BrightColor;
+
+// A zero vector stays zero instead of turning into NaNs that the bloom would
+// smear across the screen.
+vec3 safeNormalize(vec3 v)
+{
+    return v * inversesqrt(max(dot(v, v), 1e-12));
+}
+
+// 1 where the sun reaches the fragment, 0 in full shadow: a 2x2 PCF from a
+// single gather, weighted bilinearly so shadow edges come out soft.
+float sunVisibility(float sunFacing)
+{
+    float bias = kMinShadowBias + kSlopeShadowBias * (1.0 - sunFacing);
+    vec4 stored = textureGather(shadowMap, shadowCoord.xy);
+    vec4 lit = step(vec4(shadowCoord.z - bias), stored);
+    vec2 f = fract(shadowCoord.xy * vec2(textureSize(shadowMap, 0)) - 0.5);
+    float visibility = mix(mix(lit.w, lit.z, f.x), mix(lit.x, lit.y, f.x), f.y);
+    // Outside the sun's box the map would wrap around: such points are lit.
+    bool inside = all(greaterThanEqual(shadowCoord, vec3(0.0))) && all(lessThanEqual(shadowCoord, vec3(1.0)));
+    return inside ? visibility : 1.0;
+}
+
+float highlight(vec3 n, vec3 toLight, vec3 toEye)
+{
+    return pow(max(dot(n, safeNormalize(toLight + toEye)), 0.0), kShininess);
+}
+
+void main()
+{
+    vec3 n = safeNormalize(worldNormal);
+    vec3 toEye = safeNormalize(CameraPos - worldPos);
+    vec3 texel = texture(texture_diffuse1, uv).rgb;
+    vec3 albedo = texel * texel;  // close to sRGB decoding, and cheap
+    float specularMask = texture(texture_specular1, uv).r;
+
+    vec3 toSun = -dirL.direction;
+    float sunFacing = max(dot(n, toSun), 0.0);
+    float sun = sunFacing * sunVisibility(sunFacing);
+    vec3 diffuse = dirL.color * sun;
+    vec3 specular = dirL.color * highlight(n, toSun, toEye) * sun;
+
+    for (int i = 0; i < min(size, kMaxPointLights); ++i) {
+        vec3 toLight = pointL[i].position - worldPos;
+        float d = length(toLight);
+        vec3 k = pointL[i].attenuation;
+        float falloff = 1.0 / max(k.x + k.y * d + k.z * d * d, 1e-4);
+        vec3 l = toLight / max(d, 1e-4);
+        diffuse += pointL[i].color * max(dot(n, l), 0.0) * falloff;
+        specular += pointL[i].color * highlight(n, l, toEye) * falloff;
+    }
+
+    float powered = float(buff);
+    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
+    vec3 rimLight = mix(kRimCalm, kRimBuff, powered) * rim;
+
+    vec3 color = albedo * (kAmbient + diffuse + rimLight) + specular * specularMask * kSpecularStrength;
+    color *= mix(vec3(1.0), kBuffTint, powered);
+    color += float(glow) * (albedo * kGlowGain + kGlowColor);
+    color *= brightness;
+
+    FragColor = vec4(color, 1.0);
+    BrightColor = vec4(color * float(dot(color, kLuminance) > kBloomThreshold), 1.0);
+}
