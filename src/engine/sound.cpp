@@ -1,7 +1,6 @@
 #include "engine/sound.h"
 
-// No engine yet: every request does nothing until the mixer engine exists.
-SoundEngine* soundEngine = nullptr;
+// `soundEngine` itself is defined with the mixer engine that it points at.
 std::string SoundDirectory = "src/Assets/Sounds/";
 bool soundEnabled = false;
 

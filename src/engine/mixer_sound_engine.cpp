@@ -1,0 +1,104 @@
+#include "engine/mixer_sound_engine.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <iostream>
+
+namespace {
+const int kSampleRate = 44100;
+const int kOutputChannels = 2;
+const int kBufferFrames = 1024;
+const int kMixingChannels = 32;
+
+bool channelPlaying(int channel) { return Mix_Playing(channel) != 0; }
+
+bool openDevice()
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::cout << "Sound device could not be opened: " << SDL_GetError() << std::endl;
+        return false;
+    }
+    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) != 0) {
+        std::cout << "Sound device could not be opened: " << Mix_GetError() << std::endl;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(kMixingChannels);
+    return true;
+}
+
+bool isWavFile(const std::filesystem::directory_entry& entry)
+{
+    std::error_code ignored;
+    std::string extension = entry.path().extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".wav" && entry.is_regular_file(ignored);
+}
+}  // namespace
+
+// Defined here rather than beside playOnce so that linking the sound calls
+// always brings the engine along with its static initialisation.
+SoundEngine* soundEngine = new MixerSoundEngine();
+
+MixerSoundEngine::MixerSoundEngine() : channels_(kMixingChannels) {}
+
+MixerSoundEngine::~MixerSoundEngine()
+{
+    if (device_ != Device::Open) return;
+    Mix_HaltChannel(-1);
+    for (auto& entry : chunks_) Mix_FreeChunk(entry.second);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerSoundEngine::play2D(const std::string& path, bool looped)
+{
+    if (!ensureDeviceOpen(path)) return;
+    Mix_Chunk* chunk = chunkFor(path);
+    if (!chunk) return;
+    const int channel = channels_.pick(looped, channelPlaying);
+    if (channel < 0) return;
+    if (Mix_PlayChannel(channel, chunk, looped ? -1 : 0) == channel) channels_.start(channel, looped);
+}
+
+void MixerSoundEngine::stopAllSounds()
+{
+    // Never opens the device: with nothing opened, nothing is playing.
+    if (device_ == Device::Open) Mix_HaltChannel(-1);
+}
+
+bool MixerSoundEngine::ensureDeviceOpen(const std::string& firstRequest)
+{
+    if (device_ != Device::NotOpened) return device_ == Device::Open;
+    // One attempt only: a missing device must not cost every frame.
+    device_ = openDevice() ? Device::Open : Device::Failed;
+    if (device_ == Device::Open) preloadFolderOf(firstRequest);
+    return device_ == Device::Open;
+}
+
+void MixerSoundEngine::preloadFolderOf(const std::string& path)
+{
+    // Keys are built like the paths that later requests bring: the folder
+    // exactly as requested, then the file name.
+    const std::string folder = path.substr(0, path.find_last_of('/') + 1);
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder.empty() ? "." : folder, error);
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        if (isWavFile(*entries)) chunkFor(folder + entries->path().filename().string());
+    }
+}
+
+Mix_Chunk* MixerSoundEngine::chunkFor(const std::string& path)
+{
+    const auto found = chunks_.find(path);
+    if (found != chunks_.end()) return found->second;
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk) std::cout << "Sound failed to load at path: " << path << std::endl;
+    chunks_.emplace(path, chunk);
+    return chunk;
+}

@@ -1,0 +1,53 @@
+// The game's sound engine: plays WAV files through SDL2_mixer. It is created
+// before main runs (it is `soundEngine`) and opens the audio device only on the
+// first play request, so runs with sound off never touch the device.
+//
+// Choices:
+// - Output 44100 Hz, 16-bit, stereo, in 1024-frame buffers: 23 ms of latency
+//   between a shot and its sound, with room for the mixer thread to keep up
+//   while the game's own thread loads the CPU (512 frames underruns more).
+// - 32 channels, enough for the music, "Yooo.wav" and a dense fight; when all
+//   are busy a new effect takes the channel of the oldest effect, never one
+//   that loops (SoundChannels).
+// - Every file is decoded once into the device's format and kept until the
+//   process ends; later plays only start a channel. When the device opens, all
+//   WAV files in the folder of that first request (the sound pack, at start-up)
+//   are decoded ahead, because a music loop takes tens of milliseconds to
+//   decode and the power-up music first plays mid-game.
+// - Loops play as a chunk looping on its channel, so the seam has no gap.
+// - A device that cannot be opened, or a file that cannot be decoded, is
+//   reported once on standard output; afterwards its requests do nothing.
+#pragma once
+
+#include "engine/sound.h"
+#include "engine/sound_channels.h"
+
+#include <string>
+#include <unordered_map>
+
+struct Mix_Chunk;
+
+class MixerSoundEngine final : public SoundEngine {
+public:
+    MixerSoundEngine();
+    // The game's engine is never destroyed; others (tests) close their device.
+    ~MixerSoundEngine();
+    MixerSoundEngine(const MixerSoundEngine&) = delete;
+    MixerSoundEngine& operator=(const MixerSoundEngine&) = delete;
+
+    void play2D(const std::string& path, bool looped) override;
+    void stopAllSounds() override;
+
+private:
+    enum class Device { NotOpened, Open, Failed };
+
+    // Opens the device on the first request and decodes that request's folder.
+    bool ensureDeviceOpen(const std::string& firstRequest);
+    void preloadFolderOf(const std::string& path);
+    Mix_Chunk* chunkFor(const std::string& path);
+
+    Device device_ = Device::NotOpened;
+    // Decoded files by path; null for a file that failed, so it is not retried.
+    std::unordered_map<std::string, Mix_Chunk*> chunks_;
+    SoundChannels channels_;
+};
