@@ -40,13 +40,20 @@ bool consumeKeyPress(int key)
     return pressed;
 }
 
+int cursorRestX(int width) { return width / 2; }
+
+int cursorRestY(int height) { return height / 2; }
+
+void warpCursorToCentre(GLFWwindow* window, int width, int height)
+{
+    if (window) glfwSetCursorPos(window, cursorRestX(width), cursorRestY(height));
+}
+
 void centerCursor(GLFWwindow* window, int width, int height)
 {
-    const double cx = width / 2;
-    const double cy = height / 2;
-    if (window) glfwSetCursorPos(window, cx, cy);
-    cursorX = cx;
-    cursorY = cy;
+    warpCursorToCentre(window, width, height);
+    cursorX = cursorRestX(width);
+    cursorY = cursorRestY(height);
 }
 
 void resetInput(int width, int height)

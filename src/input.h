@@ -33,10 +33,19 @@ void cursorPosCallback(GLFWwindow* window, double x, double y);
 // Reads a key's press and clears it, so each press is seen by one reader once.
 bool consumeKeyPress(int key);
 
-// Moves the cursor to the window centre (sizes halved by integer division) and
-// stores that centre as the cursor position. The store matters: X11 does not
-// report a cursor move made by the program, so without it the last real mouse
-// offset would keep turning the view every frame. `window` may be null (tests).
+// The cursor's rest position: the window centre, sizes halved by integer division.
+int cursorRestX(int width);
+int cursorRestY(int height);
+
+// Every play frame: moves the pointer back to the window centre, so that the
+// next reported position is the centre plus the mouse's movement. X11 does not
+// report this move itself, so the stored position is put back at the centre by
+// its reader instead (the player's mouse look consumes it, like a key press).
+// `window` may be null (tests).
+void warpCursorToCentre(GLFWwindow* window, int width, int height);
+
+// Start-up: moves the pointer to the centre and stores the centre as the
+// cursor position, so the first frame turns the view by nothing.
 void centerCursor(GLFWwindow* window, int width, int height);
 
 // Clears every table and puts the cursor at the centre of a width x height window.

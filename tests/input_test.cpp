@@ -75,7 +75,7 @@ TEST_F(InputTables, CursorCentreUsesIntegerHalves)
     cursorPosCallback(nullptr, 12.5, 700.25);
     EXPECT_DOUBLE_EQ(cursorX, 12.5);
     EXPECT_DOUBLE_EQ(cursorY, 700.25);
-    centerCursor(nullptr, 321, 181);
+    centerCursor(nullptr, 321, 181);  // start-up
     EXPECT_DOUBLE_EQ(cursorX, 160.0);
     EXPECT_DOUBLE_EQ(cursorY, 90.0);
 }

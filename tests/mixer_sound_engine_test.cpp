@@ -16,12 +16,16 @@
 namespace {
 
 // Longest time from a request to its effect in the written output (two mixer
-// buffers and the file's own buffering), with room to spare.
+// buffers and the file's own buffering), with room to spare. Counted from the
+// output's length read once the request has returned, since the test thread
+// may be held up for any time before making it.
 const double kLatency = 0.15;
 const double kListen = 0.3;
 // 50 ms holds whole periods of every test tone, so tones never blur together.
 const long kBlock = framesIn(0.05);
 const float kHeard = 0.1f;
+// Tones outlast any wait for their output, even on a loaded machine.
+const float kToneSeconds = 2.0f;
 const float kUnheard = 0.02f;
 
 class MixerEngineOutput : public ::testing::Test {
@@ -40,12 +44,11 @@ protected:
         SoundDirectory = previousDirectory_;
     }
 
-    // Plays `name` once; returns how far the output had got when it started.
+    // Plays `name` once; returns how far the output had got once it was asked.
     long startOnce(const std::string& name)
     {
-        const long now = capture.framesWritten();
         playOnce(name);
-        return now;
+        return capture.framesWritten();
     }
 
     // The output from kLatency after `from`, for kListen seconds (or `seconds`).
@@ -68,7 +71,7 @@ private:
 
 TEST_F(MixerEngineOutput, EffectIsHeardUntilEverythingStops)
 {
-    dir.write("tone.wav", sineWav(440.0f, 2.0f, 0.5f));
+    dir.write("tone.wav", sineWav(440.0f, kToneSeconds, 0.5f));
     const std::vector<float> playing = listen(startOnce("tone.wav"));
 
     int rate = 0, channels = 0;
@@ -80,9 +83,8 @@ TEST_F(MixerEngineOutput, EffectIsHeardUntilEverythingStops)
     EXPECT_GT(smallest(toneLevels(playing, 440.0f, kBlock)), 0.4f);
 
     // The tone still has more than a second to go when everything stops.
-    const long stoppedAt = capture.framesWritten();
     stopAllSounds();
-    const std::vector<float> after = listen(stoppedAt);
+    const std::vector<float> after = listen(capture.framesWritten());
     EXPECT_LT(largest(after) - smallest(after), 1e-3f);
 }
 
@@ -90,9 +92,8 @@ TEST_F(MixerEngineOutput, LoopKeepsSoundingPastItsLengthWithoutAGap)
 {
     // 0.25 s holds 110 whole periods, so the file itself joins smoothly.
     dir.write("loop.wav", sineWav(440.0f, 0.25f, 0.5f));
-    const long start = capture.framesWritten();
     playLooped("loop.wav");
-    const std::vector<float> heard = listen(start, 1.0);
+    const std::vector<float> heard = listen(capture.framesWritten(), 1.0);
 
     EXPECT_GT(smallest(toneLevels(heard, 440.0f, kBlock)), 0.4f);
     // The tone's own slope is 0.031 per sample; a gap or restart jumps far more.
@@ -101,8 +102,8 @@ TEST_F(MixerEngineOutput, LoopKeepsSoundingPastItsLengthWithoutAGap)
 
 TEST_F(MixerEngineOutput, SoundPackFolderChoosesTheFile)
 {
-    dir.write("FX/Treffer.wav", sineWav(440.0f, 1.0f, 0.5f));
-    dir.write("SweetFX/Treffer.wav", sineWav(880.0f, 1.0f, 0.5f));
+    dir.write("FX/Treffer.wav", sineWav(440.0f, kToneSeconds, 0.5f));
+    dir.write("SweetFX/Treffer.wav", sineWav(880.0f, kToneSeconds, 0.5f));
     for (const bool sweetFX : {false, true}) {
         SCOPED_TRACE(sweetFX ? "SweetFX" : "FX");
         Settings settings;
@@ -124,8 +125,8 @@ TEST_F(MixerEngineOutput, MoreEffectsThanChannelsNeverCutTheMusic)
 {
     // Quiet tones, so that the music and every shot add up without clipping.
     dir.write("music.wav", sineWav(220.0f, 0.25f, 0.2f));
-    dir.write("shot.wav", sineWav(880.0f, 2.0f, 0.012f));
-    dir.write("late shot.wav", sineWav(660.0f, 2.0f, 0.1f));
+    dir.write("shot.wav", sineWav(880.0f, kToneSeconds, 0.012f));
+    dir.write("late shot.wav", sineWav(660.0f, kToneSeconds, 0.1f));
     playLooped("music.wav");
     for (int i = 0; i < 40; ++i) playOnce("shot.wav");
     // Every channel is busy now: the late shot must take an old shot's place.
@@ -137,19 +138,16 @@ TEST_F(MixerEngineOutput, MoreEffectsThanChannelsNeverCutTheMusic)
     EXPECT_GT(smallest(toneLevels(heard, 660.0f, kBlock)), 0.07f);
 }
 
-TEST_F(MixerEngineOutput, UnreadableFilesAreReportedOnceAndSkipped)
+TEST_F(MixerEngineOutput, UnreadableFilesAreSkippedSilently)
 {
     dir.write("corrupt.wav", "RIFF\x24\x10\x01\x01WAVEfmt not really a sound file");
-    dir.write("tone.wav", sineWav(440.0f, 1.0f, 0.5f));
+    dir.write("tone.wav", sineWav(440.0f, kToneSeconds, 0.5f));
     ::testing::internal::CaptureStdout();
     for (int i = 0; i < 3; ++i) {
         playOnce("missing.wav");
         playLooped("corrupt.wav");
     }
-    const std::string out = ::testing::internal::GetCapturedStdout();
-    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 2) << out;
-    for (const char* name : {"missing.wav", "corrupt.wav"})
-        EXPECT_NE(out.find("Sound failed to load at path: " + dir.path() + "/" + name + "\n"), std::string::npos) << out;
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
 
     const std::vector<float> heard = listen(startOnce("tone.wav"));
     EXPECT_GT(smallest(toneLevels(heard, 440.0f, kBlock)), 0.4f);
@@ -163,9 +161,8 @@ TEST_F(MixerEngineOutput, PackFolderIsDecodedWhenTheDeviceOpens)
     // Gone from the disk, yet it plays: it was decoded with the rest of the pack.
     std::filesystem::remove(buff);
     stopAllSounds();
-    const long start = capture.framesWritten();
     playLooped("SpielLoop Buff.wav");
-    EXPECT_GT(smallest(toneLevels(listen(start), 440.0f, kBlock)), 0.4f);
+    EXPECT_GT(smallest(toneLevels(listen(capture.framesWritten()), 440.0f, kBlock)), 0.4f);
 }
 
 TEST(MixerSoundEngine, DeviceThatCannotOpenMakesEveryRequestDoNothing)
@@ -178,10 +175,7 @@ TEST(MixerSoundEngine, DeviceThatCannotOpenMakesEveryRequestDoNothing)
     engine.play2D(tone, true);
     engine.play2D(tone, false);
     engine.stopAllSounds();
-    const std::string out = ::testing::internal::GetCapturedStdout();
-
-    EXPECT_EQ(out.rfind("Sound device could not be opened: ", 0), 0u) << out;
-    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 

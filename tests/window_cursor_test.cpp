@@ -1,8 +1,12 @@
-// Real mouse movement into a real window: the per-frame re-centre must leave
-// the stored cursor at the centre once the mouse stops, or the view would keep
-// turning by the last offset forever.
+// Real mouse movement into a real window, through the per-frame re-centre and
+// the player's mouse look: a movement turns the view once, and once the mouse
+// has stopped the view stays put (X11 does not report the program's own
+// pointer moves, so a stale position would keep turning it).
+#include "engine/physics/player.h"
+#include "engine/render/camera.h"
 #include "gl_context.h"
 #include "input.h"
+#include "screen.h"
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
@@ -14,32 +18,48 @@ namespace {
 
 bool xdotool(const std::string& args) { return std::system(("xdotool " + args + " >/dev/null 2>&1").c_str()) == 0; }
 
-TEST(CursorInRealWindow, ReturnsToCentreAfterMouseStops)
+TEST(CursorInRealWindow, AMovementTurnsTheViewOnceAndThenTheViewStays)
 {
     const int width = 320, height = 180;
+    screenWidth = float(width);
+    screenHeight = float(height);
     GLFWwindow* win = ensureGlContext(true, width, height);
     glfwSetCursorPosCallback(win, cursorPosCallback);
     glfwSetInputMode(win, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
     pumpEvents(0.5);
-
     int x = 0, y = 0;
     glfwGetWindowPos(win, &x, &y);
     ASSERT_TRUE(xdotool("mousemove " + std::to_string(x + width / 2) + " " + std::to_string(y + height / 2)));
     pumpEvents(0.3);
-    centerCursor(win, width, height);
-    pumpEvents(0.3);
+    centerCursor(win, width, height);  // start-up
+
+    Camera camera(0.0f, 2.0f, 0.0f, nullptr);
+    PlayerParts parts(&camera);
+    const float startYaw = parts.player.yaw;
+    auto frame = [&] {
+        warpCursorToCentre(win, width, height);  // play step 1
+        parts.body.predict(0.016f);              // the mouse look reads the cursor
+        parts.body.resolve(0.016f);
+        pumpEvents(0.1);                         // end of the pass: the callbacks run
+    };
+    frame();
+    EXPECT_FLOAT_EQ(parts.player.yaw, startYaw);
 
     ASSERT_TRUE(xdotool("mousemove_relative -- 37 -11"));
     pumpEvents(0.3);
-    EXPECT_DOUBLE_EQ(cursorX, width / 2 + 37);
-    EXPECT_DOUBLE_EQ(cursorY, height / 2 - 11);
+    frame();
+    const float turnedYaw = startYaw - 37 * 0.001f;
+    const float turnedPitch = 11 * 0.001f;
+    EXPECT_NEAR(parts.player.yaw, turnedYaw, 1e-6f);
+    EXPECT_NEAR(parts.player.pitch, turnedPitch, 1e-6f);
 
-    // The mouse has stopped: a few frames of re-centre and poll.
-    for (int frame = 0; frame < 5; ++frame) {
-        centerCursor(win, width, height);
-        pumpEvents(0.1);
-        EXPECT_DOUBLE_EQ(cursorX, width / 2) << "frame " << frame;
-        EXPECT_DOUBLE_EQ(cursorY, height / 2) << "frame " << frame;
+    // The mouse has stopped: the view stays, the stored cursor sits at the centre.
+    for (int i = 0; i < 5; ++i) {
+        frame();
+        EXPECT_NEAR(parts.player.yaw, turnedYaw, 1e-6f) << "frame " << i;
+        EXPECT_NEAR(parts.player.pitch, turnedPitch, 1e-6f) << "frame " << i;
+        EXPECT_DOUBLE_EQ(cursorX, width / 2);
+        EXPECT_DOUBLE_EQ(cursorY, height / 2);
     }
 }
 

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <iostream>
 
 namespace {
 const int kSampleRate = 44100;
@@ -18,12 +17,9 @@ bool channelPlaying(int channel) { return Mix_Playing(channel) != 0; }
 
 bool openDevice()
 {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::cout << "Sound device could not be opened: " << SDL_GetError() << std::endl;
-        return false;
-    }
+    // A machine without sound plays on in silence: nothing is reported.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) != 0) {
-        std::cout << "Sound device could not be opened: " << Mix_GetError() << std::endl;
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -97,8 +93,9 @@ Mix_Chunk* MixerSoundEngine::chunkFor(const std::string& path)
 {
     const auto found = chunks_.find(path);
     if (found != chunks_.end()) return found->second;
+    // A file that is missing or cannot be decoded is kept as null: it plays
+    // nothing, silently, and is never tried again.
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (!chunk) std::cout << "Sound failed to load at path: " << path << std::endl;
     chunks_.emplace(path, chunk);
     return chunk;
 }

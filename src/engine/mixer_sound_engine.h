@@ -16,7 +16,7 @@
 //   decode and the power-up music first plays mid-game.
 // - Loops play as a chunk looping on its channel, so the seam has no gap.
 // - A device that cannot be opened, or a file that cannot be decoded, is
-//   reported once on standard output; afterwards its requests do nothing.
+//   passed over in silence; afterwards its requests do nothing, cheaply.
 #pragma once
 
 #include "engine/sound.h"

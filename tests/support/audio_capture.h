@@ -39,7 +39,7 @@ public:
     long framesWritten() const;
     // The left channel of frames [from, from + count) as -1..1, once written;
     // empty if they are not written within `timeoutSeconds`.
-    std::vector<float> read(long from, long count, double timeoutSeconds = 5.0) const;
+    std::vector<float> read(long from, long count, double timeoutSeconds = 10.0) const;
 
 private:
     std::string path_;

@@ -17,14 +17,19 @@ PhysicsObjectPlayer::PhysicsObjectPlayer(Player* player)
 {
 }
 
-// The main loop puts the cursor back at the window centre every frame, so the
-// offset from the centre is this frame's mouse movement.
+// The main loop puts the pointer back at the window centre every frame, so the
+// offset from the centre is the mouse's movement since then. Reading it puts
+// the stored position back at the centre: the window system does not report
+// the program's own pointer moves, and a stale position would keep turning the
+// view after the mouse has stopped.
 void PhysicsObjectPlayer::look()
 {
-    const int cx = int(screenWidth) / 2;
-    const int cy = int(screenHeight) / 2;
+    const int cx = cursorRestX(int(screenWidth));
+    const int cy = cursorRestY(int(screenHeight));
     player->yaw += float(cx - cursorX) * player->mouseSensitivity;
     player->pitch += float(cy - cursorY) * player->mouseSensitivity;
+    cursorX = cx;
+    cursorY = cy;
     player->pitch = std::clamp(player->pitch, -kPitchLimit, kPitchLimit);
     const float yaw = player->yaw, pitch = player->pitch;
     player->front = glm::vec3(std::sin(yaw) * std::cos(pitch), std::sin(pitch), std::cos(yaw) * std::cos(pitch));
