@@ -2,13 +2,8 @@
 // The lit scene: the sun with soft shadows, the four blue corner lights,
 // specular highlights and a rim. Writes linear HDR colour (the composite tone
 // maps it) and, for the bloom, the colour of fragments brighter than white.
-// Written for a software rasteriser: no per-pixel branches, three fetches.
-
-struct PointLight {
-    vec3 color;
-    vec3 position;
-    vec3 attenuation;  // constant, linear, quadratic
-};
+// Written for a software rasteriser: no per-pixel branches, no pow, three
+// texture fetches, and the point lights arrive as flat inputs.
 
 struct DirectionalLight {
     vec3 color;
@@ -16,9 +11,8 @@ struct DirectionalLight {
     vec3 position;
 };
 
-const int kMaxPointLights = 8;
+const int kMaxPointLights = 4;  // as in the vertex stage
 const vec3 kAmbient = vec3(0.10, 0.10, 0.13);
-const float kShininess = 32.0;
 const float kSpecularStrength = 0.6;
 // Shadow bias in depth units, larger where the sun grazes the surface.
 const float kMinShadowBias = 0.0005;
@@ -35,12 +29,13 @@ in vec3 worldPos;
 in vec3 worldNormal;
 in vec2 uv;
 in vec3 shadowCoord;
+flat in vec4 pointPlace[kMaxPointLights];
+flat in vec4 pointTint[kMaxPointLights];
+flat in vec4 pointQuadratic;
 
 uniform sampler2D texture_diffuse1;
 uniform sampler2D texture_specular1;
 uniform sampler2D shadowMap;  // plain depth texture: the comparison is done here
-uniform PointLight pointL[kMaxPointLights];
-uniform int size;
 uniform DirectionalLight dirL;
 uniform vec3 CameraPos;
 uniform float brightness;
@@ -71,9 +66,25 @@ float sunVisibility(float sunFacing)
     return inside ? visibility : 1.0;
 }
 
+// Blinn-Phong with an exponent of 32, by repeated squaring: pow is slow here.
 float highlight(vec3 n, vec3 toLight, vec3 toEye)
 {
-    return pow(max(dot(n, safeNormalize(toLight + toEye)), 0.0), kShininess);
+    float h = max(dot(n, safeNormalize(toLight + toEye)), 0.0);
+    h *= h;
+    h *= h;
+    h *= h;
+    h *= h;
+    return h * h;
+}
+
+// Diffuse light of point light i with a 1 / (c + l d + q d^2) falloff.
+vec3 pointLight(int i, vec3 n)
+{
+    vec3 toLight = pointPlace[i].xyz - worldPos;
+    float d2 = dot(toLight, toLight);
+    float invD = inversesqrt(max(d2, 1e-8));
+    float falloff = 1.0 / max(pointPlace[i].w + pointTint[i].w * d2 * invD + pointQuadratic[i] * d2, 1e-4);
+    return pointTint[i].rgb * (max(dot(n, toLight), 0.0) * invD * falloff);
 }
 
 void main()
@@ -88,21 +99,13 @@ void main()
     float sunFacing = max(dot(n, toSun), 0.0);
     float sun = sunFacing * sunVisibility(sunFacing);
     vec3 diffuse = dirL.color * sun;
-    vec3 specular = dirL.color * highlight(n, toSun, toEye) * sun;
+    vec3 specular = dirL.color * (highlight(n, toSun, toEye) * sun);
 
-    for (int i = 0; i < min(size, kMaxPointLights); ++i) {
-        vec3 toLight = pointL[i].position - worldPos;
-        float d = length(toLight);
-        vec3 k = pointL[i].attenuation;
-        float falloff = 1.0 / max(k.x + k.y * d + k.z * d * d, 1e-4);
-        vec3 l = toLight / max(d, 1e-4);
-        diffuse += pointL[i].color * max(dot(n, l), 0.0) * falloff;
-        specular += pointL[i].color * highlight(n, l, toEye) * falloff;
-    }
+    for (int i = 0; i < kMaxPointLights; ++i) diffuse += pointLight(i, n);
 
     float powered = float(buff);
-    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
-    vec3 rimLight = mix(kRimCalm, kRimBuff, powered) * rim;
+    float rimBase = 1.0 - max(dot(n, toEye), 0.0);
+    vec3 rimLight = mix(kRimCalm, kRimBuff, powered) * (rimBase * rimBase * rimBase);
 
     vec3 color = albedo * (kAmbient + diffuse + rimLight) + specular * specularMask * kSpecularStrength;
     color *= mix(vec3(1.0), kBuffTint, powered);
