@@ -1,0 +1,1 @@
+"""Mudfray's asset generator: models, textures, sounds and icon made from code."""
