@@ -44,14 +44,16 @@ int cursorRestX(int width) { return width / 2; }
 
 int cursorRestY(int height) { return height / 2; }
 
-void warpCursorToCentre(GLFWwindow* window, int width, int height)
+void recentreCursor(GLFWwindow* window, int width, int height)
 {
-    if (window) glfwSetCursorPos(window, cursorRestX(width), cursorRestY(height));
+    if (!window) return;
+    glfwGetCursorPos(window, &cursorX, &cursorY);
+    glfwSetCursorPos(window, cursorRestX(width), cursorRestY(height));
 }
 
 void centerCursor(GLFWwindow* window, int width, int height)
 {
-    warpCursorToCentre(window, width, height);
+    if (window) glfwSetCursorPos(window, cursorRestX(width), cursorRestY(height));
     cursorX = cursorRestX(width);
     cursorY = cursorRestY(height);
 }

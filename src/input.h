@@ -37,12 +37,16 @@ bool consumeKeyPress(int key);
 int cursorRestX(int width);
 int cursorRestY(int height);
 
-// Every play frame: moves the pointer back to the window centre, so that the
-// next reported position is the centre plus the mouse's movement. X11 does not
-// report this move itself, so the stored position is put back at the centre by
-// its reader instead (the player's mouse look consumes it, like a key press).
-// `window` may be null (tests).
-void warpCursorToCentre(GLFWwindow* window, int width, int height);
+// Every play frame, before the physics: records where the pointer is now (the
+// window centre plus the mouse's movement since the last frame) as the cursor
+// position, then moves the pointer back to the centre. The position is asked
+// of the window system here because its reports cannot be relied on for this:
+// X11 does not report the program's own pointer moves, and GLFW drops a report
+// equal to the one before, so a mouse moving steadily (the same offset every
+// frame) would turn the view only once. The reader (the player's mouse look)
+// puts the stored position back at the centre once it has used it.
+// `window` may be null (tests): then only the stored position counts.
+void recentreCursor(GLFWwindow* window, int width, int height);
 
 // Start-up: moves the pointer to the centre and stores the centre as the
 // cursor position, so the first frame turns the view by nothing.

@@ -1,7 +1,7 @@
 // Real mouse movement into a real window, through the per-frame re-centre and
-// the player's mouse look: a movement turns the view once, and once the mouse
-// has stopped the view stays put (X11 does not report the program's own
-// pointer moves, so a stale position would keep turning it).
+// the player's mouse look: a movement turns the view once, the same movement
+// in the next frame turns it again, and once the mouse has stopped the view
+// stays put.
 #include "engine/physics/player.h"
 #include "engine/render/camera.h"
 #include "gl_context.h"
@@ -18,7 +18,7 @@ namespace {
 
 bool xdotool(const std::string& args) { return std::system(("xdotool " + args + " >/dev/null 2>&1").c_str()) == 0; }
 
-TEST(CursorInRealWindow, AMovementTurnsTheViewOnceAndThenTheViewStays)
+TEST(CursorInRealWindow, EachMovementTurnsTheViewOnceAndThenTheViewStays)
 {
     const int width = 320, height = 180;
     screenWidth = float(width);
@@ -37,7 +37,7 @@ TEST(CursorInRealWindow, AMovementTurnsTheViewOnceAndThenTheViewStays)
     PlayerParts parts(&camera);
     const float startYaw = parts.player.yaw;
     auto frame = [&] {
-        warpCursorToCentre(win, width, height);  // play step 1
+        recentreCursor(win, width, height);  // play step 1
         parts.body.predict(0.016f);              // the mouse look reads the cursor
         parts.body.resolve(0.016f);
         pumpEvents(0.1);                         // end of the pass: the callbacks run
@@ -45,11 +45,15 @@ TEST(CursorInRealWindow, AMovementTurnsTheViewOnceAndThenTheViewStays)
     frame();
     EXPECT_FLOAT_EQ(parts.player.yaw, startYaw);
 
-    ASSERT_TRUE(xdotool("mousemove_relative -- 37 -11"));
-    pumpEvents(0.3);
-    frame();
-    const float turnedYaw = startYaw - 37 * 0.001f;
-    const float turnedPitch = 11 * 0.001f;
+    // A steady mouse: the same movement in two frames, so the window system
+    // reports the same pointer position twice.
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(xdotool("mousemove_relative -- 37 -11"));
+        pumpEvents(0.3);
+        frame();
+    }
+    const float turnedYaw = startYaw - 2 * 37 * 0.001f;
+    const float turnedPitch = 2 * 11 * 0.001f;
     EXPECT_NEAR(parts.player.yaw, turnedYaw, 1e-6f);
     EXPECT_NEAR(parts.player.pitch, turnedPitch, 1e-6f);
 
