@@ -104,7 +104,7 @@ void Game::step(float dt)
 
 void Game::playStep(float dt)
 {
-    warpCursorToCentre(window, settings_.width, settings_.height);
+    recentreCursor(window, settings_.width, settings_.height);
     world_->step(dt);
     renderShadowMap();
     beginScenePass();

@@ -32,6 +32,7 @@ protected:
         ensureGlContext();
         settings.width = 320;
         settings.height = 180;
+        settings.sound = true;
         screenWidth = 320.0f;
         screenHeight = 180.0f;
         resetInput(settings.width, settings.height);

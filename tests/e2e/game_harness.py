@@ -74,6 +74,16 @@ def wait_for_display(timeout=30):
     return False
 
 
+def window_position(window):
+    out = xdotool("getwindowgeometry", window)
+    for line in out.splitlines():
+        line = line.strip()
+        if line.startswith("Position:"):
+            x, y = line.split()[1].split(",")
+            return int(x), int(y)
+    raise RuntimeError(out)
+
+
 class Game:
     """The game process with its standard output collected line by line."""
 
@@ -189,6 +199,10 @@ class Game:
         if self.proc.poll() is None:
             self.proc.kill()
             self.proc.wait()
+        for r in self._readers:
+            r.join(timeout=5)
+        for stream in (self.proc.stdin, self.proc.stdout, self.proc.stderr):
+            stream.close()
 
     def output(self):
         return "\n".join(self.lines)
