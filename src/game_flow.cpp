@@ -1,52 +1,148 @@
 #include "game_flow.h"
 
-#include "engine/render/lights.h"
+#include "engine/render/render_targets.h"
+#include "engine/sound.h"
+#include "engine/sound_pack.h"
 #include "frame_timer.h"
-#include "settings.h"
+#include "game/hud.h"
+#include "game/power_up.h"
+#include "game/text_renderer.h"
+#include "input.h"
+#include "screen.h"
 
-#include <glm/glm.hpp>
+#include <GLFW/glfw3.h>
+
+#include <sstream>
+
+Shader endScreenTextShader;
 
 namespace {
 
 const char* const kArenaPath = "src/Assets/Objects/Arena/Arena1.obj";
 const glm::vec3 kStartEye(0.0f, 2.0f, 0.0f);
-const glm::vec3 kStartFront(0.0f, 0.0f, -1.0f);
+const std::uint32_t kExplosionCapacity = 50000;
+const std::uint32_t kWeaponParticleCapacity = 500;
 
-// Until the shadow pass exists the scene samples a 1 x 1 map at the far
-// plane, so every fragment counts as lit.
-GLuint makeLitShadowMapStandIn()
+const glm::vec3 kScoreColor(1.0f, 0.0f, 0.5f);
+const glm::vec3 kPromptColor(1.0f, 1.0f, 1.0f);
+
+Shader program(const std::string& name)
 {
-    const float farDepth = 1.0f;
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT, 1, 1, 0, GL_DEPTH_COMPONENT, GL_FLOAT, &farDepth);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    return texture;
+    const std::string base = "src/Assets/Shader/" + name;
+    return Shader((base + ".vert").c_str(), (base + ".frag").c_str());
 }
 
 }  // namespace
 
-Game::Game(const Settings& settings)
-    : gameShader_("src/Assets/Shader/GameShader.vert", "src/Assets/Shader/GameShader.frag"),
-      depth_("src/Assets/Shader/Depth.vert", "src/Assets/Shader/Depth.frag"),
-      camera_(kStartEye.x, kStartEye.y, kStartEye.z, &gameShader_)
+std::string endScreenScoreLine(int score)
 {
+    std::ostringstream line;
+    line << "Your Score: " << static_cast<float>(score);
+    return line.str();
+}
+
+// The start-up of the game objects, in an order that matters: the programs
+// before anything draws or uploads, the render targets before the first pass,
+// the player before the weapon and the world that refer to it, the text
+// renderer after the programs, the music last.
+Game::Game(const Settings& settings) : settings_(settings)
+{
+    buildShaderPrograms();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
-    glEnable(GL_BLEND);
+    glEnable(GL_BLEND);  // blend functions are set by the blended draws themselves
     arena_ = Model(kArenaPath);
-    depthMap = makeLitShadowMapStandIn();
+    selectSoundPack(settings);
+    createShadowMap();
+    setupBloomTargets(screenWidth, screenHeight);
+    camera_ = std::make_unique<Camera>(kStartEye.x, kStartEye.y, kStartEye.z, &gameShader_);
+    parts_ = std::make_unique<PlayerParts>(camera_.get());
+    weapon_ = std::make_unique<Weapon>(loadWeapon());
+    createWorld();
     setupSceneLighting(gameShader_, settings.brightness);
+    endScreenTextShader = textShader_;
+    centerCursor(window, settings.width, settings.height);
+    initText(screenWidth, screenHeight, textShader_);
+    explosionParticles_ = std::make_unique<ParticleSystem>(particleShader_, kExplosionCapacity, true);
+    weaponParticles_ = std::make_unique<ParticleSystem>(particleShader_, kWeaponParticleCapacity, false);
+    pickups_ = std::make_unique<AmmoPickups>(gameShader_);
+    if (window) glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
+    playLooped("SpielLoop.wav");
+    playOnce("Yooo.wav");
+    firstEndFrame_ = true;
+}
+
+void Game::buildShaderPrograms()
+{
+    gameShader_ = program("GameShader");
+    particleShader_ = program("ParticleShader");
+    bloomShader_ = program("BloomShader");
+    blur_ = program("Blur");
+    textShader_ = program("TextShader");
+    depth_ = program("Depth");
+}
+
+void Game::createWorld()
+{
+    world_ = std::make_unique<PhysicsWorld>(&player());
+    world_->add(&parts_->body);
+    world_->addArenaBoxes();
+    world_->addArenaWalls();
+    enemyPool_ = std::make_unique<EnemyPool>(*world_, &player());
 }
 
 void Game::beginPass() { glUseProgram(gameShader_.programId); }
 
-void Game::step(float)
+// Lives only ever fall, so once the end screen is reached it stays.
+void Game::step(float dt)
 {
-    // For now the view stays at the start point, drawn straight into the window.
-    camera_.follow(kStartEye, kStartFront);
+    if (player().lives >= 1)
+        playStep(dt);
+    else
+        endScreen();
+}
+
+void Game::playStep(float dt)
+{
+    recentreCursor(window, settings_.width, settings_.height);
+    world_->step(dt);
+    renderShadowMap();
+    beginScenePass();
+    updatePowerUp(player(), *weapon_, dt, gameShader_);
     arena_.drawShadowed(gameShader_);
+    enemyPool_->spawn(dt);
+    enemyPool_->drawAndRecycle(gameShader_, *camera_, *explosionParticles_, dt);
+    weapon_->update(player(), gameShader_, *weaponParticles_, dt);
+    pickups_->update(dt, player(), *weapon_);
+    drawHud(player(), *weapon_, textShader_);
+    blurBrightParts(blur_);
+    compositeToWindow(bloomShader_);
     frameTimer();
+}
+
+// Only the arena and the plates in play cast shadows.
+void Game::renderShadowMap()
+{
+    beginShadowPass(depth_);
+    arena_.draw(depth_);
+    for (int i = 0; i < enemyPool_->capacity; ++i) {
+        const Enemy& enemy = *enemyPool_->slots[i];
+        if (enemy.active) enemy.drawShadowed(depth_);
+    }
+    endShadowPass(settings_.width, settings_.height);
+}
+
+// Straight into the window over the clear colour; nothing moves any more.
+void Game::endScreen()
+{
+    if (firstEndFrame_) {
+        firstEndFrame_ = false;
+        stopAllSounds();
+        playLooped("EndLoop.wav");
+        playOnce("Applause.wav");
+    }
+    renderText(endScreenTextShader, endScreenScoreLine(player().score), screenWidth / 60.0f, screenHeight * 0.5f,
+               1.3f, kScoreColor);
+    renderText(endScreenTextShader, "Press Esc to Exit.", screenWidth / 60.0f, screenHeight / 2.5f, 1.1f,
+               kPromptColor);
 }

@@ -1,13 +1,16 @@
 """Runs the real game binary in a scratch working directory under the current
 X display and drives it with real input through xdotool."""
 
+import ctypes
 import os
 import queue
 import shutil
+import struct
 import subprocess
 import tempfile
 import threading
 import time
+import zlib
 
 SOURCE_DIR = os.environ.get(
     "MUDFRAY_SOURCE_DIR",
@@ -69,6 +72,16 @@ def wait_for_display(timeout=30):
             return True
         time.sleep(0.1)
     return False
+
+
+def window_position(window):
+    out = xdotool("getwindowgeometry", window)
+    for line in out.splitlines():
+        line = line.strip()
+        if line.startswith("Position:"):
+            x, y = line.split()[1].split(",")
+            return int(x), int(y)
+    raise RuntimeError(out)
 
 
 class Game:
@@ -138,6 +151,17 @@ class Game:
                 return int(w), int(h)
         raise RuntimeError(out)
 
+    def grab(self):
+        width, height = self.geometry()
+        return grab_window(self.window, width, height)
+
+    def frame_reports(self):
+        return [float(line.split()[0]) for line in list(self.lines) if line.endswith(" ms/frame")]
+
+    def wait_for_frame_reports(self, count, timeout=180):
+        """Waits until the game has printed `count` frame-time reports (one a second of play)."""
+        return self.wait_for_line(lambda _line: len(self.frame_reports()) >= count, timeout) is not None
+
     def focus(self):
         xdotool("windowfocus", "--sync", self.window, check=False)
 
@@ -175,6 +199,87 @@ class Game:
         if self.proc.poll() is None:
             self.proc.kill()
             self.proc.wait()
+        for r in self._readers:
+            r.join(timeout=5)
+        for stream in (self.proc.stdin, self.proc.stdout, self.proc.stderr):
+            stream.close()
 
     def output(self):
         return "\n".join(self.lines)
+
+
+class _XImage(ctypes.Structure):
+    # Only the leading fields of Xlib's XImage are read.
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_ubyte)),
+                ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
+                ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
+                ("bits_per_pixel", ctypes.c_int)]
+
+
+class Picture:
+    """RGB pixels of a window, rows top first."""
+
+    def __init__(self, width, height, rows):
+        self.width, self.height, self.rows = width, height, rows
+
+    def pixel(self, x, y):
+        row = self.rows[y]
+        return row[3 * x], row[3 * x + 1], row[3 * x + 2]
+
+    def count(self, predicate, left=0, top=0, right=None, bottom=None):
+        """Pixels within [left, right) x [top, bottom) for which predicate(r, g, b) holds."""
+        right = self.width if right is None else min(right, self.width)
+        bottom = self.height if bottom is None else min(bottom, self.height)
+        n = 0
+        for y in range(max(0, top), bottom):
+            row = self.rows[y]
+            for x in range(max(0, left), right):
+                if predicate(row[3 * x], row[3 * x + 1], row[3 * x + 2]):
+                    n += 1
+        return n
+
+    def write_png(self, path):
+        def chunk(kind, data):
+            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
+        pixels = zlib.compress(b"".join(b"\0" + row for row in self.rows), 9)
+        with open(path, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", pixels) + chunk(b"IEND", b""))
+
+
+def grab_window(window_id, width, height):
+    """The window's pixels as the X server holds them."""
+    x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XGetImage.restype = ctypes.POINTER(_XImage)
+    x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                              ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+    x11.XFree.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x11.XOpenDisplay(None)
+    if not display:
+        raise RuntimeError("no X display")
+    z_pixmap, all_planes = 2, 0xFFFFFFFF
+    image = x11.XGetImage(display, int(window_id), 0, 0, width, height, all_planes, z_pixmap)
+    if not image:
+        x11.XCloseDisplay(display)
+        raise RuntimeError("XGetImage failed")
+    img = image.contents
+    if img.bits_per_pixel != 32:
+        raise RuntimeError(f"unexpected {img.bits_per_pixel} bits per pixel")
+    width, height = img.width, img.height
+    raw = ctypes.string_at(img.data, img.bytes_per_line * img.height)
+    rows = []
+    for y in range(img.height):
+        line = raw[y * img.bytes_per_line:y * img.bytes_per_line + 4 * img.width]
+        rgb = bytearray(3 * img.width)
+        rgb[0::3], rgb[1::3], rgb[2::3] = line[2::4], line[1::4], line[0::4]  # BGRX in memory
+        rows.append(bytes(rgb))
+    # What XDestroyImage (a macro) would do.
+    x11.XFree(ctypes.cast(img.data, ctypes.c_void_p))
+    x11.XFree(ctypes.cast(image, ctypes.c_void_p))
+    x11.XCloseDisplay(display)
+    return Picture(width, height, rows)

@@ -1,0 +1,20 @@
+#version 430 core
+// A soft glowing dot. Particles are blended additively, so the alpha scales
+// how much light a particle adds; a faded-out (negative) alpha adds nothing.
+in vec2 spotCoord;
+in vec4 particleColor;
+
+layout(location = 0) out vec4 FragColor;
+layout(location = 1) out vec4 BrightColor;
+
+void main()
+{
+    float r2 = dot(spotCoord, spotCoord);
+    float glow = clamp(1.0 - r2, 0.0, 1.0);
+    glow *= glow;
+    float a = max(particleColor.a, 0.0) * glow;
+    vec3 hot = particleColor.rgb * (1.0 + 2.0 * glow);  // a white-hot core
+    FragColor = vec4(hot, a);
+    // Sparks feed the bloom so they read as light, not paint.
+    BrightColor = vec4(hot, a);
+}

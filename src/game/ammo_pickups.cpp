@@ -1,0 +1,92 @@
+#include "game/ammo_pickups.h"
+
+#include "engine/physics/player.h"
+#include "engine/sound.h"
+#include "game/weapon.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <iostream>
+
+namespace {
+
+const glm::vec3 kCorners[4] = {
+    {28.5f, 1.0f, 28.5f},
+    {28.5f, 1.0f, -28.5f},
+    {-28.5f, 1.0f, 28.5f},
+    {-28.5f, 1.0f, -28.5f},
+};
+const float kPickupScale = 2.5f;
+// The eye is at height 2 and the pickup at 1, so this is a horizontal reach of sqrt(8).
+const float kReach = 3.0f;
+const int kMaxAmmo = 160;
+const float kRespawnDelay = 5.0f;
+const float kBobDamping = 4.0f;
+const float kSpinDegreesPerSecond = 50.0f;
+
+void setGlow(const Shader& shader, int on) { glUniform1i(glGetUniformLocation(shader.programId, "glow"), on); }
+
+}  // namespace
+
+AmmoPickups::AmmoPickups(Shader shader, bool loadModels) : shader(shader)
+{
+    const glm::mat4 scale = glm::scale(glm::mat4(1.0f), glm::vec3(kPickupScale));
+    for (int i = 0; i < 4; ++i) {
+        auto pickup = std::make_unique<AmmoPickup>();
+        pickup->position = kCorners[i];
+        pickup->model = loadModels ? Model(kWeaponModelPath, kCorners[i], glm::mat4(1.0f), scale) : Model();
+        pickup->model.position = kCorners[i];
+        pickups[i] = std::move(pickup);
+    }
+}
+
+void AmmoPickups::update(float dt, Player& player, Weapon& weapon)
+{
+    collectAndRespawn(dt, player, weapon);
+    animate(dt);
+    drawActive();
+}
+
+void AmmoPickups::collectAndRespawn(float dt, const Player& player, Weapon& weapon)
+{
+    for (auto& pickup : pickups) {
+        if (!pickup->active || glm::distance(player.position, pickup->position) >= kReach) continue;
+        playOnce("Muni.wav");
+        weapon.ammo = std::min(weapon.ammo + pickup->amount, kMaxAmmo);
+        std::cout << weapon.ammo << std::endl;
+        respawnTimer = 0.0f;
+        pickup->active = false;
+    }
+    respawnTimer += dt;
+    const bool anyOut = std::any_of(pickups.begin(), pickups.end(), [](const auto& p) { return p->active; });
+    if (respawnTimer > kRespawnDelay && !anyOut) {
+        respawnTimer = 0.0f;
+        std::srand(static_cast<unsigned>(std::time(nullptr)));
+        pickups[std::rand() % 4]->active = true;
+    }
+}
+
+void AmmoPickups::animate(float dt)
+{
+    for (auto& pickup : pickups) {
+        if (!pickup->active) continue;
+        pickup->bobPhase += dt;
+        pickup->model.position.y += std::sin(pickup->bobPhase) * dt / kBobDamping;
+        spinY(pickup->model, kSpinDegreesPerSecond, dt);
+    }
+}
+
+void AmmoPickups::drawActive()
+{
+    for (auto& pickup : pickups) {
+        if (!pickup->active) continue;
+        glUseProgram(shader.programId);
+        setGlow(shader, 1);
+        pickup->model.draw(shader);
+        setGlow(shader, 0);
+    }
+}

@@ -1,0 +1,118 @@
+#include "game/enemy_pool.h"
+
+#include "engine/physics/physics_world.h"
+#include "engine/sound.h"
+#include "game/particle_system.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <iostream>
+
+const char* const kPlateModelPath = "src/Assets/Objects/Plate/Plate.obj";
+
+const glm::vec3 spawnPoints[4] = {
+    {0.0f, 0.0f, 28.5f},
+    {28.5f, 0.0f, 0.0f},
+    {0.0f, 0.0f, -28.5f},
+    {-28.5f, 0.0f, 0.0f},
+};
+
+namespace {
+
+const int kCapacity = 30;
+const float kPlateScale = 2.0f;
+const float kRampPeriod = 10.0f;
+const float kRampFactor = 0.95f;
+const float kShortestInterval = 0.5f;
+
+// An explosion: fifty fire particles rising from where the plate was.
+const glm::vec3 kFireColor(0.8f, 0.2f, 0.01f);
+const glm::vec3 kFireLift(0.0f, 5.0f, 0.0f);
+const float kFireSize = 0.5f;
+const float kFireSpread = 3.0f;
+const float kFireLife = 1.5f;
+const unsigned kFireCount = 50;
+
+Model plateModel(const glm::vec3& spawn, bool load)
+{
+    if (!load) return Model();
+    const glm::mat4 scale = glm::scale(glm::mat4(1.0f), glm::vec3(kPlateScale));
+    return Model(kPlateModelPath, spawn, glm::mat4(1.0f), scale);
+}
+
+}  // namespace
+
+EnemyPool::EnemyPool(PhysicsWorld& world, Player* player, bool loadModels) : world(&world), player(player)
+{
+    capacity = kCapacity;
+    slots.reserve(kCapacity);
+    for (int k = 0; k < kCapacity; ++k) {
+        const glm::vec3& spawn = spawnPoints[k % 4];
+        slots.push_back(std::make_unique<Enemy>(plateModel(spawn, loadModels), spawn));
+        ++createdCount;
+    }
+    for (int k = 0; k < kCapacity; ++k) freeSlots.push_back(k);
+}
+
+void EnemyPool::spawn(float dt)
+{
+    spawnTimer += dt;
+    rampTimer += dt;
+    if (rampTimer > kRampPeriod) rampUp();
+    if (spawnTimer > spawnInterval) {
+        if (!freeSlots.empty()) bringIntoPlay();
+        spawnTimer = 0.0f;  // also when all thirty are in play
+    }
+}
+
+void EnemyPool::rampUp()
+{
+    std::cout << spawnInterval << std::endl;
+    spawnInterval = std::max(spawnInterval * kRampFactor, kShortestInterval);
+    rampTimer = 0.0f;
+    std::cout << spawnInterval << std::endl;
+}
+
+void EnemyPool::bringIntoPlay()
+{
+    Enemy& e = *slots[freeSlots.front()];
+    e.collider->center = e.position;
+    e.active = true;
+    world->addEnemyBody(e);
+    freeSlots.pop_front();
+}
+
+void EnemyPool::drawAndRecycle(Shader shader, const Camera& camera, ParticleSystem& particles, float dt)
+{
+    visitActive(&shader, particles);
+    particles.update(dt);
+    particles.draw(camera);
+}
+
+void EnemyPool::recycleDestroyed(ParticlePool& particles) { visitActive(nullptr, particles); }
+
+// A destroyed enemy is drawn once more in the frame it explodes.
+void EnemyPool::visitActive(const Shader* shader, ParticlePool& particles)
+{
+    for (int i = 0; i < capacity; ++i) {
+        Enemy& e = *slots[i];
+        if (!e.active) continue;
+        if (shader) e.drawShadowed(*shader);
+        if (e.destroyed) recycle(i, particles);
+    }
+}
+
+void EnemyPool::recycle(int slot, ParticlePool& particles)
+{
+    Enemy& e = *slots[slot];
+    e.active = false;
+    e.destroyed = false;
+    particles.emit(kFireColor, e.position, kFireLift, kFireSize, kFireSpread, kFireLife, kFireCount);
+    // The sphere stays where it was; the next spawn moves it.
+    e.position = spawnPoints[slot % 4];
+    world->removeBody(e.bodyId);
+    freeSlots.push_back(slot);
+    playOnce("Explosion2.wav");
+    playOnce("Flammen.wav");
+}

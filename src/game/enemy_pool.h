@@ -1,0 +1,55 @@
+// The thirty enemy plates of the game: they wait at four spawn points, come
+// into play one at a time on a quickening timer, and, once destroyed, burst
+// into fire particles and go back to their spawn point to wait their turn.
+#pragma once
+
+#include "engine/physics/enemy.h"
+#include "engine/render/shader.h"
+
+#include <glm/glm.hpp>
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+class ParticlePool;
+class ParticleSystem;
+class PhysicsWorld;
+struct Camera;
+struct Player;
+
+extern const char* const kPlateModelPath;
+
+// The four spawn points on the arena's axes; enemy i lives at point i mod 4.
+extern const glm::vec3 spawnPoints[4];
+
+class EnemyPool {
+public:
+    int capacity = 30;
+    std::vector<std::unique_ptr<Enemy>> slots;  // slot i holds enemy i
+    int createdCount = 0;
+    std::deque<int> freeSlots;  // enemies not in play, in the order they will spawn
+    PhysicsWorld* world;
+    Player* player;
+    float spawnTimer = 0.0f;
+    float spawnInterval = 2.0f;
+    float rampTimer = 0.0f;
+
+    // Builds every plate; `loadModels` false gives empty models (tests without GL).
+    EnemyPool(PhysicsWorld& world, Player* player, bool loadModels = true);
+
+    // Shortens the interval every ten seconds and brings at most one enemy into
+    // play each time the interval has passed.
+    void spawn(float dt);
+    // Draws the enemies in play and turns destroyed ones into explosions, then
+    // moves and draws the explosion particles.
+    void drawAndRecycle(Shader shader, const Camera& camera, ParticleSystem& particles, float dt);
+    // The recycling half of drawAndRecycle, without drawing (tests without GL).
+    void recycleDestroyed(ParticlePool& particles);
+
+private:
+    void visitActive(const Shader* shader, ParticlePool& particles);
+    void recycle(int slot, ParticlePool& particles);
+    void rampUp();
+    void bringIntoPlay();
+};

@@ -1,0 +1,90 @@
+#include "game/particle_system.h"
+
+#include "engine/render/camera.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+namespace {
+// Six corners drawn as one triangle strip: its four triangles cover the square
+// twice, so every particle adds its colour twice.
+const GLfloat kQuadCorners[] = {
+    -0.5f, 0.5f, 0.0f, 0.5f, -0.5f, 0.0f, -0.5f, -0.5f, 0.0f,
+    0.5f,  0.5f, 0.0f, -0.5f, 0.5f, 0.0f, 0.5f,  -0.5f, 0.0f,
+};
+const GLsizei kQuadVertices = 6;
+const GLsizeiptr kInstanceStride = 4 * sizeof(GLfloat);
+}  // namespace
+
+ParticleSystem::ParticleSystem(Shader shader, std::uint32_t maxParticles, bool fade)
+    : ParticlePool(maxParticles, fade), shader(shader)
+{
+    setupBuffers();
+}
+
+void ParticleSystem::setupBuffers()
+{
+    glGenVertexArrays(1, &vao);
+    glBindVertexArray(vao);
+
+    glGenBuffers(1, &quadVbo);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(kQuadCorners), kQuadCorners, GL_STATIC_DRAW);
+
+    glGenBuffers(1, &positionSizeVbo);
+    glBindBuffer(GL_ARRAY_BUFFER, positionSizeVbo);
+    glBufferData(GL_ARRAY_BUFFER, maxParticles * kInstanceStride, nullptr, GL_STREAM_DRAW);
+    glGenBuffers(1, &colorVbo);
+    glBindBuffer(GL_ARRAY_BUFFER, colorVbo);
+    glBufferData(GL_ARRAY_BUFFER, maxParticles * kInstanceStride, nullptr, GL_STREAM_DRAW);
+
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(GLfloat), nullptr);
+}
+
+void ParticleSystem::streamInstances(GLuint buffer, const std::vector<float>& data) const
+{
+    // Orphan the old storage so the driver need not wait for last frame's draw.
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, maxParticles * kInstanceStride, nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, liveCount * kInstanceStride, data.data());
+}
+
+void ParticleSystem::draw(const Camera& camera)
+{
+    glUseProgram(shader.programId);
+    const glm::mat4& v = camera.view;
+    const glm::vec3 right(v[0][0], v[1][0], v[2][0]);
+    const glm::vec3 up(v[0][1], v[1][1], v[2][1]);
+    const glm::mat4 viewProj = camera.projection * camera.view;
+
+    glBindVertexArray(vao);
+    streamInstances(positionSizeVbo, positionSizeData);
+    streamInstances(colorVbo, colorData);
+
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    glUniform3f(glGetUniformLocation(shader.programId, "CameraRight_worldspace"), right.x, right.y, right.z);
+    glUniform3f(glGetUniformLocation(shader.programId, "CameraUp_worldspace"), up.x, up.y, up.z);
+    glUniformMatrix4fv(glGetUniformLocation(shader.programId, "ViewProjMatrix"), 1, GL_FALSE,
+                       glm::value_ptr(viewProj));
+
+    glEnableVertexAttribArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glEnableVertexAttribArray(1);
+    glBindBuffer(GL_ARRAY_BUFFER, positionSizeVbo);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glEnableVertexAttribArray(2);
+    glBindBuffer(GL_ARRAY_BUFFER, colorVbo);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
+
+    glVertexAttribDivisor(0, 0);
+    glVertexAttribDivisor(1, 1);
+    glVertexAttribDivisor(2, 1);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, kQuadVertices, static_cast<GLsizei>(liveCount));
+
+    glDisableVertexAttribArray(0);
+    glDisableVertexAttribArray(1);
+    glDisableVertexAttribArray(2);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}

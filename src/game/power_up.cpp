@@ -1,0 +1,72 @@
+#include "game/power_up.h"
+
+#include "engine/physics/player.h"
+#include "engine/render/shader.h"
+#include "engine/sound.h"
+#include "game/weapon.h"
+
+#include <algorithm>
+
+int lastPowerUpScore = 0;
+float powerUpTimeLeft = -1.0f;
+
+namespace {
+
+const int kScoreStep = 500;
+const float kNotRunning = -1.0f;
+const float kDuration = 15.0f;
+const double kSpeedBoost = 2.0;
+const float kNormalSpeed = 6.0f;
+const float kBoostedCooldown = 0.1f;
+const float kNormalCooldown = 0.5f;
+
+void start(Player& player, Weapon& weapon, int score)
+{
+    stopAllSounds();
+    playOnce("Yooo.wav");
+    playLooped("SpielLoop Buff.wav");
+    lastPowerUpScore = score;
+    // A second power-up during the first adds again; the end resets to normal.
+    player.speed = static_cast<float>(double(player.speed) + kSpeedBoost);
+    powerUpTimeLeft = kDuration;
+    weapon.cooldown = kBoostedCooldown;
+    weapon.unlimitedAmmo = true;
+}
+
+void end(Player& player, Weapon& weapon)
+{
+    stopAllSounds();
+    playLooped("SpielLoop.wav");
+    player.speed = kNormalSpeed;
+    weapon.cooldown = kNormalCooldown;
+    weapon.unlimitedAmmo = false;
+    powerUpTimeLeft = kNotRunning;
+}
+
+}  // namespace
+
+BuffChange stepPowerUp(Player& player, Weapon& weapon, float dt)
+{
+    const int score = player.score;
+    if (score != 0 && score % kScoreStep == 0 && score != lastPowerUpScore) {
+        start(player, weapon, score);
+        return BuffChange::On;
+    }
+    lastPowerUpScore = score;
+    if (powerUpTimeLeft == kNotRunning) return BuffChange::None;
+    if (powerUpTimeLeft > 0.0f) {
+        powerUpTimeLeft = std::max(powerUpTimeLeft - dt, 0.0f);
+        return BuffChange::None;
+    }
+    // The frame after the countdown reached 0.
+    end(player, weapon);
+    return BuffChange::Off;
+}
+
+void updatePowerUp(Player& player, Weapon& weapon, float dt, const Shader& shader)
+{
+    glUseProgram(shader.programId);
+    const BuffChange change = stepPowerUp(player, weapon, dt);
+    if (change != BuffChange::None)
+        glUniform1i(glGetUniformLocation(shader.programId, "buff"), change == BuffChange::On ? 1 : 0);
+}

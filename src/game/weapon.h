@@ -1,0 +1,41 @@
+// The laser pistol the player holds: it follows the eye, faces along the view,
+// bobs while the player walks, and fires while the left button is held,
+// limited by its cooldown and ammunition. A shot only raises the player's
+// shotFired flag; the collision world traces it on its next step.
+#pragma once
+
+#include "engine/render/model.h"
+
+#include <glm/glm.hpp>
+
+class ParticlePool;
+class ParticleSystem;
+struct Player;
+
+extern const char* const kWeaponModelPath;
+
+struct Weapon : Model {
+    int ammo = 10;          // shots left; never negative
+    float cooldown = 0.5f;  // seconds between trigger pulls; 0.1 while powered up
+    float sinceShot = 0.0f; // since the last pull that fired or clicked
+    glm::vec3 muzzleBase{0.0f};
+    glm::vec3 aim{0.0f};
+    bool unlimitedAmmo = false;
+
+    // Takes a ready model (the game loads kWeaponModelPath; tests pass an
+    // empty one) and holds it at the start height.
+    explicit Weapon(Model model);
+
+    // One frame: place, trigger, particles, draw.
+    void update(Player& player, Shader shader, ParticleSystem& particles, float dt);
+    // The frame's logic without GL: placement and the trigger.
+    void aimAndFire(Player& player, ParticlePool& particles, float dt);
+    // Follows the player, faces along the view and bobs while walking.
+    void place(float dt, float moveLength, const Player& player);
+
+private:
+    void pullTrigger(Player& player, ParticlePool& particles);
+};
+
+// The weapon as the game starts with it: its model at (0, 1.805, 0).
+Weapon loadWeapon();

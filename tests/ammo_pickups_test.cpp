@@ -1,0 +1,97 @@
+#include "game/ammo_pickups.h"
+
+#include "game/weapon.h"
+#include "play_fixture.h"
+#include "recording_sound_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+class AmmoPickupsTest : public PlayFixture {
+protected:
+    int out() const
+    {
+        return int(std::count_if(pickups.pickups.begin(), pickups.pickups.end(),
+                                 [](const auto& p) { return p->active; }));
+    }
+    AmmoPickup& theOneOut()
+    {
+        return **std::find_if(pickups.pickups.begin(), pickups.pickups.end(), [](const auto& p) { return p->active; });
+    }
+    std::string collectAt(const glm::vec3& eye)
+    {
+        placePlayer(eye, 3.14f);
+        ::testing::internal::CaptureStdout();
+        pickups.collectAndRespawn(0.01f, player(), weapon);
+        return ::testing::internal::GetCapturedStdout();
+    }
+
+    RecordingSoundEngine sounds;
+    AmmoPickups pickups{Shader(), false};
+    Weapon weapon{Model()};
+};
+
+TEST_F(AmmoPickupsTest, TheFirstPickupComesOutAfterMoreThanFiveSecondsAndOnlyOneAtATime)
+{
+    for (int i = 0; i < 20; ++i) pickups.collectAndRespawn(0.25f, player(), weapon);  // exactly 5 s
+    EXPECT_EQ(out(), 0);
+    pickups.collectAndRespawn(0.01f, player(), weapon);
+    EXPECT_EQ(out(), 1);
+    for (int i = 0; i < 100; ++i) pickups.collectAndRespawn(0.25f, player(), weapon);
+    EXPECT_EQ(out(), 1);
+    EXPECT_GT(pickups.respawnTimer, 20.0f) << "the timer keeps running while one is out";
+}
+
+TEST_F(AmmoPickupsTest, CollectionReachIsThreeUnitsFromTheEyeAboveTheCorner)
+{
+    pickups.collectAndRespawn(5.1f, player(), weapon);
+    AmmoPickup& p = theOneOut();
+    const glm::vec3 corner = p.position;
+    const glm::vec3 away = glm::normalize(glm::vec3(-corner.x, 0.0f, -corner.z));
+    // The eye is one unit above the pickup: horizontally sqrt(8) is the edge.
+    EXPECT_EQ(collectAt(glm::vec3(corner.x, 2.0f, corner.z) + away * 2.8285f), "");
+    EXPECT_TRUE(p.active);
+    EXPECT_EQ(collectAt(glm::vec3(corner.x, 2.0f, corner.z) + away * 2.8280f), "20\n");
+    EXPECT_FALSE(p.active);
+    EXPECT_EQ(weapon.ammo, 20);
+    EXPECT_EQ(sounds.log(), std::vector<std::string>{"once:src/Assets/Sounds/Muni.wav"});
+    EXPECT_FLOAT_EQ(pickups.respawnTimer, 0.01f);
+}
+
+TEST_F(AmmoPickupsTest, AmmunitionTopsOutAt160AndAFullCollectionStillCounts)
+{
+    for (int start : {155, 160}) {
+        pickups.collectAndRespawn(5.1f, player(), weapon);
+        AmmoPickup& p = theOneOut();
+        weapon.ammo = start;
+        sounds.clear();
+        EXPECT_EQ(collectAt(glm::vec3(p.position.x, 2.0f, p.position.z)), "160\n");
+        EXPECT_EQ(weapon.ammo, 160);
+        EXPECT_FALSE(p.active);
+        EXPECT_EQ(sounds.log().size(), 1u);
+        placePlayer(glm::vec3(0.0f, 2.0f, 0.0f), 3.14f);
+    }
+}
+
+TEST_F(AmmoPickupsTest, APickupOutFloatsBetweenOneAndOneAndAHalfAndTurns)
+{
+    pickups.collectAndRespawn(5.1f, player(), weapon);
+    AmmoPickup& p = theOneOut();
+    float lowest = 10.0f, highest = 0.0f;
+    for (int i = 0; i < 700; ++i) {  // 7 s, more than one period of 2 pi
+        pickups.animate(0.01f);
+        lowest = std::min(lowest, p.model.position.y);
+        highest = std::max(highest, p.model.position.y);
+    }
+    EXPECT_NEAR(lowest, 1.0f, 0.01f);
+    EXPECT_NEAR(highest, 1.5f, 0.01f);
+    EXPECT_EQ(p.position.y, 1.0f) << "the collection point never moves";
+    const glm::vec4 front = p.model.rotation * glm::vec4(0.0f, 0.0f, -1.0f, 0.0f);
+    EXPECT_NEAR(std::atan2(-front.x, -front.z), std::remainder(7.0f * 50.0f * 0.017453292f, 6.2831853f), 1e-3f);
+}
+
+}  // namespace

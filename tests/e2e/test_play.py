@@ -1,0 +1,128 @@
+"""The whole game through its real window with real input: turning round and
+shooting the first plate, losing the three lives to the others, the end
+screen, and the HUD toggled with H."""
+
+import sys
+import time
+import unittest
+
+import game_harness as h
+
+BINARY = sys.argv.pop(1) if len(sys.argv) > 1 else "build/mudfray"
+
+MOUSE_SENSITIVITY = 0.001  # radians per pixel
+
+
+def pink(r, g, b):  # the end screen's score colour (1, 0, 0.5)
+    return r > 150 and g < 80 and b > 60
+
+
+class PlayFixture(unittest.TestCase):
+    width, height = 640, 360
+
+    def start(self):
+        self.work = h.WorkDir(config=h.small_config(width=self.width, height=self.height))
+        self.game = h.Game(BINARY, self.work.path)
+        self.addCleanup(self.work.cleanup)
+        self.addCleanup(self.game.kill)
+        self.assertIsNotNone(self.game.wait_for_window(timeout=180), self.game.output())
+        self.assertTrue(self.game.wait_for_frame_reports(2, timeout=180), self.game.output())
+        self.game.focus()
+
+    def frame_seconds(self):
+        reports = self.game.frame_reports()
+        return max(reports[-3:]) / 1000.0
+
+    def wait_frames(self, count):
+        time.sleep(count * self.frame_seconds())
+
+    def centre(self):
+        return self.width // 2, self.height // 2
+
+    def pointer_at_centre(self):
+        out = h.xdotool("getmouselocation", "--shell")
+        pos = dict(line.split("=") for line in out.splitlines())
+        wx, wy = h.window_position(self.game.window)
+        cx, cy = self.centre()
+        return int(pos["X"]) - wx == cx and int(pos["Y"]) - wy == cy
+
+    def turn(self, dx, dy=0):
+        """Moves the mouse by (dx, dy) pixels within one frame and waits until
+        the game has put the pointer back and read the movement."""
+        cx, cy = self.centre()
+        h.xdotool("mousemove", "--window", self.game.window, cx + dx, cy + dy)
+        deadline = time.monotonic() + 30
+        while not self.pointer_at_centre():
+            self.assertLess(time.monotonic(), deadline, "the game never re-centred the pointer")
+            time.sleep(0.02)
+        self.wait_frames(2)
+
+    def end_game(self):
+        code = self.game.hold_key_until_exit("Escape", timeout=120)
+        self.assertEqual(code, 0, self.game.output())
+        self.assertEqual(self.game.lines[-1], "Dere")
+        self.assertEqual(self.game.err_lines, [])
+
+
+class ShootTheFirstPlate(PlayFixture):
+    # A wide window lets one mouse movement turn the view by up to 0.95 rad.
+    width, height = 1920, 180
+
+    def test_turn_round_shoot_then_lose_every_life(self):
+        self.start()
+        # The first plate comes from behind (+z): turn by pi in four movements.
+        for _ in range(4):
+            self.turn(785)
+        h.xdotool("mousedown", 1)
+        time.sleep(max(2.0, 4 * self.frame_seconds()))
+        h.xdotool("mouseup", 1)
+
+        # Stand still: the other plates take the three lives.
+        deadline = time.monotonic() + 240
+        picture = None
+        while time.monotonic() < deadline:
+            picture = self.game.grab()
+            if picture.count(pink) > 200:
+                break
+            time.sleep(1.0)
+        self.assertGreater(picture.count(pink), 200, "no end screen")
+        picture.write_png(self.work.path + "/end.png")
+        # "Your Score: " then the score: a second digit means at least 10.
+        right_edge = max(x for x in range(picture.width)
+                         if picture.count(pink, left=x, right=x + 1) > 0)
+        one_digit_end = self.width / 60 + 13 * 42 * 1.3  # 13 characters of 42 px at scale 1.3
+        self.assertGreater(right_edge, one_digit_end + 20, "the score has one digit: nothing was shot")
+        self.end_game()
+
+
+class HudToggle(PlayFixture):
+    def test_h_hides_and_shows_the_hud(self):
+        self.start()
+        # The ammunition line at the bottom left (scale 1 from y = height / 10.8).
+        top = self.height - int(self.height / 10.8) - 52
+        box = dict(left=8, top=top, right=self.width // 2, bottom=self.height - int(self.height / 10.8) + 2)
+
+        def hud_pixels(a, b):
+            changed = 0
+            for y in range(box["top"], box["bottom"]):
+                for x in range(box["left"], box["right"]):
+                    pa, pb = a.pixel(x, y), b.pixel(x, y)
+                    if sum(abs(pa[i] - pb[i]) for i in range(3)) > 60:
+                        changed += 1
+            return changed
+
+        shown = self.game.grab()
+        self.game.hold_key("h", max(0.3, 2 * self.frame_seconds()))
+        self.wait_frames(2)
+        hidden = self.game.grab()
+        self.game.hold_key("h", max(0.3, 2 * self.frame_seconds()))
+        self.wait_frames(2)
+        shown_again = self.game.grab()
+        area = (box["right"] - box["left"]) * (box["bottom"] - box["top"])
+        self.assertGreater(hud_pixels(shown, hidden), area // 20, "H did not hide the HUD")
+        self.assertLess(hud_pixels(shown, shown_again), area // 100, "H did not show the HUD again")
+        self.end_game()
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,95 @@
+// The assembled game in a hidden window, with the real assets and programs,
+// driven pass by pass as the main loop drives it.
+#include "game_flow.h"
+
+#include "frame_timer.h"
+#include "game/power_up.h"
+#include "gl_context.h"
+#include "input.h"
+#include "recording_sound_engine.h"
+#include "screen.h"
+
+#include <GLFW/glfw3.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+TEST(EndScreenScore, WrittenAsAFloatInTheStreamsShortForm)
+{
+    EXPECT_EQ(endScreenScoreLine(0), "Your Score: 0");
+    EXPECT_EQ(endScreenScoreLine(500), "Your Score: 500");
+    EXPECT_EQ(endScreenScoreLine(123450), "Your Score: 123450");
+    EXPECT_EQ(endScreenScoreLine(1000000), "Your Score: 1e+06");
+    EXPECT_EQ(endScreenScoreLine(-10), "Your Score: -10");
+}
+
+class GameFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ensureGlContext();
+        settings.width = 320;
+        settings.height = 180;
+        settings.sound = true;
+        screenWidth = 320.0f;
+        screenHeight = 180.0f;
+        resetInput(settings.width, settings.height);
+        SoundDirectory = "src/Assets/Sounds/";
+        lastPowerUpScore = 0;
+        powerUpTimeLeft = -1.0f;
+        ::testing::internal::CaptureStdout();
+        game = std::make_unique<Game>(settings);
+        startUpOutput = ::testing::internal::GetCapturedStdout();
+    }
+
+    // One main-loop pass, without the window's swap and poll.
+    std::string pass(float dt)
+    {
+        ::testing::internal::CaptureStdout();
+        game->beginPass();
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        game->step(dt);
+        return ::testing::internal::GetCapturedStdout();
+    }
+
+    Settings settings;
+    RecordingSoundEngine sounds;
+    std::unique_ptr<Game> game;
+    std::string startUpOutput;
+};
+
+TEST_F(GameFlowTest, StartUpPrintsTheSoundFolderAndStartsTheMusic)
+{
+    EXPECT_EQ(startUpOutput, "src/Assets/Sounds/FX/\n");
+    EXPECT_EQ(sounds.log(), (std::vector<std::string>{"loop:src/Assets/Sounds/FX/SpielLoop.wav",
+                                                      "once:src/Assets/Sounds/FX/Yooo.wav"}));
+    EXPECT_EQ(game->player().lives, 3);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST_F(GameFlowTest, PlayRunsUntilTheLastLifeThenTheEndScreenStaysWithItsMusicOnce)
+{
+    for (int i = 0; i < 5; ++i) pass(0.1f);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    GLint framebuffer = -1;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    EXPECT_EQ(framebuffer, 0) << "the composite ends in the window";
+
+    game->player().lives = -1;  // two plates in one step can take it below zero
+    sounds.clear();
+    const glm::vec3 eye = game->player().position;
+    keysHeld[kKeyW] = true;
+    std::string endOutput;
+    for (int i = 0; i < 20; ++i) endOutput += pass(0.25f);  // five seconds: no frame reports, no ramps
+    keysHeld[kKeyW] = false;
+
+    EXPECT_EQ(endOutput, "");
+    EXPECT_EQ(sounds.log(), (std::vector<std::string>{"stop", "loop:src/Assets/Sounds/FX/EndLoop.wav",
+                                                      "once:src/Assets/Sounds/FX/Applause.wav"}));
+    EXPECT_EQ(game->player().position, eye) << "nothing moves on the end screen";
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+// The particle draw against a real context: instance buffers, blending state
+// and where a particle lands on screen.
+#include "game/particle_system.h"
+
+#include "engine/render/camera.h"
+#include "gl_context.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+constexpr int kSize = 64;
+
+class ParticleDraw : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ensureGlContext();
+        shader = Shader("src/Assets/Shader/ParticleShader.vert", "src/Assets/Shader/ParticleShader.frag");
+        glGenFramebuffers(1, &fbo);
+        glGenTextures(1, &target);
+        glBindTexture(GL_TEXTURE_2D, target);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSize, kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+        glViewport(0, 0, kSize, kSize);
+        glDisable(GL_DEPTH_TEST);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        camera.follow(glm::vec3(0.0f, 2.0f, 0.0f), glm::vec3(0.0f, 0.0f, -1.0f));
+        lastUsedParticle = 0;
+    }
+    void TearDown() override { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
+
+    std::vector<unsigned char> read() const
+    {
+        std::vector<unsigned char> pixels(kSize * kSize * 4);
+        glReadPixels(0, 0, kSize, kSize, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    }
+    static int red(const std::vector<unsigned char>& px, int x, int y) { return px[(y * kSize + x) * 4]; }
+
+    Shader shader;
+    Camera camera{0.0f, 2.0f, 0.0f, nullptr};
+    GLuint fbo = 0, target = 0;
+};
+
+TEST_F(ParticleDraw, NoLiveParticlesDrawNothingAndRestoreAlphaBlending)
+{
+    ParticleSystem system(shader, 50, true);
+    system.update(0.016f);
+    system.draw(camera);
+    for (unsigned char c : read()) ASSERT_TRUE(c == 0 || c == 255);
+    GLint src = 0, dst = 0, vao = 0;
+    glGetIntegerv(GL_BLEND_SRC_RGB, &src);
+    glGetIntegerv(GL_BLEND_DST_RGB, &dst);
+    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vao);
+    EXPECT_EQ(src, GL_SRC_ALPHA);
+    EXPECT_EQ(dst, GL_ONE_MINUS_SRC_ALPHA);
+    EXPECT_TRUE(glIsEnabled(GL_BLEND));
+    EXPECT_EQ(GLuint(vao), system.vao);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST_F(ParticleDraw, ALiveParticleGlowsAtItsProjectedCentreAndFadedOnesAddNothing)
+{
+    ParticleSystem system(shader, 10, false);
+    // Straight ahead of the eye, and one to the left that has faded below zero.
+    system.emit(glm::vec3(1.0f, 0.0f, 0.0f), glm::vec3(0.0f, 2.0f, -5.0f), glm::vec3(0.0f), 1.0f, 0.0f, 1.0f, 1);
+    system.emit(glm::vec3(1.0f, 0.0f, 0.0f), glm::vec3(-1.5f, 2.0f, -5.0f), glm::vec3(0.0f), 1.0f, 0.0f, 1.0f, 1);
+    system.update(0.0f);
+    system.colorData[7] = -0.5f;  // the second live particle's alpha
+    system.draw(camera);
+    const auto px = read();
+    EXPECT_GT(red(px, kSize / 2, kSize / 2), 200);
+    EXPECT_EQ(red(px, kSize / 2, kSize - 2), 0);
+    int leftInk = 0;
+    for (int x = 0; x < kSize / 2 - 8; ++x) leftInk += red(px, x, kSize / 2);
+    EXPECT_EQ(leftInk, 0);
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include "game/text_renderer.h"
+
+#include "engine/render/shader.h"
+#include "gl_context.h"
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class TextRendererTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        ensureGlContext();
+        shader = Shader("src/Assets/Shader/TextShader.vert", "src/Assets/Shader/TextShader.frag");
+        initText(kWidth, kHeight, shader);
+    }
+    static constexpr int kWidth = 320;
+    static constexpr int kHeight = 180;
+    static Shader shader;
+};
+Shader TextRendererTest::shader;
+
+TEST_F(TextRendererTest, FontHasEveryAsciiGlyphAndASpaceThatOnlyAdvances)
+{
+    EXPECT_EQ(glyphs.size(), 128u);
+    const Glyph& space = glyphs.at(' ');
+    EXPECT_EQ(space.size, glm::ivec2(0, 0));
+    EXPECT_GT(space.advance, 0u);
+    const Glyph& zero = glyphs.at('0');
+    EXPECT_GT(zero.size.x, 10);
+    EXPECT_GT(zero.size.y, 30);  // 70-pixel font
+}
+
+TEST_F(TextRendererTest, LayoutScalesAfterRoundingTheAdvanceDown)
+{
+    const Glyph g{0, glm::ivec2(20, 40), glm::ivec2(3, 30), 2627};  // 41.05 px of advance
+    EXPECT_FLOAT_EQ(glyphAdvance(g, 1.0f), 41.0f);
+    EXPECT_FLOAT_EQ(glyphAdvance(g, 0.75f), 30.75f);
+    const std::array<float, 24> q = glyphQuad(g, 100.0f, 50.0f, 0.75f);
+    // Top-left corner first, v = 0 at the top; the bottom sits below the baseline
+    // by (rows - bearing.y) * scale.
+    EXPECT_FLOAT_EQ(q[0], 102.25f);
+    EXPECT_FLOAT_EQ(q[1], 50.0f - 7.5f + 30.0f);
+    EXPECT_FLOAT_EQ(q[3], 0.0f);
+    EXPECT_FLOAT_EQ(q[5], 42.5f);
+    EXPECT_FLOAT_EQ(q[7], 1.0f);
+    EXPECT_FLOAT_EQ(q[20], 102.25f + 15.0f);
+    EXPECT_FLOAT_EQ(q[22], 1.0f);
+    EXPECT_FLOAT_EQ(q[23], 0.0f);
+}
+
+TEST_F(TextRendererTest, HighBytesBecomeEmptyGlyphsThatDoNotMoveThePen)
+{
+    renderText(shader, std::string("\xC3\xA9"), 0.0f, 0.0f, 1.0f, glm::vec3(1.0f));
+    const Glyph& g = glyphs.at(static_cast<char>(0xC3));
+    EXPECT_EQ(g.textureId, 0u);
+    EXPECT_EQ(glyphAdvance(g, 1.0f), 0.0f);
+}
+
+TEST_F(TextRendererTest, EmptyStringLeavesNothingBound)
+{
+    renderText(shader, "", 10.0f, 10.0f, 1.0f, glm::vec3(1.0f));
+    GLint vao = -1, texture = -1;
+    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vao);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+    EXPECT_EQ(vao, 0);
+    EXPECT_EQ(texture, 0);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// Renders "Score: 10" into an offscreen target and checks that ink appears
+// where the layout puts each character, and nowhere else.
+TEST_F(TextRendererTest, ScoreLineInkLandsWhereTheLayoutPutsIt)
+{
+    GLuint fbo = 0, color = 0;
+    glGenFramebuffers(1, &fbo);
+    glGenTextures(1, &color);
+    glBindTexture(GL_TEXTURE_2D, color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kWidth, kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+    ASSERT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), GLenum(GL_FRAMEBUFFER_COMPLETE));
+    glViewport(0, 0, kWidth, kHeight);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    const std::string text = "Score: 10";
+    const float x0 = 10.0f, y0 = 60.0f, scale = 0.5f;
+    renderText(shader, text, x0, y0, scale, glm::vec3(0.0f, 1.0f, 0.0f));
+    std::vector<unsigned char> pixels(kWidth * kHeight * 4);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+
+    auto inkIn = [&](float left, float bottom, float right, float top) {
+        int ink = 0;
+        for (int y = std::max(0, int(bottom)); y < std::min(kHeight, int(top) + 1); ++y)
+            for (int x = std::max(0, int(left)); x < std::min(kWidth, int(right) + 1); ++x)
+                if (pixels[(y * kWidth + x) * 4 + 1] > 128) ++ink;
+        return ink;
+    };
+    float pen = x0;
+    float textRight = x0;
+    for (char ch : text) {
+        const Glyph& g = glyphs.at(ch);
+        const std::array<float, 24> q = glyphQuad(g, pen, y0, scale);
+        if (ch != ' ') {
+            EXPECT_GT(inkIn(q[0], q[5], q[20], q[1]), 0) << "no ink for '" << ch << "'";
+        }
+        textRight = std::max(textRight, q[20]);
+        pen += glyphAdvance(g, scale);
+    }
+    int total = inkIn(0, 0, kWidth - 1, kHeight - 1);
+    EXPECT_EQ(inkIn(x0 - 2, 0, textRight + 2, kHeight - 1), total) << "ink outside the text's span";
+    EXPECT_EQ(inkIn(0, y0 + 40, kWidth - 1, kHeight - 1), 0) << "ink far above the baseline";
+}
+
+TEST(TextRendererFailures, MissingFontReportsOnceAndEveryGlyph)
+{
+    ensureGlContext();
+    TempDir dir;
+    Shader none;
+    glyphs.clear();
+    ::testing::internal::CaptureStdout();
+    initTextFromFont(320, 180, none, dir.file("nofont.ttf").c_str());
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    std::string expected = "ERROR::FREETYPE: Failed to load font\n";
+    for (int c = 0; c < 128; ++c) expected += "ERROR::FREETYTPE: Failed to load Glyph\n";
+    EXPECT_EQ(out, expected);
+    EXPECT_TRUE(glyphs.empty());
+    renderText(none, "Ammo: 10", 0.0f, 0.0f, 1.0f, glm::vec3(1.0f));  // draws nothing, no crash
+}
+
+}  // namespace
