@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import game_harness as h  # noqa: E402
 
 WIDTH, HEIGHT = 1280, 720
-FRAME_REPORTS = 3  # one a second: the picture has settled by then
+SETTLE_SECONDS = 2.0  # drawing time after the first frame report, so the picture is steady
 Z_PIXMAP = 2
 ALL_PLANES = 0xFFFFFFFF
 
@@ -62,17 +62,6 @@ def grab_window(window_id):
     return rows
 
 
-def wait_for_frame_reports(game, count, timeout=180):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        if sum(line.endswith("ms/frame") for line in list(game.lines)) >= count:
-            return True
-        if game.proc.poll() is not None:
-            return False
-        time.sleep(0.2)
-    return False
-
-
 def write_png(path, rows):
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
@@ -88,8 +77,11 @@ def main(binary, output):
         try:
             if not game.wait_for_window(timeout=180):
                 raise RuntimeError("no game window:\n" + game.output())
-            if not wait_for_frame_reports(game, FRAME_REPORTS):
-                raise RuntimeError("the game stopped drawing:\n" + game.output())
+            if not game.wait_for_line(lambda line: line.endswith("ms/frame"), timeout=180):
+                raise RuntimeError("the game does not draw:\n" + game.output())
+            time.sleep(SETTLE_SECONDS)
+            if game.proc.poll() is not None:
+                raise RuntimeError("the game ended:\n" + game.output())
             rows = grab_window(game.window)
         finally:
             game.kill()
