@@ -12,7 +12,14 @@ GLFWwindow* ensureGlContext(bool visible, int width, int height)
 {
     static GLFWwindow* window = nullptr;
     if (window) return window;
-    if (!glfwInit()) {
+    // A virtual X server that is still starting (or busy accepting another
+    // client) can refuse a connection for a moment: try a few times.
+    bool initialised = false;
+    for (int attempt = 0; attempt < 10 && !initialised; ++attempt) {
+        initialised = glfwInit() == GLFW_TRUE;
+        if (!initialised) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    if (!initialised) {
         std::fprintf(stderr, "test: glfwInit failed (is DISPLAY set?)\n");
         std::abort();
     }
