@@ -74,6 +74,21 @@ def wait_for_display(timeout=30):
     return False
 
 
+def launch(binary, workdir, env=None, timeout=180, attempts=3):
+    """Starts the game and waits for its window. A virtual X server that is
+    busy can refuse a new client for a moment; the game then reports that the
+    window system failed, and it is started again (the refusal is the X
+    server's, not the game's). Returns the game, with `window` None if it never
+    showed one."""
+    for attempt in range(attempts):
+        game = Game(binary, workdir, env)
+        if game.wait_for_window(timeout=timeout) or not game.display_refused() or attempt == attempts - 1:
+            return game
+        game.kill()
+        time.sleep(2.0)
+    return game
+
+
 def window_position(window):
     out = xdotool("getwindowgeometry", window)
     for line in out.splitlines():
@@ -130,10 +145,14 @@ class Game:
                 pass
         return None
 
+    def display_refused(self):
+        """The game could not reach the X server: it says so and waits for Enter."""
+        return "Failed to initialize GLFW" in self.err_lines
+
     def wait_for_window(self, timeout=120, title="Mudfray"):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
-            if self.proc.poll() is not None:
+            if self.proc.poll() is not None or self.display_refused():
                 return None
             found = xdotool("search", "--onlyvisible", "--name", f"^{title}$", check=False)
             if found:
@@ -205,7 +224,11 @@ class Game:
             stream.close()
 
     def output(self):
-        return "\n".join(self.lines)
+        """Everything the game wrote so far, for failure messages."""
+        text = "\n".join(self.lines)
+        if self.err_lines:
+            text += "\n[stderr]\n" + "\n".join(self.err_lines)
+        return text
 
 
 class _XImage(ctypes.Structure):

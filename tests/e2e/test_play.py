@@ -22,10 +22,10 @@ class PlayFixture(unittest.TestCase):
 
     def start(self):
         self.work = h.WorkDir(config=h.small_config(width=self.width, height=self.height))
-        self.game = h.Game(BINARY, self.work.path)
+        self.game = h.launch(BINARY, self.work.path)
         self.addCleanup(self.work.cleanup)
         self.addCleanup(self.game.kill)
-        self.assertIsNotNone(self.game.wait_for_window(timeout=180), self.game.output())
+        self.assertIsNotNone(self.game.window, self.game.output())
         self.assertTrue(self.game.wait_for_frame_reports(2, timeout=180), self.game.output())
         self.game.focus()
 

@@ -12,9 +12,9 @@ BINARY = sys.argv.pop(1) if len(sys.argv) > 1 else "build/mudfray"
 class StartUpWithoutSettings(unittest.TestCase):
     def test_defaults_window_and_escape(self):
         with h.WorkDir(config=None) as work:
-            game = h.Game(BINARY, work.path)
+            game = h.launch(BINARY, work.path)
             try:
-                self.assertIsNotNone(game.wait_for_window(timeout=180), game.output())
+                self.assertIsNotNone(game.window, game.output())
                 self.assertEqual(game.geometry(), (1920, 1080))
                 code = game.hold_key_until_exit("Escape", timeout=180)
             finally:

@@ -42,9 +42,9 @@ def turn_round(game):
 def main(binary, out_dir):
     config = h.small_config(width=WIDTH, height=HEIGHT)
     with h.WorkDir(config=config) as work:
-        game = h.Game(binary, work.path)
+        game = h.launch(binary, work.path)
         try:
-            if not game.wait_for_window(timeout=180) or not game.wait_for_frame_reports(1):
+            if not game.window or not game.wait_for_frame_reports(1):
                 raise RuntimeError("the game did not start:\n" + game.output())
             game.focus()
             turn_round(game)

@@ -3,13 +3,13 @@
 
 namespace {
 
-struct BoxSpec {
+struct BoxPlacement {
     glm::vec3 center;  // y = 10: every box is 20 high
     float width;       // x extent
     float depth;       // z extent
 };
 
-const BoxSpec kArenaBoxes[] = {
+const BoxPlacement kArenaBoxes[] = {
     {{-15.0f, 10.0f, -14.2f}, 20.5f, 21.0f},
     {{13.7f, 10.0f, -14.5f}, 20.5f, 20.5f},
     {{13.5f, 10.0f, 14.5f}, 20.5f, 20.5f},
@@ -24,11 +24,11 @@ const glm::vec3 kWallNormals[] = {{-1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {0.0f
 
 void PhysicsWorld::addArenaBoxes()
 {
-    for (const BoxSpec& spec : kArenaBoxes) {
+    for (const BoxPlacement& placement : kArenaBoxes) {
         AxisAlignedBoundingBox& box = arenaBoxes.emplace_back();
-        box.center = spec.center;
-        box.depth = spec.depth;
-        box.width = spec.width;
+        box.center = placement.center;
+        box.depth = placement.depth;
+        box.width = placement.width;
         box.updateBounds();
         add(&arenaBodies.emplace_back(&box, kArenaBoxBody, box.center));
     }

@@ -46,11 +46,11 @@ def hull(size=512):
     steel.blend(groove, (0.08, 0.08, 0.09), 0.9)
     steel.blend(rivets, (0.8, 0.8, 0.82), 0.8)
     steel.blend(scorch, (0.12, 0.1, 0.09), 0.45)
-    spec = base.map(lambda v: 0.55 + 0.2 * v)
-    spec = mix(spec, constant(size, size, 0.3), livery)
-    spec = mix(spec, constant(size, size, 0.15), scorch)
-    spec = mix(spec, constant(size, size, 0.03), groove)
-    return steel.image(), grey_image(spec)
+    specular = base.map(lambda v: 0.55 + 0.2 * v)
+    specular = mix(specular, constant(size, size, 0.3), livery)
+    specular = mix(specular, constant(size, size, 0.15), scorch)
+    specular = mix(specular, constant(size, size, 0.03), groove)
+    return steel.image(), grey_image(specular)
 
 
 def dome(size=256):
@@ -59,8 +59,8 @@ def dome(size=256):
     glass = Layer.tinted(base, (0.05, 0.07, 0.1), (0.1, 0.14, 0.2))
     frames = fld.grid_lines(size, size, [0, size // 2], [], 3.0, 2.0)
     glass.blend(frames, (0.35, 0.36, 0.4), 1.0)
-    spec = mix(constant(size, size, 0.95), constant(size, size, 0.5), frames)
-    return glass.image(), grey_image(spec)
+    specular = mix(constant(size, size, 0.95), constant(size, size, 0.5), frames)
+    return glass.image(), grey_image(specular)
 
 
 def eye_glow(size=64):

@@ -29,10 +29,10 @@ def gunmetal(size=512):
     metal.blend(vents, (0.06, 0.06, 0.07), 0.85)
     metal.blend(screws, (0.5, 0.52, 0.55), 0.9)
     metal.blend(wear, (0.45, 0.46, 0.48), 0.5)
-    spec = base.map(lambda v: 0.5 + 0.25 * v)
-    spec = mix(spec, constant(size, size, 0.85), wear)
-    spec = mix(spec, constant(size, size, 0.05), groove)
-    return metal.image(), grey_image(spec)
+    specular = base.map(lambda v: 0.5 + 0.25 * v)
+    specular = mix(specular, constant(size, size, 0.85), wear)
+    specular = mix(specular, constant(size, size, 0.05), groove)
+    return metal.image(), grey_image(specular)
 
 
 def accent(size=256):
@@ -43,9 +43,9 @@ def accent(size=256):
     stripe = fld.from_rows(size, size, lambda y: [1.0 if (x + y) % 128 < 20 else 0.0 for x in range(size)])
     paint.blend(stripe, (0.12, 0.1, 0.09), 0.85)
     paint.blend(chips, (0.42, 0.42, 0.44), 0.8)
-    spec = base.map(lambda v: 0.3 + 0.1 * v)
-    spec = mix(spec, constant(size, size, 0.8), chips)
-    return paint.image(), grey_image(spec)
+    specular = base.map(lambda v: 0.3 + 0.1 * v)
+    specular = mix(specular, constant(size, size, 0.8), chips)
+    return paint.image(), grey_image(specular)
 
 
 def grip(size=256):
@@ -57,8 +57,8 @@ def grip(size=256):
         0.5 + 0.25 * (math.cos(2 * math.pi * (x + y) / 32) + math.cos(2 * math.pi * (x - y) / 32))
         for x in range(size)])
     rubber.shade(knurl, 0.75, 1.2)
-    spec = knurl.map(lambda v: 0.05 + 0.1 * v)
-    return rubber.image(), grey_image(spec)
+    specular = knurl.map(lambda v: 0.05 + 0.1 * v)
+    return rubber.image(), grey_image(specular)
 
 
 def energy(size=128, core=(0.55, 1.0, 1.0), edge=(0.15, 0.75, 0.95)):
