@@ -28,7 +28,7 @@ def wait_for_recentre(game):
         if int(pos["X"]) - wx == WIDTH // 2 and int(pos["Y"]) - wy == HEIGHT // 2:
             return
         time.sleep(0.02)
-    raise RuntimeError("the game never re-centred the pointer")
+    raise RuntimeError("the game never re-centred the pointer (is it over?)")
 
 
 def turn_round(game):
