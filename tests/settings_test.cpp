@@ -63,10 +63,15 @@ TEST_P(SettingsFile, ReadsLikeTheGameExpects)
 INSTANTIATE_TEST_SUITE_P(Cases, SettingsFile, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SettingsFile, MissingFileWarnsAndPrintsDefaults)
+class UnreadableSettingsFile : public ::testing::TestWithParam<bool> {};
+
+// A folder where the file should be cannot be read either: same line, same defaults.
+TEST_P(UnreadableSettingsFile, WarnsAndPrintsDefaults)
 {
     TempDir dir;
-    const std::string path = dir.file("absent.ini");
+    const bool folder = GetParam();
+    if (folder) dir.write("config.ini/keep", "[window]\nwidth = 640\n");
+    const std::string path = dir.file(folder ? "config.ini" : "absent.ini");
     ::testing::internal::CaptureStdout();
     const Settings s = readSettings(path);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(),
@@ -78,6 +83,9 @@ TEST(SettingsFile, MissingFileWarnsAndPrintsDefaults)
               "Window height: 1080\nWindow width: 1920\nFPS: 60\nFullscreen: 0\n"
               "Brightness: 1\nSound:  0\nSweetFX: 0\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(SettingsFile, UnreadableSettingsFile, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Folder" : "Missing"); });
 
 TEST(SettingsFile, BrightnessPrintsInShortFloatForm)
 {
