@@ -119,6 +119,8 @@ struct DamagedCase {
     std::string content;
     bool expectError;
     PathKind kind = PathKind::File;
+    const char* folderBeside = nullptr;  // a folder of this name next to the model
+    bool keepsMesh = false;              // the triangle arrives in spite of the damage
 };
 
 void PrintTo(const DamagedCase& c, std::ostream* out) { *out << c.name; }
@@ -135,12 +137,17 @@ const DamagedCase kDamagedCases[] = {
     {"index_past_the_end", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 9\n", true},
     {"negative_index_past_the_start", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf -1 -2 -9\n", true},
     {"empty_file", "", true},
-    // The importer reads a folder like an empty file: an empty model, no line.
-    {"folder", "", false, PathKind::Folder},
+    // A folder is no model file: reported like a missing one.
+    {"folder", "", true, PathKind::Folder},
     {"no_file", "", true, PathKind::Nothing},
     {"noise", noiseBytes(3000), false},
-    {"missing_material_file", "mtllib gone.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nusemtl red\nf 1 2 3\n", false},
-    {"bad_texture_coordinate_index", "v 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nf 1/5 2/1 3/1\n", false},
+    {"missing_material_file", "mtllib gone.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nusemtl red\nf 1 2 3\n", false,
+     PathKind::File, nullptr, true},
+    // A folder in the place of the material file is done without, like a missing one.
+    {"material_file_is_a_folder", "mtllib gone.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nusemtl red\nf 1 2 3\n", false,
+     PathKind::File, "gone.mtl", true},
+    {"bad_texture_coordinate_index", "v 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nf 1/5 2/1 3/1\n", false, PathKind::File,
+     nullptr, true},
 };
 
 class DamagedModelFile : public ::testing::TestWithParam<DamagedCase> {};
@@ -152,6 +159,7 @@ TEST_P(DamagedModelFile, LeavesADrawableModel)
     const DamagedCase& c = GetParam();
     if (c.kind == PathKind::File) dir.write("m.obj", c.content);
     if (c.kind == PathKind::Folder) dir.write("m.obj/keep", "");
+    if (c.folderBeside) dir.write(std::string(c.folderBeside) + "/keep", "");
     const std::string path = dir.file("m.obj");
     Model model;
     const std::string out = loadCapturingOutput(path, model);
@@ -161,6 +169,7 @@ TEST_P(DamagedModelFile, LeavesADrawableModel)
         EXPECT_TRUE(model.meshes.empty());
     } else {
         EXPECT_EQ(out, "");
+        EXPECT_EQ(model.meshes.size(), c.keepsMesh ? 1u : 0u);
     }
     for (const Mesh& mesh : model.meshes) {
         EXPECT_EQ(mesh.indices.size() % 3, 0u);

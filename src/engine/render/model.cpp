@@ -2,6 +2,7 @@
 // applied: every mesh keeps the coordinates of the file.
 #include "engine/render/model.h"
 
+#include <assimp/DefaultIOSystem.h>
 #include <assimp/Importer.hpp>
 #include <assimp/material.h>
 #include <assimp/postprocess.h>
@@ -10,12 +11,34 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace {
 
 const unsigned int kImportFlags = aiProcess_CalcTangentSpace | aiProcess_Triangulate | aiProcess_FlipUVs;
 const unsigned int kTriangleCorners = 3;
+
+bool isRegularFile(const char* path)
+{
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(path, ignored);
+}
+
+// Assimp's own file access opens a folder like a file: a folder in the place of
+// a model reads as a model without meshes and no error, and one in the place
+// of its material file fails the whole model. Only regular files are opened
+// here, so a folder counts as a missing file: the model is reported, the
+// material is done without.
+class RegularFilesOnly : public Assimp::DefaultIOSystem {
+public:
+    bool Exists(const char* path) const override { return isRegularFile(path); }
+    Assimp::IOStream* Open(const char* path, const char* mode) override
+    {
+        return isRegularFile(path) ? DefaultIOSystem::Open(path, mode) : nullptr;
+    }
+};
 
 std::string folderOf(const std::string& path)
 {
@@ -114,6 +137,7 @@ void Model::loadScene(const std::string& path)
     // model that still draws, never a stopped game.
     try {
         Assimp::Importer importer;
+        importer.SetIOHandler(new RegularFilesOnly);  // the importer owns and deletes it
         const aiScene* scene = importer.ReadFile(path, kImportFlags);
         if (!scene || (scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE) || !scene->mRootNode) {
             std::printf("ERROR::ASSIMP:: %s\n", importer.GetErrorString());
