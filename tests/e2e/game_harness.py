@@ -4,6 +4,8 @@ X display and drives it with real input through xdotool."""
 import ctypes
 import os
 import queue
+import random
+import re
 import shutil
 import struct
 import subprocess
@@ -57,31 +59,179 @@ class WorkDir:
         self.cleanup()
 
 
-def xdotool(*args, check=True):
-    result = subprocess.run(["xdotool", *map(str, args)], capture_output=True, text=True, timeout=30)
+# The line with which the game reports a shader file it cannot read; it then
+# waits for one character on standard input.
+SHADER_WAIT_PREFIX = "Impossible to open "
+SHADER_WAIT_SUFFIX = ". Are you in the right directory ? Don't forget to read the FAQ !"
+
+DAMAGES = ("missing", "empty", "truncated", "random", "directory")
+
+
+def damage(path, how, seed=10):
+    """Damages one asset file in place: removes it ("missing"), empties it,
+    cuts it half-way ("truncated"), replaces it by as many random bytes from a
+    fixed seed ("random"), or puts an empty directory in its place."""
+    with open(path, "rb") as f:
+        data = f.read()
+    os.remove(path)
+    if how == "missing":
+        return
+    if how == "directory":
+        os.mkdir(path)
+        return
+    contents = {"empty": b"",
+                "truncated": data[:len(data) // 2],
+                "random": random.Random(seed).randbytes(len(data))}[how]
+    with open(path, "wb") as f:
+        f.write(contents)
+
+
+class VirtualDisplay:
+    """A private Xvfb server, so that a game can have the pointer and the
+    keyboard focus to itself while other games run on other servers."""
+
+    def __init__(self, width=1920, height=1080):
+        read_end, write_end = os.pipe()
+        self.proc = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", "-screen", "0", f"{width}x{height}x24"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as ready:
+            number = ready.readline().strip()  # written once the server accepts clients
+        if not number:
+            self.close()
+            raise RuntimeError("Xvfb did not start")
+        self.name = ":" + number
+
+    def close(self):
+        if self.proc.poll() is None:
+            self.proc.terminate()
+            try:
+                self.proc.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+
+FRAME_REPORT = re.compile(r"^\d+\.\d{6} ms/frame$")
+# The spawn interval on every ramp (a float in the stream's short form) and the
+# ammunition count after a pickup.
+PLAIN_NUMBER = re.compile(r"^\d+(\.\d+)?$")
+SETTINGS_ERROR = "ERROR: Failed to load 'src/Assets/Config/config.ini'. Using default values instead."
+SETTINGS_LABELS = ("Window height: ", "Window width: ", "FPS: ", "Fullscreen: ", "Brightness: ", "Sound:  ",
+                   "SweetFX: ")
+COMPILE_FAILURE = "failed to compile"
+
+
+def settings_lines(height=180, width=320, fps=60, fullscreen=0, brightness=1, sound=0, sweetfx=0):
+    """The seven lines the game prints for these settings."""
+    values = (height, width, fps, fullscreen, brightness, sound, sweetfx)
+    return [label + str(value) for label, value in zip(SETTINGS_LABELS, values)]
+
+
+def output_problems(lines, settings, messages=(), sound_folder="src/Assets/Sounds/FX/", settings_error=False):
+    """Compares the game's standard output with what the game is designed to
+    print: "Loading settings...", the settings error when expected, the seven
+    `settings` lines, then the sound folder once, `messages` in this order
+    (each an exact line or a compiled pattern), frame reports, spawn intervals
+    and ammunition counts in any number, and "Dere" last. The driver's log
+    after "failed to compile" is the driver's text: it must be there, and its
+    lines, up to the blank line that ends it, are taken as they come. Returns
+    the problems found, empty if none."""
+    head = ["Loading settings..."] + ([SETTINGS_ERROR] if settings_error else []) + list(settings)
+    problems = []
+    if lines[:len(head)] != head:
+        problems.append(f"start-up lines {lines[:len(head)]} are not {head}")
+    if not lines or lines[-1] != "Dere":
+        problems.append("the last line is not Dere")
+    expected = list(messages)
+    folder_seen = False
+    log_lines = None  # while a driver's log is read: how many of its lines came
+    for line in lines[len(head):-1]:
+        if log_lines is not None:
+            if line:
+                log_lines += 1
+                continue
+            if log_lines == 0:
+                problems.append(f"no driver's log after {COMPILE_FAILURE!r}")
+            log_lines = None
+            continue
+        if expected and _matches(expected[0], line):
+            if line == COMPILE_FAILURE:
+                log_lines = 0
+            expected.pop(0)
+        elif line == sound_folder and not folder_seen:
+            folder_seen = True
+        elif not (FRAME_REPORT.match(line) or PLAIN_NUMBER.match(line)):
+            problems.append(f"unexpected line {line!r}")
+    if not folder_seen:
+        problems.append(f"no sound folder line {sound_folder!r}")
+    problems += [f"missing line {_describe(m)}" for m in expected]
+    return problems
+
+
+def _matches(expected, line):
+    return expected.match(line) is not None if isinstance(expected, re.Pattern) else expected == line
+
+
+def _describe(expected):
+    return f"/{expected.pattern}/" if isinstance(expected, re.Pattern) else repr(expected)
+
+
+SANITIZER_MARKS = ("AddressSanitizer", "LeakSanitizer", "runtime error:", "UndefinedBehaviorSanitizer")
+
+
+def sanitizer_reports(err_lines):
+    """Lines of a sanitizer report on standard error."""
+    return [line for line in err_lines if any(mark in line for mark in SANITIZER_MARKS)]
+
+
+def resident_kib(pid):
+    """The process's resident memory (VmRSS) in KiB, or None once it is gone."""
+    try:
+        with open(f"/proc/{pid}/status") as f:
+            for line in f:
+                if line.startswith("VmRSS:"):
+                    return int(line.split()[1])
+    except OSError:
+        return None
+    return None
+
+
+def xdotool(*args, check=True, display=None):
+    """Runs xdotool on the current X display, or on `display` when given."""
+    env = None if display is None else dict(os.environ, DISPLAY=display)
+    result = subprocess.run(["xdotool", *map(str, args)], capture_output=True, text=True, timeout=30, env=env)
     if check and result.returncode != 0:
         raise RuntimeError(f"xdotool {' '.join(map(str, args))} failed: {result.stderr.strip()}")
     return result.stdout.strip()
 
 
-def wait_for_display(timeout=30):
+def wait_for_display(timeout=30, display=None):
     """Waits until the X server answers; a fresh Xvfb may still be starting."""
+    env = None if display is None else dict(os.environ, DISPLAY=display)
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
-        if subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True).returncode == 0:
+        if subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True, env=env).returncode == 0:
             return True
         time.sleep(0.1)
     return False
 
 
-def launch(binary, workdir, env=None, timeout=180, attempts=3):
+def launch(binary, workdir, env=None, timeout=180, attempts=3, **options):
     """Starts the game and waits for its window. A virtual X server that is
     busy can refuse a new client for a moment; the game then reports that the
     window system failed, and it is started again (the refusal is the X
     server's, not the game's). Returns the game, with `window` None if it never
-    showed one."""
+    showed one. `options` go to Game."""
     for attempt in range(attempts):
-        game = Game(binary, workdir, env)
+        game = Game(binary, workdir, env, **options)
         if game.wait_for_window(timeout=timeout) or not game.display_refused() or attempt == attempts - 1:
             return game
         game.kill()
@@ -89,8 +239,8 @@ def launch(binary, workdir, env=None, timeout=180, attempts=3):
     return game
 
 
-def window_position(window):
-    out = xdotool("getwindowgeometry", window)
+def window_position(window, display=None):
+    out = xdotool("getwindowgeometry", window, display=display)
     for line in out.splitlines():
         line = line.strip()
         if line.startswith("Position:"):
@@ -100,11 +250,19 @@ def window_position(window):
 
 
 class Game:
-    """The game process with its standard output collected line by line."""
+    """The game process with its standard output collected line by line.
+    `display` runs it on another X server than the current one (see
+    VirtualDisplay). With `answer_waits`, every "Impossible to open" line (a
+    shader file the game could not read, after which it waits for one
+    character) is answered with a line end on its standard input."""
 
-    def __init__(self, binary, workdir, env=None):
-        wait_for_display()
+    def __init__(self, binary, workdir, env=None, display=None, answer_waits=False):
+        self.display = display
+        self.answer_waits = answer_waits
+        wait_for_display(display=display)
         full_env = dict(os.environ)
+        if display is not None:
+            full_env["DISPLAY"] = display
         full_env.update(env or {})
         self.proc = subprocess.Popen([os.path.abspath(binary)], cwd=workdir, stdin=subprocess.PIPE,
                                      stdout=subprocess.PIPE, stderr=subprocess.PIPE,
@@ -123,8 +281,20 @@ class Game:
     def _pump(self, stream, sink, notify):
         for line in stream:
             sink.append(line.rstrip("\n"))
+            if notify and self.answer_waits and line.startswith(SHADER_WAIT_PREFIX):
+                self._answer_wait()
             if notify:
                 self._new.put(line)
+
+    def _answer_wait(self):
+        try:
+            self.proc.stdin.write("\n")
+            self.proc.stdin.flush()
+        except (BrokenPipeError, ValueError):
+            pass  # the game is gone; its exit status tells the rest
+
+    def xdotool(self, *args, check=True):
+        return xdotool(*args, check=check, display=self.display)
 
     def wait_for_line(self, predicate, timeout):
         """Waits until a stdout line satisfies predicate; returns it or None."""
@@ -154,7 +324,7 @@ class Game:
         while time.monotonic() < deadline:
             if self.proc.poll() is not None or self.display_refused():
                 return None
-            found = xdotool("search", "--onlyvisible", "--name", f"^{title}$", check=False)
+            found = self.xdotool("search", "--onlyvisible", "--name", f"^{title}$", check=False)
             if found:
                 self.window = found.split()[0]
                 return self.window
@@ -162,7 +332,7 @@ class Game:
         return None
 
     def geometry(self):
-        out = xdotool("getwindowgeometry", self.window)
+        out = self.xdotool("getwindowgeometry", self.window)
         for line in out.splitlines():
             line = line.strip()
             if line.startswith("Geometry:"):
@@ -172,7 +342,7 @@ class Game:
 
     def grab(self):
         width, height = self.geometry()
-        return grab_window(self.window, width, height)
+        return grab_window(self.window, width, height, self.display)
 
     def frame_reports(self):
         return [float(line.split()[0]) for line in list(self.lines) if line.endswith(" ms/frame")]
@@ -182,7 +352,7 @@ class Game:
         return self.wait_for_line(lambda _line: len(self.frame_reports()) >= count, timeout) is not None
 
     def focus(self):
-        xdotool("windowfocus", "--sync", self.window, check=False)
+        self.xdotool("windowfocus", "--sync", self.window, check=False)
 
     def hold_key_until_exit(self, key, timeout=60, attempt=10):
         """Holds a key down until the game has ended, so the press spans whole
@@ -190,20 +360,20 @@ class Game:
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             self.focus()
-            xdotool("keydown", key)
+            self.xdotool("keydown", key)
             try:
                 code = self.wait_exit(min(attempt, max(0.1, deadline - time.monotonic())))
             finally:
-                xdotool("keyup", key, check=False)
+                self.xdotool("keyup", key, check=False)
             if code is not None:
                 return code
         return None
 
     def hold_key(self, key, seconds):
         self.focus()
-        xdotool("keydown", key)
+        self.xdotool("keydown", key)
         time.sleep(seconds)
-        xdotool("keyup", key)
+        self.xdotool("keyup", key)
 
     def wait_exit(self, timeout):
         try:
@@ -272,7 +442,7 @@ class Picture:
             f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", pixels) + chunk(b"IEND", b""))
 
 
-def grab_window(window_id, width, height):
+def grab_window(window_id, width, height, display_name=None):
     """The window's pixels as the X server holds them."""
     x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
     x11.XOpenDisplay.restype = ctypes.c_void_p
@@ -282,7 +452,7 @@ def grab_window(window_id, width, height):
                               ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
     x11.XFree.argtypes = [ctypes.c_void_p]
     x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    display = x11.XOpenDisplay(None)
+    display = x11.XOpenDisplay(display_name.encode() if display_name else None)
     if not display:
         raise RuntimeError("no X display")
     z_pixmap, all_planes = 2, 0xFFFFFFFF
