@@ -184,14 +184,6 @@ def _describe(expected):
     return f"/{expected.pattern}/" if isinstance(expected, re.Pattern) else repr(expected)
 
 
-SANITIZER_MARKS = ("AddressSanitizer", "LeakSanitizer", "runtime error:", "UndefinedBehaviorSanitizer")
-
-
-def sanitizer_reports(err_lines):
-    """Lines of a sanitizer report on standard error."""
-    return [line for line in err_lines if any(mark in line for mark in SANITIZER_MARKS)]
-
-
 def resident_kib(pid):
     """The process's resident memory (VmRSS) in KiB, or None once it is gone."""
     try:

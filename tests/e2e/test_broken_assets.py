@@ -48,7 +48,7 @@ class Asset:
 
 
 def settings_file(damage):
-    return [[]]  # the header lines carry this file's message; see run_case
+    return [[]]  # its message comes before the settings lines: see expected_header
 
 
 def shader_file(name):
