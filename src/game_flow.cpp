@@ -16,9 +16,10 @@
 
 Shader endScreenTextShader;
 
+const char* const kArenaModelPath = "src/Assets/Objects/Arena/Arena1.obj";
+
 namespace {
 
-const char* const kArenaPath = "src/Assets/Objects/Arena/Arena1.obj";
 const glm::vec3 kStartEye(0.0f, 2.0f, 0.0f);
 const std::uint32_t kExplosionCapacity = 50000;
 const std::uint32_t kWeaponParticleCapacity = 500;
@@ -51,7 +52,7 @@ Game::Game(const Settings& settings) : settings_(settings)
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glEnable(GL_BLEND);  // blend functions are set by the blended draws themselves
-    arena_ = Model(kArenaPath);
+    arena_ = Model(kArenaModelPath);
     selectSoundPack(settings);
     createShadowMap();
     setupBloomTargets(screenWidth, screenHeight);
@@ -104,20 +105,29 @@ void Game::step(float dt)
 
 void Game::playStep(float dt)
 {
+    simulate(dt);
+    renderShadowMap();
+    drawScene(dt);
+    blur();
+    composite();
+    frameTimer();
+}
+
+// Everything from the power-up check to the HUD lands in the scene target.
+void Game::drawScene(float dt)
+{
+    beginScene(dt);
+    drawArena();
+    drawEnemies(dt);
+    drawWeapon(dt);
+    drawPickups(dt);
+    drawHudText();
+}
+
+void Game::simulate(float dt)
+{
     recentreCursor(window, settings_.width, settings_.height);
     world_->step(dt);
-    renderShadowMap();
-    beginScenePass();
-    updatePowerUp(player(), *weapon_, dt, gameShader_);
-    arena_.drawShadowed(gameShader_);
-    enemyPool_->spawn(dt);
-    enemyPool_->drawAndRecycle(gameShader_, *camera_, *explosionParticles_, dt);
-    weapon_->update(player(), gameShader_, *weaponParticles_, dt);
-    pickups_->update(dt, player(), *weapon_);
-    drawHud(player(), *weapon_, textShader_);
-    blurBrightParts(blur_);
-    compositeToWindow(bloomShader_);
-    frameTimer();
 }
 
 // Only the arena and the plates in play cast shadows.
@@ -131,6 +141,32 @@ void Game::renderShadowMap()
     }
     endShadowPass(settings_.width, settings_.height);
 }
+
+// The power-up check runs after the physics step, so a score reached this
+// frame starts its power-up this frame.
+void Game::beginScene(float dt)
+{
+    beginScenePass();
+    updatePowerUp(player(), *weapon_, dt, gameShader_);
+}
+
+void Game::drawArena() { arena_.drawShadowed(gameShader_); }
+
+void Game::drawEnemies(float dt)
+{
+    enemyPool_->spawn(dt);
+    enemyPool_->drawAndRecycle(gameShader_, *camera_, *explosionParticles_, dt);
+}
+
+void Game::drawWeapon(float dt) { weapon_->update(player(), gameShader_, *weaponParticles_, dt); }
+
+void Game::drawPickups(float dt) { pickups_->update(dt, player(), *weapon_); }
+
+void Game::drawHudText() { drawHud(player(), *weapon_, textShader_); }
+
+void Game::blur() { blurBrightParts(blur_); }
+
+void Game::composite() { compositeToWindow(bloomShader_); }
 
 // Straight into the window over the clear colour; nothing moves any more.
 void Game::endScreen()
