@@ -26,9 +26,10 @@ const Size kSizes[] = {{640, 360}, {1280, 720}, {1920, 1080}};
 const std::size_t kReferenceSize = 1;
 
 struct SizeResult {
-    std::map<std::string, std::map<std::size_t, double>> passes; // side -> pass -> ms
-    std::map<std::string, double> frame;                         // side -> ms
-    std::vector<std::pair<std::string, double>> startup;         // in order of report
+    std::map<std::string, std::map<std::size_t, double>> passes;  // side -> pass -> ms
+    std::map<std::string, double> frame;                          // side -> ms
+    std::map<std::string, double> cpuFrame;                       // side -> ms of the process's CPU time
+    std::vector<std::pair<std::string, double>> startup;          // in order of report
     unsigned particles = 0;
     std::size_t frames = 0;
 };
@@ -80,6 +81,8 @@ void takeLine(SizeResult& result, const std::string& line)
         result.passes[side][pass] = ms;
     } else if (kind == "frame") {
         in >> side >> result.frame[side];
+    } else if (kind == "cpuframe") {
+        in >> side >> result.cpuFrame[side];
     } else if (kind == "startup") {
         result.startup.push_back(nameAndValue(in));
     } else if (kind == "particles") {
@@ -110,27 +113,50 @@ double cpuSide(const SizeResult& result)
     return sum;
 }
 
-void printTable(const std::vector<SizeResult>& results)
+void printHeader(const char* title, const std::vector<std::string>& sides)
 {
-    std::printf("%-18s", "ms (median)");
-    for (const Size& size : kSizes)
-        std::printf("  %9dx%-9d", size.width, size.height);
+    const int width = 10 * static_cast<int>(sides.size());
+    std::printf("%-18s", title);
+    for (const Size& size : kSizes) {
+        const std::string name = std::to_string(size.width) + "x" + std::to_string(size.height);
+        std::printf("  %*s", width - 1, name.c_str());
+    }
     std::printf("\n%-18s", "pass");
-    for (std::size_t s = 0; s < results.size(); ++s)
-        std::printf("  %9s %9s", "game", "floor");
+    for (std::size_t s = 0; s < std::size(kSizes); ++s) {
+        std::printf(" ");
+        for (const std::string& side : sides) std::printf(" %9s", side.c_str());
+    }
     std::printf("\n");
+}
+
+// One row per pass, one column per size and side, then the frame's median.
+void printPasses(const std::vector<SizeResult>& results, const std::vector<std::string>& sides,
+                 const char* title)
+{
+    printHeader(title, sides);
     for (std::size_t pass = 0; pass < kFramePassCount; ++pass) {
         std::printf("%-18s", kFramePasses[pass].name);
-        for (const SizeResult& r : results)
-            std::printf("  %9s %9s", cell(r, "game", pass).c_str(), cell(r, "floor", pass).c_str());
+        for (const SizeResult& r : results) {
+            std::printf(" ");
+            for (const std::string& side : sides) std::printf(" %9s", cell(r, side, pass).c_str());
+        }
         std::printf("\n");
     }
     std::printf("%-18s", "frame");
+    for (const SizeResult& r : results) {
+        std::printf(" ");
+        for (const std::string& side : sides) std::printf(" %9.2f", r.frame.at(side));
+    }
+    std::printf("\n");
+}
+
+void printRatios(const std::vector<SizeResult>& results)
+{
+    std::printf("%-18s", "game / floor");
+    for (const SizeResult& r : results) std::printf("  %18.2fx", r.frame.at("game") / r.frame.at("floor"));
+    std::printf("\n%-18s", "  in CPU time");
     for (const SizeResult& r : results)
-        std::printf("  %9.2f %9.2f", r.frame.at("game"), r.frame.at("floor"));
-    std::printf("\n%-18s", "game / floor");
-    for (const SizeResult& r : results)
-        std::printf("  %18.2fx", r.frame.at("game") / r.frame.at("floor"));
+        std::printf("  %18.2fx", r.cpuFrame.at("game") / r.cpuFrame.at("floor"));
     std::printf("\n");
 }
 
@@ -138,18 +164,15 @@ void printStartup(const std::vector<SizeResult>& results,
                   const std::vector<std::pair<std::string, double>>& parts)
 {
     std::printf("\nstart-up, s");
-    for (const Size& size : kSizes)
-        std::printf("  %9dx%-9d", size.width, size.height);
+    for (const Size& size : kSizes) std::printf("  %9dx%-9d", size.width, size.height);
     std::printf("\n");
     for (std::size_t i = 0; i < results.front().startup.size(); ++i) {
         std::printf("%-24s", results.front().startup[i].first.c_str());
-        for (const SizeResult& r : results)
-            std::printf("  %12.3f", r.startup[i].second);
+        for (const SizeResult& r : results) std::printf("  %12.3f", r.startup[i].second);
         std::printf("\n");
     }
     std::printf("\nstart-up parts at 1280x720, each alone in a fresh process, s\n");
-    for (const auto& [name, seconds] : parts)
-        std::printf("  %-40s %8.3f\n", name.c_str(), seconds);
+    for (const auto& [name, seconds] : parts) std::printf("  %-40s %8.3f\n", name.c_str(), seconds);
 }
 
 void writeCsv(const std::string& path, const std::vector<SizeResult>& results)
@@ -172,7 +195,7 @@ void writeCsv(const std::string& path, const std::vector<SizeResult>& results)
     std::fclose(file);
 }
 
-} // namespace
+}  // namespace
 
 int runAllSizes(int frames, const std::string& csvPath)
 {
@@ -185,7 +208,7 @@ int runAllSizes(int frames, const std::string& csvPath)
                                     std::to_string(size.height) + " --frames " + std::to_string(frames) +
                                     " --launched-at " + std::to_string(steadyNanoseconds());
         const bool ok = runChild(command, [&](const std::string& line) { takeLine(result, line); });
-        if (!ok || result.frame.size() != 2) {
+        if (!ok || !result.frame.count("game") || !result.frame.count("floor")) {
             std::fprintf(stderr, "frame_bench: the run at %dx%d failed\n", size.width, size.height);
             return EXIT_FAILURE;
         }
@@ -203,11 +226,14 @@ int runAllSizes(int frames, const std::string& csvPath)
     std::printf("Heaviest state: 30 plates in play, %u fire particles alive, a glowing pickup, the HUD.\n"
                 "%zu interleaved pairs of game and floor frames per size.\n\n",
                 reference.particles, reference.frames);
-    printTable(results);
+    printPasses(results, {"game", "floor"}, "ms (median)");
+    printRatios(results);
     const double cpu = cpuSide(reference);
     std::printf("\nCPU side at %dx%d: %.3f ms, %.2f%% of the game's frame\n", kSizes[kReferenceSize].width,
                 kSizes[kReferenceSize].height, cpu, 100.0 * cpu / reference.frame.at("game"));
     printStartup(results, parts);
+    std::printf("\n");
+    printPasses(results, {"first"}, "first frame, ms");
     if (!csvPath.empty()) writeCsv(csvPath, results);
     return EXIT_SUCCESS;
 }

@@ -25,7 +25,7 @@ void setMatrix(const Shader& shader, const char* name, const glm::mat4& matrix)
     glUniformMatrix4fv(glGetUniformLocation(shader.programId, name), 1, GL_FALSE, glm::value_ptr(matrix));
 }
 
-} // namespace
+}  // namespace
 
 FloorFrame::FloorFrame(Game& game, int width, int height)
     : game_(game), width_(width), height_(height), depth_(floorProgram("FloorDepth.vert", "FloorDepth.frag")),

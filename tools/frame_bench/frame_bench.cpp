@@ -24,7 +24,7 @@ const int kDefaultFrames = 25;
 struct Options {
     int frames = kDefaultFrames;
     std::string csvPath;
-    int width = 0; // set: run one size in this process
+    int width = 0;  // set: run one size in this process
     int height = 0;
     long long launchedAt = 0;
     bool startupParts = false;
@@ -55,7 +55,7 @@ Options parseOptions(int argc, char** argv)
     return options;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

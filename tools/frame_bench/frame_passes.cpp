@@ -38,17 +38,22 @@ void FrameTimes::endFrame(bool keep)
             if (timed_[i]) samples_[i].push_back(current_[i]);
         }
         frames_.push_back(frame);
+        cpuFrames_.push_back(currentCpu_);
     }
+    currentCpu_ = 0.0;
     current_.fill(0.0);
     timed_.fill(false);
 }
 
-double FrameTimes::median(FramePass pass) const
-{
-    return medianOf(samples_[static_cast<std::size_t>(pass)]);
-}
+double FrameTimes::median(FramePass pass) const { return medianOf(samples_[static_cast<std::size_t>(pass)]); }
 
-double FrameTimes::medianFrame() const
+double FrameTimes::medianFrame() const { return medianOf(frames_); }
+
+double FrameTimes::medianCpuFrame() const { return medianOf(cpuFrames_); }
+
+double processCpuMilliseconds()
 {
-    return medianOf(frames_);
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }

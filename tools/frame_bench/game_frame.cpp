@@ -20,7 +20,7 @@ void drawEnemies(Game& game, FrameTimes& times, float dt)
     times.time(FramePass::Particles, [&] { fire.draw(game.camera()); });
 }
 
-} // namespace
+}  // namespace
 
 void clearWindow()
 {
@@ -33,6 +33,11 @@ void runGameFrame(Game& game, HeaviestState& state, FrameTimes& times, float dt)
 {
     times.time(FramePass::SpawnAndRecycle, [&] { state.respawn(); });
     state.place();
+    runPlayStep(game, times, dt);
+}
+
+void runPlayStep(Game& game, FrameTimes& times, float dt)
+{
     game.beginPass();
     times.time(FramePass::Physics, [&] { game.simulate(dt); });
     times.time(FramePass::Shadow, [&] { game.renderShadowMap(); });

@@ -1,6 +1,6 @@
 // The heaviest state the game can show, held still for measuring: all thirty
-// plates in play in front of the player, one of them exploding every frame so
-// thousands of fire particles are alive, the ammunition pickup in the
+// plates in play in front of the player, a plate exploding every other frame
+// so thousands of fire particles are alive, the ammunition pickup in the
 // north-east corner out and glowing, and the HUD shown. The frame benchmark
 // and the pickup screenshot both stage it.
 #pragma once
@@ -14,24 +14,29 @@ class HeaviestState {
   public:
     explicit HeaviestState(Game& game);
 
+    // Runs 3.6 s of game time without drawing: the fire reaches its steady
+    // state (a particle lives 1.5 s) and the pickup turns half round, so it
+    // shows its side to the player.
+    void warmUp();
+
     // Before every frame, first: the plates that went out of play come back
     // through the pool's own spawn (a real cost of the frame's CPU side).
     void respawn();
     // Then: the player back at his place and view, all thirty plates in their
-    // places, and the next plate in turn marked destroyed, so the frame
-    // explodes it.
+    // places, the pickup out, the HUD on, and on every other frame the next
+    // plate in turn marked destroyed, so the frame explodes it.
     void place();
-    // Runs `frames` frames of explosions and fire without drawing, so the
-    // particle count reaches its steady state before anything is measured.
-    void warmUp(int frames);
+    // Both, as one frame of the game needs them.
+    void stage();
 
     unsigned liveParticles() const;
 
   private:
     void placePlayer();
     void placeEnemies();
-    void stage();
+    void markNextExplosion();
 
     Game& game_;
+    int frame_ = 0;
     int nextToExplode_ = 0;
 };

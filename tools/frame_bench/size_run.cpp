@@ -17,9 +17,6 @@
 
 namespace {
 
-// Fire for a second and a half of game time before measuring: as long as a
-// particle lives, so the particle count has reached its steady state.
-const int kWarmUpFrames = 100;
 // Frames drawn but not counted: the renderer builds its shader variants for
 // the state it meets on the first draws.
 const int kSettleFrames = 3;
@@ -38,16 +35,19 @@ void printTimes(const char* side, const FrameTimes& times)
         if (times.has(pass)) std::printf("@pass %s %zu %.4f\n", side, i, times.median(pass));
     }
     std::printf("@frame %s %.4f\n", side, times.medianFrame());
+    std::printf("@cpuframe %s %.4f\n", side, times.medianCpuFrame());
 }
 
-// The main loop's first pass: the frame the player sees first.
+// The main loop's first pass: the frame the player sees first, timed pass by
+// pass, for the start-up report.
 void firstFrame(Game& game)
 {
-    game.beginPass();
-    clearWindow();
-    game.step(0.0f);
+    FrameTimes times;
+    runPlayStep(game, times, 0.0f);
+    times.endFrame(true);
     glfwSwapBuffers(window);
     glFinish();
+    printTimes("first", times);
 }
 
 // Game and floor frames alternate, and so does which of the two comes first,
@@ -56,7 +56,7 @@ void measure(Game& game, int width, int height, int frames)
 {
     HeaviestState state(game);
     FloorFrame floor(game, width, height);
-    state.warmUp(kWarmUpFrames);
+    state.warmUp();
     FrameTimes gameTimes, floorTimes;
     for (int i = 0; i < kSettleFrames + frames; ++i) {
         const bool keep = i >= kSettleFrames;
@@ -84,11 +84,11 @@ void measure(Game& game, int width, int height, int frames)
     printTimes("floor", floorTimes);
 }
 
-} // namespace
+}  // namespace
 
 int runOneSize(int width, int height, int frames, long long launchedAt)
 {
-    setenv("SDL_AUDIODRIVER", "dummy", 0); // the benchmark must not depend on a sound card
+    setenv("SDL_AUDIODRIVER", "dummy", 0);  // the benchmark must not depend on a sound card
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const Clock::time_point start = Clock::now();
     const Clock::time_point launched =

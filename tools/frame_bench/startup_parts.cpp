@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <deque>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -48,25 +49,61 @@ Shader program(const std::string& name)
     return Shader((base + ".vert").c_str(), (base + ".frag").c_str());
 }
 
-// The halves of one plate import: the file read by Assimp as the loader asks
-// for it, and the decoding of its six texture files.
-void plateImportHalves()
+// The three parts of the thirty plate imports, each done thirty times on its
+// own: the file read by Assimp as the loader asks for it, the decoding of the
+// six texture files, and their upload with mipmaps.
+void plateImportParts()
 {
-    part("  one plate: Assimp import only", [] {
-        Assimp::Importer importer;
-        importer.ReadFile(kPlateModelPath,
-                          aiProcess_CalcTangentSpace | aiProcess_Triangulate | aiProcess_FlipUVs);
-    });
-    part("  one plate: decoding its 6 textures", [] {
-        for (const char* file : kPlateTextures) {
-            int w = 0, h = 0, channels = 0;
-            const std::string path = std::string("src/Assets/Objects/Plate/") + file;
-            stbi_image_free(stbi_load(path.c_str(), &w, &h, &channels, 0));
+    part("  30 x Assimp read of the plate", [] {
+        for (int i = 0; i < kPlates; ++i) {
+            Assimp::Importer importer;
+            importer.ReadFile(kPlateModelPath,
+                              aiProcess_CalcTangentSpace | aiProcess_Triangulate | aiProcess_FlipUVs);
         }
     });
+    struct Image {
+        int width = 0, height = 0, channels = 0;
+        unsigned char* pixels = nullptr;
+    };
+    std::vector<Image> images;
+    part("  30 x decoding its 6 textures", [&] {
+        for (int i = 0; i < kPlates; ++i) {
+            for (const char* file : kPlateTextures) {
+                Image image;
+                const std::string path = std::string("src/Assets/Objects/Plate/") + file;
+                image.pixels = stbi_load(path.c_str(), &image.width, &image.height, &image.channels, 0);
+                if (i + 1 < kPlates)
+                    stbi_image_free(image.pixels);
+                else
+                    images.push_back(image);
+            }
+        }
+    });
+    std::vector<GLuint> textures;
+    part("  30 x uploading them", [&] {
+        for (int i = 0; i < kPlates; ++i) {
+            for (const Image& image : images) {
+                GLuint texture = 0;
+                glGenTextures(1, &texture);
+                glBindTexture(GL_TEXTURE_2D, texture);
+                const GLenum format = image.channels == 4 ? GL_RGBA : image.channels == 1 ? GL_RED : GL_RGB;
+                glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+                glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), image.width, image.height, 0,
+                             format, GL_UNSIGNED_BYTE, image.pixels);
+                textures.push_back(texture);
+            }
+        }
+    });
+    part("  30 x their mipmaps", [&] {
+        for (GLuint texture : textures) {
+            glBindTexture(GL_TEXTURE_2D, texture);
+            glGenerateMipmap(GL_TEXTURE_2D);
+        }
+    });
+    for (const Image& image : images) stbi_image_free(image.pixels);
 }
 
-} // namespace
+}  // namespace
 
 int runStartupParts(int width, int height)
 {
@@ -89,24 +126,22 @@ int runStartupParts(int width, int height)
             if (std::string(name) == "ParticleShader") particleShader = built;
         });
     }
-    std::deque<Model> models; // kept: the game keeps every model to the end
+    std::deque<Model> models;  // kept: the game keeps every model to the end
     part("arena import", [&] { models.emplace_back(kArenaModelPath); });
     part("sound pack and music start", [&] {
         selectSoundPack(settings);
         playLooped("SpielLoop.wav");
         playOnce("Yooo.wav");
     });
-    part("render targets", [&] {
-        createShadowMap();
-        setupBloomTargets(static_cast<float>(width), static_cast<float>(height));
-    });
+    part("shadow map", [&] { createShadowMap(); });
+    part("bloom targets", [&] { setupBloomTargets(static_cast<float>(width), static_cast<float>(height)); });
     part("weapon import", [&] { models.push_back(loadWeapon()); });
     part("30 plate imports", [&] {
         const glm::mat4 scale = glm::scale(glm::mat4(1.0f), glm::vec3(2.0f));
         for (int i = 0; i < kPlates; ++i)
             models.emplace_back(kPlateModelPath, spawnPoints[i % 4], glm::mat4(1.0f), scale);
     });
-    plateImportHalves();
+    plateImportParts();
     part("font (128 glyphs at 70 px)",
          [&] { initText(static_cast<float>(width), static_cast<float>(height), textShader); });
     std::deque<ParticleSystem> particles;
