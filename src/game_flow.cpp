@@ -1,5 +1,6 @@
 #include "game_flow.h"
 
+#include "engine/render/decoded_images.h"
 #include "engine/render/render_targets.h"
 #include "engine/sound.h"
 #include "engine/sound_pack.h"
@@ -67,6 +68,7 @@ Game::Game(const Settings& settings) : settings_(settings)
     explosionParticles_ = std::make_unique<ParticleSystem>(particleShader_, kExplosionCapacity, true);
     weaponParticles_ = std::make_unique<ParticleSystem>(particleShader_, kWeaponParticleCapacity, false);
     pickups_ = std::make_unique<AmmoPickups>(gameShader_);
+    forgetDecodedImages();  // every model is loaded
     if (window) glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
     playLooped("SpielLoop.wav");
     playOnce("Yooo.wav");
