@@ -160,8 +160,9 @@ void printRatios(const std::vector<SizeResult>& results)
     std::printf("\n");
 }
 
-void printStartup(const std::vector<SizeResult>& results,
-                  const std::vector<std::pair<std::string, double>>& parts)
+using Named = std::vector<std::pair<std::string, double>>;
+
+void printStartup(const std::vector<SizeResult>& results, const Named& parts, const Named& partsCpu)
 {
     std::printf("\nstart-up, s");
     for (const Size& size : kSizes) std::printf("  %9dx%-9d", size.width, size.height);
@@ -171,8 +172,12 @@ void printStartup(const std::vector<SizeResult>& results,
         for (const SizeResult& r : results) std::printf("  %12.3f", r.startup[i].second);
         std::printf("\n");
     }
-    std::printf("\nstart-up parts at 1280x720, each alone in a fresh process, s\n");
-    for (const auto& [name, seconds] : parts) std::printf("  %-40s %8.3f\n", name.c_str(), seconds);
+    std::printf("\nstart-up parts at 1280x720, done one by one in the game's order in a fresh process\n");
+    std::printf("  %-40s %8s %8s\n", "", "wall, s", "CPU, s");
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const double cpu = i < partsCpu.size() ? partsCpu[i].second : 0.0;
+        std::printf("  %-40s %8.3f %8.3f\n", parts[i].first.c_str(), parts[i].second, cpu);
+    }
 }
 
 void writeCsv(const std::string& path, const std::vector<SizeResult>& results)
@@ -214,12 +219,13 @@ int runAllSizes(int frames, const std::string& csvPath)
         }
         results.push_back(result);
     }
-    std::vector<std::pair<std::string, double>> parts;
+    Named parts, partsCpu;
     runChild("'" + self + "' --startup-parts --size 1280 720", [&](const std::string& line) {
         std::istringstream in(line);
         std::string kind;
         in >> kind;
         if (kind == "part") parts.push_back(nameAndValue(in));
+        if (kind == "partcpu") partsCpu.push_back(nameAndValue(in));
     });
 
     const SizeResult& reference = results[kReferenceSize];
@@ -231,7 +237,7 @@ int runAllSizes(int frames, const std::string& csvPath)
     const double cpu = cpuSide(reference);
     std::printf("\nCPU side at %dx%d: %.3f ms, %.2f%% of the game's frame\n", kSizes[kReferenceSize].width,
                 kSizes[kReferenceSize].height, cpu, 100.0 * cpu / reference.frame.at("game"));
-    printStartup(results, parts);
+    printStartup(results, parts, partsCpu);
     std::printf("\n");
     printPasses(results, {"first"}, "first frame, ms");
     if (!csvPath.empty()) writeCsv(csvPath, results);

@@ -6,6 +6,7 @@
 #include "engine/render/shader.h"
 #include "engine/sound.h"
 #include "engine/sound_pack.h"
+#include "frame_passes.h"
 #include "game/ammo_pickups.h"
 #include "game/enemy_pool.h"
 #include "game/particle_system.h"
@@ -36,11 +37,13 @@ const int kPlates = 30;
 
 template <typename Work> void part(const std::string& name, Work work)
 {
+    const double cpuStart = processCpuMilliseconds();
     const auto start = std::chrono::steady_clock::now();
     work();
     glFinish();
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
     std::printf("@part %s %.4f\n", name.c_str(), spent.count());
+    std::printf("@partcpu %s %.4f\n", name.c_str(), (processCpuMilliseconds() - cpuStart) / 1000.0);
 }
 
 Shader program(const std::string& name)
