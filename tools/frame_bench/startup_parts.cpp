@@ -52,9 +52,9 @@ Shader program(const std::string& name)
     return Shader((base + ".vert").c_str(), (base + ".frag").c_str());
 }
 
-// The three parts of the thirty plate imports, each done thirty times on its
-// own: the file read by Assimp as the loader asks for it, the decoding of the
-// six texture files, and their upload with mipmaps.
+// The parts of the thirty plate imports, each done on its own as the loader
+// does it: thirty reads of the file by Assimp, one decoding of the six texture
+// files (kept for the other plates), thirty uploads and mipmap generations.
 void plateImportParts()
 {
     part("  30 x Assimp read of the plate", [] {
@@ -69,17 +69,12 @@ void plateImportParts()
         unsigned char* pixels = nullptr;
     };
     std::vector<Image> images;
-    part("  30 x decoding its 6 textures", [&] {
-        for (int i = 0; i < kPlates; ++i) {
-            for (const char* file : kPlateTextures) {
-                Image image;
-                const std::string path = std::string("src/Assets/Objects/Plate/") + file;
-                image.pixels = stbi_load(path.c_str(), &image.width, &image.height, &image.channels, 0);
-                if (i + 1 < kPlates)
-                    stbi_image_free(image.pixels);
-                else
-                    images.push_back(image);
-            }
+    part("  decoding its 6 textures once", [&] {
+        for (const char* file : kPlateTextures) {
+            Image image;
+            const std::string path = std::string("src/Assets/Objects/Plate/") + file;
+            image.pixels = stbi_load(path.c_str(), &image.width, &image.height, &image.channels, 0);
+            images.push_back(image);
         }
     });
     std::vector<GLuint> textures;
