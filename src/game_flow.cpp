@@ -115,17 +115,6 @@ void Game::playStep(float dt)
     frameTimer();
 }
 
-// Everything from the power-up check to the HUD lands in the scene target.
-void Game::drawScene(float dt)
-{
-    beginScene(dt);
-    drawArena();
-    drawEnemies(dt);
-    drawWeapon(dt);
-    drawPickups(dt);
-    drawHudText();
-}
-
 void Game::simulate(float dt)
 {
     recentreCursor(window, settings_.width, settings_.height);
@@ -142,6 +131,17 @@ void Game::renderShadowMap()
         if (enemy.active) enemy.drawShadowed(depth_);
     }
     endShadowPass(settings_.width, settings_.height);
+}
+
+// Everything from the power-up check to the HUD lands in the scene target.
+void Game::drawScene(float dt)
+{
+    beginScene(dt);
+    drawArena();
+    drawEnemies(dt);
+    drawWeapon(dt);
+    drawPickups(dt);
+    drawHudText();
 }
 
 // The power-up check runs after the physics step, so a score reached this

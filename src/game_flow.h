@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+// The arena's model file, relative to the working directory.
 extern const char* const kArenaModelPath;
 
 // The text program as the end screen uses it (a copy made at start-up).
