@@ -11,6 +11,7 @@
 // --csv FILE (the medians as comma-separated values, for plot_passes.py).
 #include "size_run.h"
 #include "startup_parts.h"
+#include "working_directory.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -60,6 +61,7 @@ Options parseOptions(int argc, char** argv)
 int main(int argc, char** argv)
 {
     const Options options = parseOptions(argc, argv);
+    if (!inRepositoryRoot("frame_bench")) return EXIT_FAILURE;
     if (options.startupParts) return runStartupParts(options.width, options.height);
     if (options.width > 0)
         return runOneSize(options.width, options.height, options.frames, options.launchedAt);

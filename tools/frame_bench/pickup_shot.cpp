@@ -9,6 +9,7 @@
 #include "game_frame.h"
 #include "heaviest_state.h"
 #include "settings.h"
+#include "working_directory.h"
 
 #include <GLFW/glfw3.h>
 #include <stb_image_write.h>
@@ -44,6 +45,7 @@ std::vector<unsigned char> readWindow()
 int main(int argc, char** argv)
 {
     const char* path = argc > 1 ? argv[1] : "docs/pickup.png";
+    if (!inRepositoryRoot("pickup_shot")) return EXIT_FAILURE;
     Settings settings = readSettings(kConfigPath);
     settings.width = kWidth;
     settings.height = kHeight;
