@@ -69,6 +69,8 @@ bool loadGlEntryPoints()
     return false;
 }
 
+}  // namespace
+
 void setInitialGlState(const Settings& settings)
 {
     glViewport(0, 0, settings.width, settings.height);
@@ -78,6 +80,20 @@ void setInitialGlState(const Settings& settings)
     screenWidth = static_cast<float>(settings.width);
     screenHeight = static_cast<float>(settings.height);
 }
+
+bool openGameWindow(const Settings& settings)
+{
+    if (!initWindowSystem()) return false;
+    setWindowHints(settings);
+    if (!createGameWindow(settings)) return false;
+    glfwMakeContextCurrent(window);
+    installInputCallbacks();
+    if (!loadGlEntryPoints()) return false;
+    setInitialGlState(settings);
+    return true;
+}
+
+namespace {
 
 void runMainLoop(Game& game)
 {
@@ -116,13 +132,7 @@ int runGame()
     const Settings settings = readSettings(kConfigPath);
     printSettings(settings, std::cout);
 
-    if (!initWindowSystem()) return EXIT_FAILURE;
-    setWindowHints(settings);
-    if (!createGameWindow(settings)) return EXIT_FAILURE;
-    glfwMakeContextCurrent(window);
-    installInputCallbacks();
-    if (!loadGlEntryPoints()) return EXIT_FAILURE;
-    setInitialGlState(settings);
+    if (!openGameWindow(settings)) return EXIT_FAILURE;
 
     {
         Game game(settings);

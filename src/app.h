@@ -5,5 +5,17 @@
 
 #include "screen.h"
 
+struct Settings;
+
+// Start-up steps 4 to 9: the window system, the window with its OpenGL 4.3
+// core context current, the input callbacks, the GL entry points and the
+// initial GL state. False, after the failure's message, when the game cannot
+// run. The game and the frame benchmark both open their window through it.
+bool openGameWindow(const Settings& settings);
+
+// Step 9: the viewport and depth test and culling, and the configured size as
+// screenWidth and screenHeight.
+void setInitialGlState(const Settings& settings);
+
 // Runs the whole game and returns the process exit status.
 int runGame();

@@ -1,5 +1,6 @@
 #include "game_flow.h"
 
+#include "engine/render/decoded_images.h"
 #include "engine/render/render_targets.h"
 #include "engine/sound.h"
 #include "engine/sound_pack.h"
@@ -16,9 +17,10 @@
 
 Shader endScreenTextShader;
 
+const char* const kArenaModelPath = "src/Assets/Objects/Arena/Arena1.obj";
+
 namespace {
 
-const char* const kArenaPath = "src/Assets/Objects/Arena/Arena1.obj";
 const glm::vec3 kStartEye(0.0f, 2.0f, 0.0f);
 const std::uint32_t kExplosionCapacity = 50000;
 const std::uint32_t kWeaponParticleCapacity = 500;
@@ -51,7 +53,7 @@ Game::Game(const Settings& settings) : settings_(settings)
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glEnable(GL_BLEND);  // blend functions are set by the blended draws themselves
-    arena_ = Model(kArenaPath);
+    arena_ = Model(kArenaModelPath);
     selectSoundPack(settings);
     createShadowMap();
     setupBloomTargets(screenWidth, screenHeight);
@@ -66,6 +68,7 @@ Game::Game(const Settings& settings) : settings_(settings)
     explosionParticles_ = std::make_unique<ParticleSystem>(particleShader_, kExplosionCapacity, true);
     weaponParticles_ = std::make_unique<ParticleSystem>(particleShader_, kWeaponParticleCapacity, false);
     pickups_ = std::make_unique<AmmoPickups>(gameShader_);
+    forgetDecodedImages();  // every model is loaded
     if (window) glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
     playLooped("SpielLoop.wav");
     playOnce("Yooo.wav");
@@ -104,20 +107,18 @@ void Game::step(float dt)
 
 void Game::playStep(float dt)
 {
+    simulate(dt);
+    renderShadowMap();
+    drawScene(dt);
+    blur();
+    composite();
+    frameTimer();
+}
+
+void Game::simulate(float dt)
+{
     recentreCursor(window, settings_.width, settings_.height);
     world_->step(dt);
-    renderShadowMap();
-    beginScenePass();
-    updatePowerUp(player(), *weapon_, dt, gameShader_);
-    arena_.drawShadowed(gameShader_);
-    enemyPool_->spawn(dt);
-    enemyPool_->drawAndRecycle(gameShader_, *camera_, *explosionParticles_, dt);
-    weapon_->update(player(), gameShader_, *weaponParticles_, dt);
-    pickups_->update(dt, player(), *weapon_);
-    drawHud(player(), *weapon_, textShader_);
-    blurBrightParts(blur_);
-    compositeToWindow(bloomShader_);
-    frameTimer();
 }
 
 // Only the arena and the plates in play cast shadows.
@@ -131,6 +132,43 @@ void Game::renderShadowMap()
     }
     endShadowPass(settings_.width, settings_.height);
 }
+
+// Everything from the power-up check to the HUD lands in the scene target.
+void Game::drawScene(float dt)
+{
+    beginScene(dt);
+    drawArena();
+    drawEnemies(dt);
+    drawWeapon(dt);
+    drawPickups(dt);
+    drawHudText();
+}
+
+// The power-up check runs after the physics step, so a score reached this
+// frame starts its power-up this frame.
+void Game::beginScene(float dt)
+{
+    beginScenePass();
+    updatePowerUp(player(), *weapon_, dt, gameShader_);
+}
+
+void Game::drawArena() { arena_.drawShadowed(gameShader_); }
+
+void Game::drawEnemies(float dt)
+{
+    enemyPool_->spawn(dt);
+    enemyPool_->drawAndRecycle(gameShader_, *camera_, *explosionParticles_, dt);
+}
+
+void Game::drawWeapon(float dt) { weapon_->update(player(), gameShader_, *weaponParticles_, dt); }
+
+void Game::drawPickups(float dt) { pickups_->update(dt, player(), *weapon_); }
+
+void Game::drawHudText() { drawHud(player(), *weapon_, textShader_); }
+
+void Game::blur() { blurBrightParts(blur_); }
+
+void Game::composite() { compositeToWindow(bloomShader_); }
 
 // Straight into the window over the clear colour; nothing moves any more.
 void Game::endScreen()

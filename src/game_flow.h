@@ -19,6 +19,9 @@
 #include <string>
 #include <vector>
 
+// The arena's model file, relative to the working directory.
+extern const char* const kArenaModelPath;
+
 // The text program as the end screen uses it (a copy made at start-up).
 extern Shader endScreenTextShader;
 
@@ -37,13 +40,40 @@ public:
     // Loop step 5: the play step while the player has lives, else the end screen.
     void step(float dt);
 
+    // The play step's passes, in the order playStep runs them. The frame
+    // benchmark calls them one by one to time each.
+    // Steps 1-2: the pointer back to the centre and the physics step.
+    void simulate(float dt);
+    // Step 3: the arena and the plates in play into the shadow map.
+    void renderShadowMap();
+    // Steps 4-5: the scene target bound and cleared, then the power-up check.
+    void beginScene(float dt);
+    void drawArena();
+    // Steps 7-8: spawning, then the plates, their explosions and the fire.
+    void drawEnemies(float dt);
+    void drawWeapon(float dt);
+    void drawPickups(float dt);
+    void drawHudText();
+    // Step 12: the blur passes, then the composite into the window.
+    void blur();
+    void composite();
+
     Player& player() { return parts_->player; }
+    PhysicsWorld& world() { return *world_; }
+    EnemyPool& enemyPool() { return *enemyPool_; }
+    ParticleSystem& explosionParticles() { return *explosionParticles_; }
+    ParticleSystem& weaponParticles() { return *weaponParticles_; }
+    AmmoPickups& pickups() { return *pickups_; }
+    Weapon& weapon() { return *weapon_; }
+    Camera& camera() { return *camera_; }
+    const Model& arena() const { return arena_; }
+    const Shader& gameShader() const { return gameShader_; }
 
 private:
     void buildShaderPrograms();
     void createWorld();
     void playStep(float dt);
-    void renderShadowMap();
+    void drawScene(float dt);
     void endScreen();
 
     const Settings settings_;

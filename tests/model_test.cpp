@@ -191,6 +191,17 @@ const char* const kTwoMaterials =
     "newmtl wall\nmap_Kd wall.png\nmap_Ks wall.png\n"
     "newmtl shiny\nmap_Kd wall.png\nmap_Ks missing/shine.png\n";
 
+std::vector<unsigned char> texels(GLuint texture)
+{
+    glBindTexture(GL_TEXTURE_2D, texture);
+    GLint width = 0, height = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+    std::vector<unsigned char> rgba(static_cast<std::size_t>(width) * height * 4);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return rgba;
+}
+
 void writeTwoMeshModel(const TempDir& dir)
 {
     dir.write("two.obj", kTwoMeshes);
@@ -227,9 +238,11 @@ TEST(ModelTextures, OneDecodePerFileAndModel)
     EXPECT_EQ(model.loadedTextures.size(), 2u);
 
     Model again;
-    loadCapturingOutput(dir.file("two.obj"), again);
+    EXPECT_EQ(loadCapturingOutput(dir.file("two.obj"), again), out) << "each model reports its own missing file";
     ASSERT_FALSE(again.meshes.empty());
-    EXPECT_NE(again.meshes[0].textures[0].id, wall) << "models never share textures";
+    const GLuint wallAgain = again.meshes[0].textures[0].id;
+    EXPECT_NE(wallAgain, wall) << "models never share textures";
+    EXPECT_EQ(texels(wallAgain), texels(wall)) << "the second model's copy holds the same image";
 }
 
 // Runs a test body in another working directory and always comes back.

@@ -4,9 +4,11 @@
 
 #include "engine/render/camera.h"
 #include "gl_context.h"
+#include "offscreen_target.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -19,32 +21,17 @@ protected:
     {
         ensureGlContext();
         shader = Shader("src/Assets/Shader/ParticleShader.vert", "src/Assets/Shader/ParticleShader.frag");
-        glGenFramebuffers(1, &fbo);
-        glGenTextures(1, &target);
-        glBindTexture(GL_TEXTURE_2D, target);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSize, kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
-        glViewport(0, 0, kSize, kSize);
+        target = std::make_unique<OffscreenTarget>(kSize, kSize);
         glDisable(GL_DEPTH_TEST);
-        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
         camera.follow(glm::vec3(0.0f, 2.0f, 0.0f), glm::vec3(0.0f, 0.0f, -1.0f));
         lastUsedParticle = 0;
     }
-    void TearDown() override { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
-
-    std::vector<unsigned char> read() const
-    {
-        std::vector<unsigned char> pixels(kSize * kSize * 4);
-        glReadPixels(0, 0, kSize, kSize, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        return pixels;
-    }
+    std::vector<unsigned char> read() const { return target->read(); }
     static int red(const std::vector<unsigned char>& px, int x, int y) { return px[(y * kSize + x) * 4]; }
 
     Shader shader;
     Camera camera{0.0f, 2.0f, 0.0f, nullptr};
-    GLuint fbo = 0, target = 0;
+    std::unique_ptr<OffscreenTarget> target;
 };
 
 TEST_F(ParticleDraw, NoLiveParticlesDrawNothingAndRestoreAlphaBlending)

@@ -101,6 +101,9 @@ struct Look {
     float brightness = 1.0f;
     int buff = 0;
     int glow = 0;
+    bool pointLights = true;  // false: only the sun
+    glm::vec3 eye = kEye;
+    glm::vec3 front = kFront;
 };
 
 // The two outputs of the scene pass, as linear RGB rows from the bottom, and
@@ -203,9 +206,10 @@ protected:
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
         setupSceneLighting(game_, look.brightness);
+        if (!look.pointLights) uploadLights({}, arenaDirectionalLight(), &game_);
         glUniform1i(glGetUniformLocation(game_.programId, "buff"), look.buff);
         glUniform1i(glGetUniformLocation(game_.programId, "glow"), look.glow);
-        camera_.follow(kEye, kFront);
+        camera_.follow(look.eye, look.front);
         arena_.drawShadowed(game_);
 
         Picture picture{read(GL_COLOR_ATTACHMENT0), read(GL_COLOR_ATTACHMENT1), readDepth()};
@@ -324,6 +328,31 @@ TEST_F(ScenePicture, GameArenaFromTheStartPoint)
     const float mean = sum / picture.scene.size();
     EXPECT_GT(mean, 0.02f) << "lit";
     EXPECT_GT(std::sqrt(sumOfSquares / picture.scene.size() - mean * mean), 0.01f) << "not uniform";
+}
+
+// Each corner light shines on the beacon pad below it, whichever quadrant it
+// is in: the scene program lights each triangle with the light nearest to it.
+TEST_F(ScenePicture, EachCornerLightShinesOnItsBeacon)
+{
+    const std::string path = sourceDir() + "/src/Assets/Objects/Arena/Arena1.obj";
+    if (!std::ifstream(path)) GTEST_SKIP() << "no arena model yet";
+    load(path);
+    for (const Light& light : arenaPointLights()) {
+        const glm::vec3 corner(light.position.x, 0.0f, light.position.z);
+        const glm::vec3 eye = corner * 0.88f + glm::vec3(0.0f, 2.0f, 0.0f);
+        Look look;
+        look.eye = eye;
+        look.front = glm::normalize(corner - eye);
+        const Picture lit = draw(look);
+        look.pointLights = false;
+        const Picture dark = draw(look);
+        // The pad's near side, a little in front of the light.
+        const glm::ivec2 pad = pixelOf(corner * 0.97f + glm::vec3(0.0f, 0.1f, 0.0f));
+        const glm::vec3 with = lit.at(lit.scene, pad), without = dark.at(dark.scene, pad);
+        // The pad lies in the dusk of the corner: the light adds about 40% to its blue.
+        EXPECT_GT(with.b - without.b, 0.002f) << "the light at " << light.position.x << ", " << light.position.z;
+        EXPECT_NEAR(with.r, without.r, 1e-4f) << "the corner lights have no red";
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/render/shader.h"
 #include "gl_context.h"
+#include "offscreen_target.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -76,27 +77,16 @@ TEST_F(TextRendererTest, EmptyStringLeavesNothingBound)
 // where the layout puts each character, and nowhere else.
 TEST_F(TextRendererTest, ScoreLineInkLandsWhereTheLayoutPutsIt)
 {
-    GLuint fbo = 0, color = 0;
-    glGenFramebuffers(1, &fbo);
-    glGenTextures(1, &color);
-    glBindTexture(GL_TEXTURE_2D, color);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kWidth, kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
-    ASSERT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), GLenum(GL_FRAMEBUFFER_COMPLETE));
-    glViewport(0, 0, kWidth, kHeight);
+    const OffscreenTarget target(kWidth, kHeight);
+    ASSERT_TRUE(target.complete());
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
 
     const std::string text = "Score: 10";
     const float x0 = 10.0f, y0 = 60.0f, scale = 0.5f;
     renderText(shader, text, x0, y0, scale, glm::vec3(0.0f, 1.0f, 0.0f));
-    std::vector<unsigned char> pixels(kWidth * kHeight * 4);
-    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const std::vector<unsigned char> pixels = target.read();
 
     auto inkIn = [&](float left, float bottom, float right, float top) {
         int ink = 0;

@@ -85,21 +85,25 @@ void EnemyPool::bringIntoPlay()
 
 void EnemyPool::drawAndRecycle(Shader shader, const Camera& camera, ParticleSystem& particles, float dt)
 {
-    visitActive(&shader, particles);
+    drawInPlay(shader);
+    recycleDestroyed(particles);
     particles.update(dt);
     particles.draw(camera);
 }
 
-void EnemyPool::recycleDestroyed(ParticlePool& particles) { visitActive(nullptr, particles); }
-
-// A destroyed enemy is drawn once more in the frame it explodes.
-void EnemyPool::visitActive(const Shader* shader, ParticlePool& particles)
+void EnemyPool::drawInPlay(const Shader& shader) const
 {
     for (int i = 0; i < capacity; ++i) {
-        Enemy& e = *slots[i];
-        if (!e.active) continue;
-        if (shader) e.drawShadowed(*shader);
-        if (e.destroyed) recycle(i, particles);
+        const Enemy& e = *slots[i];
+        if (e.active) e.drawShadowed(shader);
+    }
+}
+
+void EnemyPool::recycleDestroyed(ParticlePool& particles)
+{
+    for (int i = 0; i < capacity; ++i) {
+        const Enemy& e = *slots[i];
+        if (e.active && e.destroyed) recycle(i, particles);
     }
 }
 

@@ -42,13 +42,16 @@ public:
     // play each time the interval has passed.
     void spawn(float dt);
     // Draws the enemies in play and turns destroyed ones into explosions, then
-    // moves and draws the explosion particles.
+    // moves and draws the explosion particles: the four steps below in order.
     void drawAndRecycle(Shader shader, const Camera& camera, ParticleSystem& particles, float dt);
-    // The recycling half of drawAndRecycle, without drawing (tests without GL).
+    // Draws every enemy in play, destroyed ones included: a plate is drawn
+    // once more in the frame it explodes.
+    void drawInPlay(const Shader& shader) const;
+    // Turns destroyed enemies into explosions in slot order and frees their
+    // slots (no GL).
     void recycleDestroyed(ParticlePool& particles);
 
 private:
-    void visitActive(const Shader* shader, ParticlePool& particles);
     void recycle(int slot, ParticlePool& particles);
     void rampUp();
     void bringIntoPlay();

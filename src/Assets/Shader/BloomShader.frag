@@ -10,12 +10,21 @@ uniform float exposure;
 
 layout(location = 0) out vec4 FragColor;
 
-const vec3 kInverseGamma = vec3(1.0 / 2.2);
+const float kLog2E = 1.4426950409;
+
+// x^(1/2.2) on [0, 1] from a square root and a short polynomial, within
+// 1.2/255 of the exact curve: pow costs a logarithm and an exponential per
+// channel, which a software rasteriser pays in full.
+vec3 gammaEncode(vec3 x)
+{
+    vec3 r = sqrt(x);
+    return r * (1.248 + r * (-0.462 + 0.214 * r));
+}
 
 void main()
 {
     vec3 hdr = texture(scene, screenCoord).rgb;
     hdr += texture(bloomBlur, screenCoord).rgb * float(bloom != 0);
-    vec3 mapped = vec3(1.0) - exp(-hdr * exposure);
-    FragColor = vec4(pow(mapped, kInverseGamma), 1.0);
+    vec3 mapped = vec3(1.0) - exp2(hdr * (-exposure * kLog2E));
+    FragColor = vec4(gammaEncode(mapped), 1.0);
 }

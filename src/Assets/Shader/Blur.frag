@@ -1,20 +1,13 @@
 #version 430 core
-in vec2 centreTap;
-in vec4 nearTaps;
-in vec4 farTaps;
+// Two linear-filtered fetches, averaged (see Blur.vert for the kernel).
+in vec4 taps;
 
 uniform sampler2D image;
 
 layout(location = 0) out vec4 FragColor;
 
-const float kCentreWeight = 0.2270270270;
-const float kNearWeight = 0.3162162162;
-const float kFarWeight = 0.0702702703;
-
 void main()
 {
-    vec3 sum = texture(image, centreTap).rgb * kCentreWeight;
-    sum += (texture(image, nearTaps.xy).rgb + texture(image, nearTaps.zw).rgb) * kNearWeight;
-    sum += (texture(image, farTaps.xy).rgb + texture(image, farTaps.zw).rgb) * kFarWeight;
-    FragColor = vec4(sum, 1.0);  // blending is on during the pass: keep it opaque
+    vec3 sum = texture(image, taps.xy).rgb + texture(image, taps.zw).rgb;
+    FragColor = vec4(sum * 0.5, 1.0);  // blending is on during the pass: keep it opaque
 }

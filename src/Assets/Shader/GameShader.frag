@@ -2,8 +2,9 @@
 // The lit scene: the sun with soft shadows, the four blue corner lights,
 // specular highlights and a rim. Writes linear HDR colour (the composite tone
 // maps it) and, for the bloom, the colour of fragments brighter than white.
-// Written for a software rasteriser: no per-pixel branches, no pow, three
-// texture fetches, and the point lights arrive as flat inputs.
+// Written for a software rasteriser, which runs both sides of every per-pixel
+// branch: no branches, no pow, three texture fetches, and one point light
+// per triangle, chosen by the vertex stage.
 
 struct DirectionalLight {
     vec3 color;
@@ -11,7 +12,6 @@ struct DirectionalLight {
     vec3 position;
 };
 
-const int kMaxPointLights = 4;  // as in the vertex stage
 const vec3 kAmbient = vec3(0.10, 0.10, 0.13);
 const float kSpecularStrength = 0.6;
 // Shadow bias in depth units, larger where the sun grazes the surface.
@@ -20,8 +20,12 @@ const float kSlopeShadowBias = 0.002;
 const vec3 kRimCalm = vec3(0.04, 0.08, 0.20);
 const vec3 kRimBuff = vec3(1.20, 0.30, 0.06);
 const vec3 kBuffTint = vec3(1.30, 0.80, 0.65);
+// A pickup that is out glows from within in the HUD's ammunition teal, far
+// brighter than white and brightest along its outline, so the bloom spreads
+// it into a halo that stands out against the orange fire.
 const float kGlowGain = 2.0;
-const vec3 kGlowColor = vec3(1.40, 1.00, 0.35);
+const vec3 kGlowColor = vec3(0.8, 3.2, 2.6);
+const float kGlowRim = 6.0;
 const float kBloomThreshold = 1.0;
 const vec3 kLuminance = vec3(0.2126, 0.7152, 0.0722);
 
@@ -29,9 +33,9 @@ in vec3 worldPos;
 in vec3 worldNormal;
 in vec2 uv;
 in vec3 shadowCoord;
-flat in vec4 pointPlace[kMaxPointLights];
-flat in vec4 pointTint[kMaxPointLights];
-flat in vec4 pointQuadratic;
+flat in vec4 lightPlace;       // the nearest point light: position, constant coefficient
+flat in vec4 lightTint;        // colour, linear coefficient
+flat in float lightQuadratic;  // quadratic coefficient
 
 uniform sampler2D texture_diffuse1;
 uniform sampler2D texture_specular1;
@@ -77,14 +81,14 @@ float highlight(vec3 n, vec3 toLight, vec3 toEye)
     return h * h;
 }
 
-// Diffuse light of point light i with a 1 / (c + l d + q d^2) falloff.
-vec3 pointLight(int i, vec3 n)
+// Diffuse light of the nearest point light with a 1 / (c + l d + q d^2) falloff.
+vec3 pointLight(vec3 n)
 {
-    vec3 toLight = pointPlace[i].xyz - worldPos;
+    vec3 toLight = lightPlace.xyz - worldPos;
     float d2 = dot(toLight, toLight);
     float invD = inversesqrt(max(d2, 1e-8));
-    float falloff = 1.0 / max(pointPlace[i].w + pointTint[i].w * d2 * invD + pointQuadratic[i] * d2, 1e-4);
-    return pointTint[i].rgb * (max(dot(n, toLight), 0.0) * invD * falloff);
+    float falloff = 1.0 / max(lightPlace.w + lightTint.w * d2 * invD + lightQuadratic * d2, 1e-4);
+    return lightTint.rgb * (max(dot(n, toLight), 0.0) * invD * falloff);
 }
 
 void main()
@@ -101,7 +105,7 @@ void main()
     vec3 diffuse = dirL.color * sun;
     vec3 specular = dirL.color * (highlight(n, toSun, toEye) * sun);
 
-    for (int i = 0; i < kMaxPointLights; ++i) diffuse += pointLight(i, n);
+    diffuse += pointLight(n);
 
     float powered = float(buff);
     float rimBase = 1.0 - max(dot(n, toEye), 0.0);
@@ -109,7 +113,7 @@ void main()
 
     vec3 color = albedo * (kAmbient + diffuse + rimLight) + specular * specularMask * kSpecularStrength;
     color *= mix(vec3(1.0), kBuffTint, powered);
-    color += float(glow) * (albedo * kGlowGain + kGlowColor);
+    color += float(glow) * (albedo * kGlowGain + kGlowColor * (1.0 + kGlowRim * rimBase * rimBase));
     color *= brightness;
 
     FragColor = vec4(color, 1.0);

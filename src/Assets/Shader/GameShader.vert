@@ -1,8 +1,8 @@
 #version 430 core
 // Places a model vertex in the world, in the player's view and in the sun's
-// shadow map, and passes the point lights on as flat values: a software
-// rasteriser reads uniform arrays per fragment at a real cost, flat inputs
-// come almost for free.
+// shadow map, and passes the nearest point light on as flat values: a
+// software rasteriser reads uniform arrays per fragment at a real cost, flat
+// inputs come almost for free.
 
 struct PointLight {
     vec3 color;
@@ -26,10 +26,34 @@ out vec3 worldPos;
 out vec3 worldNormal;
 out vec2 uv;
 out vec3 shadowCoord;
-// Packed to keep within every driver's varying limit.
-flat out vec4 pointPlace[kMaxPointLights];  // position, constant coefficient
-flat out vec4 pointTint[kMaxPointLights];   // colour (black past "size"), linear coefficient
-flat out vec4 pointQuadratic;               // the quadratic coefficient of each light
+// The point light nearest to the triangle's provoking vertex, packed.
+flat out vec4 lightPlace;       // position, constant coefficient
+flat out vec4 lightTint;        // colour, linear coefficient
+flat out float lightQuadratic;  // quadratic coefficient
+
+// The corner lights fade within a few units and stand some sixty units apart:
+// wherever one of them matters, the others add less than a thousandth of it,
+// and far from all of them any one adds next to nothing. So each triangle is
+// lit by the light nearest to one of its corners only, and the fragment stage
+// pays for one light instead of four.
+void passNearestPointLight(vec3 at)
+{
+    lightPlace = vec4(0.0, 0.0, 0.0, 1.0);  // no light at all: black, with a harmless falloff
+    lightTint = vec4(0.0);
+    lightQuadratic = 0.0;
+    float nearest = 3.4e38;
+    for (int i = 0; i < kMaxPointLights; ++i) {
+        vec3 d = pointL[i].position - at;
+        float d2 = dot(d, d);
+        if (i < size && d2 < nearest) {
+            nearest = d2;
+            vec3 k = pointL[i].attenuation;
+            lightPlace = vec4(pointL[i].position, k.x);
+            lightTint = vec4(pointL[i].color, k.y);
+            lightQuadratic = k.z;
+        }
+    }
+}
 
 void main()
 {
@@ -42,11 +66,6 @@ void main()
     // The sun's projection is orthographic (w stays 1), so no divide is needed
     // before mapping to shadow-map texture space.
     shadowCoord = (ShadowVP * world).xyz * 0.5 + 0.5;
-    for (int i = 0; i < kMaxPointLights; ++i) {
-        vec3 k = pointL[i].attenuation;
-        pointPlace[i] = vec4(pointL[i].position, k.x);
-        pointTint[i] = vec4(pointL[i].color * float(i < size), k.y);
-        pointQuadratic[i] = k.z;
-    }
+    passNearestPointLight(world.xyz);
     gl_Position = ViewProjMatrix * world;
 }

@@ -4,6 +4,11 @@
 in vec2 spotCoord;
 in vec4 particleColor;
 
+// Particles are drawn with the depth writes the scene pass has on. A fragment
+// that adds (almost) no light must not write depth either, or it would cut a
+// hard-edged square out of the glow of every particle drawn after it.
+const float kInvisible = 0.02;
+
 layout(location = 0) out vec4 FragColor;
 layout(location = 1) out vec4 BrightColor;
 
@@ -13,6 +18,7 @@ void main()
     float glow = clamp(1.0 - r2, 0.0, 1.0);
     glow *= glow;
     float a = max(particleColor.a, 0.0) * glow;
+    if (a < kInvisible) discard;
     vec3 hot = particleColor.rgb * (1.0 + 2.0 * glow);  // a white-hot core
     FragColor = vec4(hot, a);
     // Sparks feed the bloom so they read as light, not paint.

@@ -1,9 +1,8 @@
-// Decodes model textures with stb_image and uploads them as mipmapped GL
-// textures. A file that cannot be used still yields a texture name, one
-// without an image, so the mesh that lists it keeps drawing.
+// Uploads model textures as mipmapped GL textures from images decoded with
+// stb_image (decoded_images.h). A file that cannot be used still yields a
+// texture name, one without an image, so the mesh that lists it keeps drawing.
+#include "engine/render/decoded_images.h"
 #include "engine/render/model.h"
-
-#include <stb_image.h>
 
 #include <cstdio>
 
@@ -21,7 +20,7 @@ GLenum formatForChannels(int channels)
     }
 }
 
-void uploadImage(GLuint texture, GLenum format, int width, int height, const unsigned char* pixels)
+void uploadImage(GLuint texture, GLenum format, const DecodedImage& image)
 {
     glBindTexture(GL_TEXTURE_2D, texture);
     // stb_image packs rows tightly; the default alignment of 4 would skew any
@@ -29,8 +28,8 @@ void uploadImage(GLuint texture, GLenum format, int width, int height, const uns
     GLint previousAlignment = 4;
     glGetIntegerv(GL_UNPACK_ALIGNMENT, &previousAlignment);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE,
-                 pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), image.width, image.height, 0, format,
+                 GL_UNSIGNED_BYTE, image.pixels.data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, previousAlignment);
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
@@ -47,14 +46,12 @@ GLuint loadTextureFile(const std::string& path, const std::string& directory)
     GLuint texture = 0;
     glGenTextures(1, &texture);
 
-    int width = 0, height = 0, channels = 0;
-    unsigned char* pixels = stbi_load(fileName.c_str(), &width, &height, &channels, 0);
-    const GLenum format = formatForChannels(channels);
-    if (pixels && format != GL_NONE && width > 0 && height > 0) {
-        uploadImage(texture, format, width, height, pixels);
+    const std::shared_ptr<const DecodedImage> image = decodedImage(fileName);
+    const GLenum format = image ? formatForChannels(image->channels) : GL_NONE;
+    if (format != GL_NONE) {
+        uploadImage(texture, format, *image);
     } else {
         std::printf("Texture failed to load at path: %s\n", path.c_str());
     }
-    stbi_image_free(pixels);
     return texture;
 }

@@ -1,0 +1,160 @@
+"""The installed game: `cmake --install` into a prefix whose path holds spaces,
+quotes and a dollar sign, the launcher started as the menu entry starts it, the
+player's own folder it prepares, and what it refuses to do."""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+import game_harness as h
+
+BINARY = sys.argv.pop(1) if len(sys.argv) > 1 else "build/mudfray"
+BUILD_DIR = os.environ.get("MUDFRAY_BUILD_DIR", os.path.dirname(os.path.abspath(BINARY)))
+CMAKE = os.environ.get("MUDFRAY_CMAKE", "cmake")
+
+INSTALLED_ASSETS = os.path.join("share", "mudfray", "src", "Assets")
+DEFAULT_CONFIG = os.path.join(INSTALLED_ASSETS, "Config", "config.ini")
+ASSET_FOLDERS = sorted(set(os.listdir(h.ASSETS)) - {"Config"})
+
+
+def install(prefix):
+    result = subprocess.run([CMAKE, "--install", BUILD_DIR, "--prefix", prefix],
+                            capture_output=True, text=True, timeout=300)
+    if result.returncode != 0:
+        raise RuntimeError(f"install failed:\n{result.stdout}\n{result.stderr}")
+
+
+def desktop_command(prefix):
+    """The menu entry's Exec line as a desktop would run it: string escapes
+    first, then the quoting rules (inside double quotes a backslash escapes
+    the next character), then %% back to %."""
+    with open(os.path.join(prefix, "share", "applications", "mudfray.desktop")) as f:
+        exec_line = next(line for line in f.read().splitlines() if line.startswith("Exec="))
+    value = re.sub(r"\\(.)", lambda m: {"s": " ", "n": "\n", "t": "\t", "r": "\r"}.get(m[1], m[1]),
+                   exec_line[len("Exec="):])
+    words = re.findall(r'"((?:[^"\\]|\\.)*)"|([^\s"]+)', value)
+    return [re.sub(r"\\(.)", r"\1", quoted) if quoted else bare for quoted, bare in words]
+
+
+def read(path):
+    with open(path) as f:
+        return f.read()
+
+
+class InstalledGame(unittest.TestCase):
+    def setUp(self):
+        self.root = tempfile.mkdtemp(prefix="mudfray-install-")
+        self.addCleanup(shutil.rmtree, self.root, ignore_errors=True)
+        self.prefix = os.path.join(self.root, "game's $HOME prefix")
+        self.data_home = os.path.join(self.root, "player data")
+        install(self.prefix)
+
+    def player_dir(self):
+        return os.path.join(self.data_home, "mudfray")
+
+    def player_config(self):
+        return os.path.join(self.player_dir(), "src", "Assets", "Config", "config.ini")
+
+    def launcher(self, prefix=None):
+        return os.path.join(prefix or self.prefix, "bin", "mudfray")
+
+    def start(self, launcher):
+        """Starts the launcher from an unrelated folder, as a menu would."""
+        game = h.launch(launcher, self.root, env={"XDG_DATA_HOME": self.data_home})
+        self.addCleanup(game.kill)
+        self.assertIsNotNone(game.window, game.output())
+        return game
+
+    def run_launcher(self):
+        return subprocess.run([self.launcher()], cwd=self.root, capture_output=True, text=True,
+                              timeout=60, stdin=subprocess.DEVNULL,
+                              env={**os.environ, "XDG_DATA_HOME": self.data_home})
+
+    def play_until_escape(self, game):
+        code = game.hold_key_until_exit("Escape", timeout=180)
+        self.assertEqual(code, 0, game.output())
+        self.assertEqual(game.lines[-1], "Dere")
+
+    def test_player_settings_survive_a_second_launch_and_a_reinstall(self):
+        self.assertEqual(desktop_command(self.prefix), [self.launcher()])
+        self.assertTrue(os.path.isfile(os.path.join(
+            self.prefix, "share", "icons", "hicolor", "256x256", "apps", "mudfray.png")))
+
+        game = self.start(desktop_command(self.prefix)[0])
+        self.assertEqual(os.readlink(f"/proc/{game.proc.pid}/cwd"), self.player_dir())
+        self.assertIn("Window width: 1920", game.lines)
+        game.kill()
+        self.assertEqual(read(self.player_config()), read(os.path.join(self.prefix, DEFAULT_CONFIG)))
+
+        # What a player does: edit their own copy, then start again.
+        edited = re.sub(r"(?m)^width = .*$", "width = 320", read(self.player_config()))
+        edited = re.sub(r"(?m)^height = .*$", "height = 180", edited)
+        with open(self.player_config(), "w") as f:
+            f.write(edited)
+        game = self.start(self.launcher())
+        self.assertIn("Window width: 320", game.lines)
+        self.assertEqual(game.geometry(), (320, 180))
+        self.play_until_escape(game)
+
+        # Installed again, then the whole prefix moved: the old links dangle.
+        install(self.prefix)
+        moved = self.prefix + " moved"
+        os.rename(self.prefix, moved)
+        game = self.start(self.launcher(moved))
+        self.assertIn("Window width: 320", game.lines)
+        self.play_until_escape(game)
+        self.assertEqual(read(self.player_config()), edited)
+        for folder in ASSET_FOLDERS:
+            self.assertEqual(os.readlink(os.path.join(self.player_dir(), "src", "Assets", folder)),
+                             os.path.join(moved, INSTALLED_ASSETS, folder))
+
+    def test_refuses_an_incomplete_install_and_makes_nothing(self):
+        for part in (os.path.join(INSTALLED_ASSETS, "Shader"), DEFAULT_CONFIG,
+                     os.path.join("libexec", "mudfray", "mudfray"), os.path.join("share", "mudfray")):
+            with self.subTest(missing=part):
+                path = os.path.join(self.prefix, part)
+                os.rename(path, path + ".away")
+                try:
+                    result = self.run_launcher()
+                finally:
+                    os.rename(path + ".away", path)
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(result.stdout, "")
+                self.assertRegex(result.stderr, r"^mudfray: the installed game is incomplete, .*"
+                                 + re.escape(os.path.basename(part)) + r" is missing; reinstall Mudfray\n$")
+                self.assertFalse(os.path.lexists(self.data_home))
+
+    def test_never_removes_what_is_in_the_way(self):
+        def a_file(path):
+            with open(path, "w") as f:
+                f.write("the player's own\n")
+
+        def a_folder(path):
+            os.mkdir(path)
+            a_file(os.path.join(path, "mine.wav"))
+
+        assets = os.path.join("mudfray", "src", "Assets")
+        cases = ((os.path.join(assets, "Shader"), a_file),
+                 (os.path.join(assets, "Sounds"), a_folder),
+                 (os.path.join(assets, "Config", "config.ini"), a_folder),
+                 (os.path.join("mudfray", "src"), a_file))
+        for index, (relative, make) in enumerate(cases):
+            with self.subTest(in_the_way=relative):
+                self.data_home = os.path.join(self.root, f"player {index}")
+                path = os.path.join(self.data_home, relative)
+                os.makedirs(os.path.dirname(path))
+                make(path)
+                result = self.run_launcher()
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(result.stderr.count("\n"), 1, result.stderr)
+                self.assertIn(f"mudfray: {path} is in the way", result.stderr)
+                inside = os.path.join(path, "mine.wav") if os.path.isdir(path) else path
+                self.assertEqual(read(inside), "the player's own\n")
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,88 @@
+// CPU cost per frame of the combat simulation, without a window:
+//   ./build/tools/combat_bench/combat_bench
+// ParticleUpdate: the explosion pool's ageing, moving and packing with every
+// slot alive and with none; MemoryRead: the same 50000 particles only read, the
+// floor for any update that visits them all; EnemyPoolFrame: spawn plus the CPU
+// side of drawAndRecycle (recycling and the explosion pool's update) with
+// thirty plates in play, one destroyed and sent back each frame.
+#include "engine/physics/physics_world.h"
+#include "engine/physics/player.h"
+#include "engine/render/camera.h"
+#include "game/enemy_pool.h"
+#include "game/particle_pool.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const std::uint32_t kExplosionCapacity = 50000;
+const float kFrame = 1.0f / 60.0f;
+
+ParticlePool fullPool(float life)
+{
+    ParticlePool pool(kExplosionCapacity, true);
+    for (Particle& p : pool.particles) {
+        p.life = life;
+        p.velocity = glm::vec3(0.5f, 5.0f, -0.5f);
+        p.size = 0.5f;
+    }
+    return pool;
+}
+
+void ParticleUpdate(benchmark::State& state)
+{
+    const bool alive = state.range(0) != 0;
+    ParticlePool pool = fullPool(alive ? 1.0e9f : -1.0f);
+    for (auto _ : state) {
+        pool.update(kFrame);
+        benchmark::DoNotOptimize(pool.liveCount);
+    }
+    state.counters["live"] = pool.liveCount;
+}
+BENCHMARK(ParticleUpdate)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+void MemoryRead(benchmark::State& state)
+{
+    const ParticlePool pool = fullPool(1.0f);
+    for (auto _ : state) {
+        float sum = 0.0f;
+        for (const Particle& p : pool.particles) sum += p.life;
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetBytesProcessed(state.iterations() * std::int64_t(sizeof(Particle)) * kExplosionCapacity);
+}
+BENCHMARK(MemoryRead)->Unit(benchmark::kMicrosecond);
+
+void EnemyPoolFrame(benchmark::State& state)
+{
+    Camera camera(0.0f, 2.0f, 0.0f, nullptr);
+    PlayerParts parts(&camera);
+    PhysicsWorld world(&parts.player);
+    world.add(&parts.body);
+    world.addArenaBoxes();
+    world.addArenaWalls();
+    EnemyPool pool(world, &parts.player, false);
+    // Every frame is a spawn frame, and no ramp prints in the middle.
+    auto spawnNow = [&pool] {
+        pool.spawnTimer = pool.spawnInterval;
+        pool.rampTimer = 0.0f;
+        pool.spawn(kFrame);
+    };
+    while (!pool.freeSlots.empty()) spawnNow();  // thirty in play
+    ParticlePool fire(kExplosionCapacity, true);
+    int next = 0;
+    for (auto _ : state) {
+        spawnNow();  // brings back the plate recycled last frame
+        pool.slots[next]->destroyed = true;
+        next = (next + 1) % pool.capacity;
+        pool.recycleDestroyed(fire);
+        fire.update(kFrame);
+    }
+    state.counters["live particles"] = fire.liveCount;
+    state.counters["bodies"] = double(world.objects.size());
+}
+BENCHMARK(EnemyPoolFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,92 @@
+#include "floor_frame.h"
+
+#include "engine/render/render_targets.h"
+#include "frame_passes.h"
+#include "game/hud.h"
+#include "game_flow.h"
+#include "game_frame.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <string>
+
+namespace {
+
+Shader floorProgram(const char* vertex, const char* fragment)
+{
+    const std::string base = "tools/frame_bench/shaders/";
+    return Shader((base + vertex).c_str(), (base + fragment).c_str());
+}
+
+void setMatrix(const Shader& shader, const char* name, const glm::mat4& matrix)
+{
+    glUseProgram(shader.programId);
+    glUniformMatrix4fv(glGetUniformLocation(shader.programId, name), 1, GL_FALSE, glm::value_ptr(matrix));
+}
+
+}  // namespace
+
+FloorFrame::FloorFrame(Game& game, int width, int height)
+    : game_(game), width_(width), height_(height), depth_(floorProgram("FloorDepth.vert", "FloorDepth.frag")),
+      flat_(floorProgram("FloorScene.vert", "FloorFlat.frag")),
+      particle_(floorProgram("FloorParticle.vert", "FloorFlat.frag")),
+      text_(floorProgram("FloorText.vert", "FloorFlat.frag")),
+      blur_(floorProgram("FloorQuad.vert", "FloorBlur.frag")),
+      composite_(floorProgram("FloorQuad.vert", "FloorComposite.frag"))
+{
+    setMatrix(text_, "projection",
+              glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f));
+}
+
+void FloorFrame::run(FrameTimes& times)
+{
+    times.time(FramePass::Shadow, [&] { shadowPass(); });
+    scenePass(times);
+    times.time(FramePass::Blur, [&] { blurBrightParts(blur_); });
+    times.time(FramePass::Composite, [&] { compositeToWindow(composite_); });
+}
+
+// The same casters as the game's shadow pass.
+void FloorFrame::shadowPass()
+{
+    beginShadowPass(depth_);
+    game_.arena().draw(depth_);
+    const EnemyPool& pool = game_.enemyPool();
+    for (int i = 0; i < pool.capacity; ++i) {
+        if (pool.slots[i]->active) pool.slots[i]->drawShadowed(depth_);
+    }
+    endShadowPass(width_, height_);
+}
+
+// The same draws as the game's scene pass, in the same order.
+void FloorFrame::scenePass(FrameTimes& times)
+{
+    const Camera& camera = game_.camera();
+    times.time(FramePass::SceneBegin, [&] {
+        clearWindow();
+        beginScenePass();
+        setMatrix(flat_, "ViewProjMatrix", camera.projection * camera.view);
+    });
+    times.time(FramePass::Arena, [&] { game_.arena().drawShadowed(flat_); });
+    times.time(FramePass::Enemies, [&] { game_.enemyPool().drawInPlay(flat_); });
+    times.time(FramePass::Particles, [&] { drawParticles(); });
+    times.time(FramePass::Weapon, [&] { game_.weapon().draw(flat_); });
+    times.time(FramePass::Pickups, [&] {
+        for (const auto& pickup : game_.pickups().pickups) {
+            if (pickup->active) pickup->model.draw(flat_);
+        }
+    });
+    times.time(FramePass::Hud, [&] { drawHud(game_.player(), game_.weapon(), text_); });
+}
+
+// The game's particle draw (uploads included) with the floor's program.
+void FloorFrame::drawParticles()
+{
+    for (ParticleSystem* system : {&game_.explosionParticles(), &game_.weaponParticles()}) {
+        const Shader own = system->shader;
+        system->shader = particle_;
+        system->draw(game_.camera());
+        system->shader = own;
+    }
+}

@@ -1,0 +1,119 @@
+#include "size_run.h"
+
+#include "app.h"
+#include "engine/sound.h"
+#include "floor_frame.h"
+#include "frame_passes.h"
+#include "game_flow.h"
+#include "game_frame.h"
+#include "heaviest_state.h"
+#include "settings.h"
+
+#include <GLFW/glfw3.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Frames drawn but not counted: the renderer builds its shader variants for
+// the state it meets on the first draws.
+const int kSettleFrames = 3;
+
+using Clock = std::chrono::steady_clock;
+
+double secondsBetween(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double>(to - from).count();
+}
+
+void printTimes(const char* side, const FrameTimes& times)
+{
+    for (std::size_t i = 0; i < kFramePassCount; ++i) {
+        const FramePass pass = static_cast<FramePass>(i);
+        if (times.has(pass)) std::printf("@pass %s %zu %.4f\n", side, i, times.median(pass));
+    }
+    std::printf("@frame %s %.4f\n", side, times.medianFrame());
+    std::printf("@cpuframe %s %.4f\n", side, times.medianCpuFrame());
+}
+
+// The main loop's first pass: the frame the player sees first, timed pass by
+// pass, for the start-up report.
+void firstFrame(Game& game)
+{
+    FrameTimes times;
+    runPlayStep(game, times, 0.0f);
+    times.endFrame(true);
+    glfwSwapBuffers(window);
+    glFinish();
+    printTimes("first", times);
+}
+
+// Game and floor frames alternate, and so does which of the two comes first,
+// so a slow spell of the machine falls on both alike.
+void measure(Game& game, int width, int height, int frames)
+{
+    HeaviestState state(game);
+    FloorFrame floor(game, width, height);
+    state.warmUp();
+    FrameTimes gameTimes, floorTimes;
+    for (int i = 0; i < kSettleFrames + frames; ++i) {
+        const bool keep = i >= kSettleFrames;
+        const auto gameFrame = [&] {
+            runGameFrame(game, state, gameTimes, kBenchFrameTime);
+            gameTimes.endFrame(keep);
+        };
+        const auto floorFrame = [&] {
+            floor.run(floorTimes);
+            floorTimes.endFrame(keep);
+        };
+        if (i % 2 == 0) {
+            gameFrame();
+            floorFrame();
+        } else {
+            floorFrame();
+            gameFrame();
+        }
+        glfwSwapBuffers(window);
+        glfwPollEvents();
+    }
+    std::printf("@particles %u\n", state.liveParticles());
+    std::printf("@frames %zu\n", gameTimes.frames());
+    printTimes("game", gameTimes);
+    printTimes("floor", floorTimes);
+}
+
+}  // namespace
+
+int runOneSize(int width, int height, int frames, long long launchedAt)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 0);  // the benchmark must not depend on a sound card
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const Clock::time_point start = Clock::now();
+    const Clock::time_point launched =
+        launchedAt > 0 ? Clock::time_point(std::chrono::nanoseconds(launchedAt)) : start;
+
+    // The player's own settings, at the size measured and in a window.
+    Settings settings = readSettings(kConfigPath);
+    settings.width = width;
+    settings.height = height;
+    settings.fullscreen = false;
+    if (!openGameWindow(settings)) return EXIT_FAILURE;
+    const Clock::time_point windowOpen = Clock::now();
+    Game game(settings);
+    const Clock::time_point gameBuilt = Clock::now();
+    firstFrame(game);
+    const Clock::time_point firstShown = Clock::now();
+    std::printf("@startup process %.4f\n", secondsBetween(launched, start));
+    std::printf("@startup window %.4f\n", secondsBetween(start, windowOpen));
+    std::printf("@startup game objects %.4f\n", secondsBetween(windowOpen, gameBuilt));
+    std::printf("@startup first frame %.4f\n", secondsBetween(gameBuilt, firstShown));
+    std::printf("@startup launch to first frame %.4f\n", secondsBetween(launched, firstShown));
+
+    // Sound is the sound engine's cost, not the frame's: the measured frames run silent.
+    stopAllSounds();
+    soundEnabled = false;
+    measure(game, width, height, frames);
+    return EXIT_SUCCESS;
+}
