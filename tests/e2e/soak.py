@@ -67,15 +67,18 @@ class Sampler(threading.Thread):
 
 class ScriptedPlayer:
     """Real input on the game's window. The player stays near the start point
-    and turns to face each spawn axis in the order the plates come (+z, +x,
-    -z, -x), firing a short burst along it, so shots hit and plates explode
-    until the ammunition is gone; in between it steps out and back, walking or
-    sprinting, and now and then toggles the HUD. The lives still run out
-    within the first minutes: then the end screen shows for the rest."""
+    and turns a quarter to the right at a time, facing each spawn axis in turn
+    and firing a short burst along it, so shots hit and plates explode until
+    the ammunition is gone; in between it steps out and back, walking or
+    sprinting, and now and then toggles the HUD. It never fetches ammunition
+    from the corners, so its lives run out within the first half minute: then
+    the end screen shows for the rest, with the same input going on."""
 
     START_YAW = 3.14            # the player's start yaw (along -z)
     RADIANS_PER_PIXEL = 0.001   # the game's mouse sensitivity
-    LONGEST_MOVE = 780          # pixels per mouse movement to the right, within the screen
+    # The window sits at the left edge of a 1920-pixel-wide screen: a movement to
+    # the right can reach 1599 pixels from the centre, more than a quarter turn.
+    LONGEST_MOVE = 1920 - WIDTH // 2 - 1
     RECENTRE_WAIT = 5.0         # seconds: many frames, even for the sanitizer build under load
 
     def __init__(self, game, rng):
@@ -102,12 +105,13 @@ class ScriptedPlayer:
         return False
 
     def face_next_axis(self):
-        yaw = self.axis * math.pi / 2  # +z, +x, -z, -x, then round again
+        """A quarter turn to the right, in one movement: +z, -x, -z, +x, then
+        round again. Sets `playing` false when the game no longer turns."""
+        yaw = -self.axis * math.pi / 2
         target = round((self.START_YAW - yaw) / self.RADIANS_PER_PIXEL)
-        while target != self.pixels_turned:
-            # The window sits at the screen's left edge: leftward movements stay inside it.
-            dx = max(1 - self.centre[0], min(self.LONGEST_MOVE, target - self.pixels_turned))
-            self.move_mouse(dx)
+        while target > self.pixels_turned and self.playing:
+            dx = min(self.LONGEST_MOVE, target - self.pixels_turned)
+            self.playing = self.move_mouse(dx)
             self.pixels_turned += dx
         self.axis += 1
 
