@@ -8,7 +8,7 @@ import random
 
 from . import field as fld
 from . import motifs
-from .paint import Layer, constant, grey_image, mix
+from .paint import Layer, constant, grey_image, specular_map
 
 FLOOR_TILE = 8.0      # world units covered by one floor texture
 WALL_TILE = 4.0
@@ -45,11 +45,7 @@ def floor(size=1024):
     deck.blend(mud, (0.29, 0.22, 0.14), 0.85)
     deck.blend(wet, (0.16, 0.12, 0.08), 0.6)
     specular = base.map(lambda v: 0.22 + 0.12 * v)
-    specular = mix(specular, constant(size, size, 0.6), bolts)
-    specular = mix(specular, constant(size, size, 0.04), groove)
-    specular = mix(specular, constant(size, size, 0.1), mud)
-    specular = mix(specular, constant(size, size, 0.75), wet)
-    return deck.image(), grey_image(specular)
+    return deck.image(), specular_map(specular, [(0.6, bolts), (0.04, groove), (0.1, mud), (0.75, wet)])
 
 
 def wall(size=512):
@@ -69,10 +65,7 @@ def wall(size=512):
     concrete.blend(blotch, (0.33, 0.31, 0.27), 0.5)
     concrete.blend(groove, (0.13, 0.13, 0.14), 0.85)
     concrete.blend(ties, (0.10, 0.10, 0.11), 0.9)
-    specular = base.map(lambda v: 0.08 + 0.08 * v)
-    specular = mix(specular, constant(size, size, 0.3), runoff)
-    specular = mix(specular, constant(size, size, 0.02), groove)
-    return concrete.image(), grey_image(specular)
+    return concrete.image(), specular_map(base.map(lambda v: 0.08 + 0.08 * v), [(0.3, runoff), (0.02, groove)])
 
 
 def block(size=512):
@@ -105,11 +98,7 @@ def block(size=512):
     steel.blend(halo, (0.05, 0.08, 0.09), 1.0)
     steel.blend(lamp, (0.55, 0.95, 1.0), 1.0)
     specular = base.map(lambda v: 0.3 + 0.1 * v)
-    specular = mix(specular, constant(size, size, 0.75), wear)
-    specular = mix(specular, constant(size, size, 0.05), rust)
-    specular = mix(specular, constant(size, size, 0.03), groove)
-    specular = mix(specular, constant(size, size, 0.9), lamp)
-    return steel.image(), grey_image(specular)
+    return steel.image(), specular_map(specular, [(0.75, wear), (0.05, rust), (0.03, groove), (0.9, lamp)])
 
 
 def trim(width=512, height=128):
@@ -148,11 +137,7 @@ def trim(width=512, height=128):
     plate.blend(strip, (0.6, 0.98, 1.0), 1.0)
     plate.blend(dirt, (0.23, 0.18, 0.12), 0.55)
     specular = base.map(lambda v: 0.45 + 0.1 * v)
-    specular = mix(specular, constant(width, height, 0.25), hazard)
-    specular = mix(specular, constant(width, height, 0.1), dirt)
-    specular = mix(specular, constant(width, height, 0.02), groove)
-    specular = mix(specular, constant(width, height, 1.0), strip)
-    return plate.image(), grey_image(specular)
+    return plate.image(), specular_map(specular, [(0.25, hazard), (0.1, dirt), (0.02, groove), (1.0, strip)])
 
 
 def _polar(size, extent):
@@ -207,10 +192,7 @@ def pad(size=512):
     metal.blend(bolts, (0.6, 0.62, 0.65), 0.8)
     metal.blend(dirt, (0.25, 0.2, 0.13), 0.5)
     metal.blend(light_ring, (0.45, 0.7, 1.0), 1.0)
-    specular = base.map(lambda v: 0.45 + 0.15 * v)
-    specular = mix(specular, constant(size, size, 0.15), dirt)
-    specular = mix(specular, constant(size, size, 1.0), light_ring)
-    return metal.image(), grey_image(specular)
+    return metal.image(), specular_map(base.map(lambda v: 0.45 + 0.15 * v), [(0.15, dirt), (1.0, light_ring)])
 
 
 def hatch(size=256):
@@ -243,10 +225,7 @@ def hatch(size=256):
     metal.blend(rim, (0.12, 0.12, 0.13), 1.0)
     metal.blend(dirt, (0.24, 0.19, 0.12), 0.5)
     metal.blend(lights, (1.0, 0.35, 0.2), 1.0)
-    specular = base.map(lambda v: 0.4 + 0.1 * v)
-    specular = mix(specular, constant(size, size, 0.1), dirt)
-    specular = mix(specular, constant(size, size, 0.9), lights)
-    return metal.image(), grey_image(specular)
+    return metal.image(), specular_map(base.map(lambda v: 0.4 + 0.1 * v), [(0.1, dirt), (0.9, lights)])
 
 
 def glow(size=64, colour=(0.7, 0.88, 1.0), edge=(0.35, 0.6, 1.0)):

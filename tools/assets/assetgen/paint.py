@@ -84,3 +84,11 @@ def mix(a, b, mask):
 
 def constant(width, height, value):
     return fld.Field(width, height, [value] * (width * height))
+
+
+def specular_map(base, coats):
+    """A specular map: the field `base`, then each (value, mask) coat laid on in
+    order, its value taking over where the mask is 1."""
+    for value, mask in coats:
+        base = mix(base, constant(base.width, base.height, value), mask)
+    return grey_image(base)

@@ -7,7 +7,7 @@ import random
 
 from . import field as fld
 from . import motifs
-from .paint import Layer, constant, grey_image, mix
+from .paint import Layer, constant, grey_image, specular_map
 
 # Where each part of the hull profile lies in the texture, as v ranges.
 UNDERSIDE_V = (0.0, 0.42)
@@ -47,10 +47,7 @@ def hull(size=512):
     steel.blend(rivets, (0.8, 0.8, 0.82), 0.8)
     steel.blend(scorch, (0.12, 0.1, 0.09), 0.45)
     specular = base.map(lambda v: 0.55 + 0.2 * v)
-    specular = mix(specular, constant(size, size, 0.3), livery)
-    specular = mix(specular, constant(size, size, 0.15), scorch)
-    specular = mix(specular, constant(size, size, 0.03), groove)
-    return steel.image(), grey_image(specular)
+    return steel.image(), specular_map(specular, [(0.3, livery), (0.15, scorch), (0.03, groove)])
 
 
 def dome(size=256):
@@ -59,8 +56,7 @@ def dome(size=256):
     glass = Layer.tinted(base, (0.05, 0.07, 0.1), (0.1, 0.14, 0.2))
     frames = fld.grid_lines(size, size, [0, size // 2], [], 3.0, 2.0)
     glass.blend(frames, (0.35, 0.36, 0.4), 1.0)
-    specular = mix(constant(size, size, 0.95), constant(size, size, 0.5), frames)
-    return glass.image(), grey_image(specular)
+    return glass.image(), specular_map(constant(size, size, 0.95), [(0.5, frames)])
 
 
 def eye_glow(size=64):

@@ -7,7 +7,7 @@ import random
 
 from . import field as fld
 from . import motifs
-from .paint import Layer, constant, grey_image, mix
+from .paint import Layer, constant, grey_image, specular_map
 
 WEAPON_TILE = 0.25
 
@@ -29,10 +29,7 @@ def gunmetal(size=512):
     metal.blend(vents, (0.06, 0.06, 0.07), 0.85)
     metal.blend(screws, (0.5, 0.52, 0.55), 0.9)
     metal.blend(wear, (0.45, 0.46, 0.48), 0.5)
-    specular = base.map(lambda v: 0.5 + 0.25 * v)
-    specular = mix(specular, constant(size, size, 0.85), wear)
-    specular = mix(specular, constant(size, size, 0.05), groove)
-    return metal.image(), grey_image(specular)
+    return metal.image(), specular_map(base.map(lambda v: 0.5 + 0.25 * v), [(0.85, wear), (0.05, groove)])
 
 
 def accent(size=256):
@@ -43,9 +40,7 @@ def accent(size=256):
     stripe = fld.from_rows(size, size, lambda y: [1.0 if (x + y) % 128 < 20 else 0.0 for x in range(size)])
     paint.blend(stripe, (0.12, 0.1, 0.09), 0.85)
     paint.blend(chips, (0.42, 0.42, 0.44), 0.8)
-    specular = base.map(lambda v: 0.3 + 0.1 * v)
-    specular = mix(specular, constant(size, size, 0.8), chips)
-    return paint.image(), grey_image(specular)
+    return paint.image(), specular_map(base.map(lambda v: 0.3 + 0.1 * v), [(0.8, chips)])
 
 
 def grip(size=256):
