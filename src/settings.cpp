@@ -1,34 +1,26 @@
 #include "settings.h"
 
+#include "engine/file_contents.h"
+
 #include <INIReader.h>
 
-#include <cstdio>
 #include <iostream>
 
 const char* const kConfigPath = "src/Assets/Config/config.ini";
 
 namespace {
 const char* const kSection = "window";
-
-// The reader opens a folder like a file and reads it as an empty one, without
-// a word; a folder (or a file that fails on its first read) in the place of
-// the settings file is reported like a missing one.
-bool readable(const std::string& path)
-{
-    std::FILE* file = std::fopen(path.c_str(), "r");
-    if (!file) return false;
-    std::fgetc(file);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    return !failed;
-}
 }  // namespace
 
 Settings readSettings(const std::string& path)
 {
     const Settings defaults;
     INIReader reader(path);
-    if (reader.ParseError() < 0 || !readable(path)) {
+    // The reader opens a folder like a file and reads it as an empty one,
+    // without a word; a folder (or a file that fails when read) in the place
+    // of the settings file is reported like a missing one.
+    std::string text;
+    if (reader.ParseError() < 0 || !readWholeFile(path, text)) {
         std::cout << "ERROR: Failed to load '" << path << "'. Using default values instead." << std::endl;
     }
     // The keys are read in this order on purpose: it is the order in which

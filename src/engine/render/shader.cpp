@@ -1,26 +1,12 @@
 #include "engine/render/shader.h"
 
+#include "engine/file_contents.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
 
 namespace {
-
-// Reads a whole file through C stdio: unlike a stream, a read error (a path
-// that names a directory, an unreadable file) shows up as ferror and is then
-// treated like a file that could not be opened.
-bool readWholeFile(const char* path, std::string& contents)
-{
-    std::FILE* file = std::fopen(path, "rb");
-    if (!file) return false;
-    char chunk[4096];
-    std::size_t count;
-    while ((count = std::fread(chunk, 1, sizeof chunk, file)) > 0) contents.append(chunk, count);
-    const bool readFailed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (readFailed) contents.clear();
-    return !readFailed;
-}
 
 // A missing source is reported and then waits for one key, so a player who
 // started the game from the wrong folder can read why the screen stays empty.
