@@ -196,10 +196,15 @@ def resident_kib(pid):
     return None
 
 
+def _display_env(display):
+    """The environment for a client of `display`; None keeps the current one."""
+    return None if display is None else dict(os.environ, DISPLAY=display)
+
+
 def xdotool(*args, check=True, display=None):
     """Runs xdotool on the current X display, or on `display` when given."""
-    env = None if display is None else dict(os.environ, DISPLAY=display)
-    result = subprocess.run(["xdotool", *map(str, args)], capture_output=True, text=True, timeout=30, env=env)
+    result = subprocess.run(["xdotool", *map(str, args)], capture_output=True, text=True, timeout=30,
+                            env=_display_env(display))
     if check and result.returncode != 0:
         raise RuntimeError(f"xdotool {' '.join(map(str, args))} failed: {result.stderr.strip()}")
     return result.stdout.strip()
@@ -207,7 +212,7 @@ def xdotool(*args, check=True, display=None):
 
 def wait_for_display(timeout=30, display=None):
     """Waits until the X server answers; a fresh Xvfb may still be starting."""
-    env = None if display is None else dict(os.environ, DISPLAY=display)
+    env = _display_env(display)
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         if subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True, env=env).returncode == 0:
@@ -362,10 +367,17 @@ class Game:
         return None
 
     def hold_key(self, key, seconds):
+        self.hold_keys([key], seconds)
+
+    def hold_keys(self, keys, seconds):
+        """Holds the keys down together for `seconds`, pressed in order and let
+        go in reverse."""
         self.focus()
-        self.xdotool("keydown", key)
+        for key in keys:
+            self.xdotool("keydown", key)
         time.sleep(seconds)
-        self.xdotool("keyup", key)
+        for key in reversed(keys):
+            self.xdotool("keyup", key)
 
     def wait_exit(self, timeout):
         try:

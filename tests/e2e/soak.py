@@ -120,19 +120,12 @@ class ScriptedPlayer:
         time.sleep(self.rng.uniform(0.2, 0.7))  # one or two shots: the gun fires every half second
         self.game.xdotool("mouseup", 1)
 
-    def hold(self, keys, seconds):
-        for key in keys:
-            self.game.xdotool("keydown", key)
-        time.sleep(seconds)
-        for key in reversed(keys):
-            self.game.xdotool("keyup", key)
-
     def step_out_and_back(self):
         out, back = self.rng.choice([("w", "s"), ("a", "d"), ("s", "w"), ("d", "a")])
         sprint = ["Shift_L"] if self.rng.random() < 0.5 else []
         seconds = self.rng.uniform(0.3, 0.8)
-        self.hold(sprint + [out], seconds)
-        self.hold(sprint + [back], seconds)
+        self.game.hold_keys(sprint + [out], seconds)
+        self.game.hold_keys(sprint + [back], seconds)
 
     def play_for(self, seconds):
         deadline = time.monotonic() + seconds
