@@ -93,6 +93,13 @@ bool openGameWindow(const Settings& settings)
     return true;
 }
 
+void clearWindow()
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(0.0f, 0.0f, 0.02f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
 namespace {
 
 void runMainLoop(Game& game)
@@ -108,8 +115,7 @@ void runMainLoop(Game& game)
         }
         const float dt = static_cast<float>(now - lastFrameTime);
 
-        glClearColor(0.0f, 0.0f, 0.02f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        clearWindow();
         // The pass still runs to its end; the loop stops before the next one.
         if (consumeKeyPress(kKeyEscape)) glfwSetWindowShouldClose(window, GLFW_TRUE);
 

@@ -17,5 +17,8 @@ bool openGameWindow(const Settings& settings);
 // screenWidth and screenHeight.
 void setInitialGlState(const Settings& settings);
 
+// Loop step 3: the window's framebuffer bound and cleared to the background.
+void clearWindow();
+
 // Runs the whole game and returns the process exit status.
 int runGame();

@@ -1,10 +1,10 @@
 #include "floor_frame.h"
 
+#include "app.h"
 #include "engine/render/render_targets.h"
 #include "frame_passes.h"
 #include "game/hud.h"
 #include "game_flow.h"
-#include "game_frame.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>

@@ -1,5 +1,6 @@
 #include "game_frame.h"
 
+#include "app.h"
 #include "frame_passes.h"
 #include "game/hud.h"
 #include "game_flow.h"
@@ -21,13 +22,6 @@ void drawEnemies(Game& game, FrameTimes& times, float dt)
 }
 
 }  // namespace
-
-void clearWindow()
-{
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glClearColor(0.0f, 0.0f, 0.02f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-}
 
 void runGameFrame(Game& game, HeaviestState& state, FrameTimes& times, float dt)
 {

@@ -6,9 +6,6 @@ class FrameTimes;
 class Game;
 class HeaviestState;
 
-// The main loop's clear of the window before the game step.
-void clearWindow();
-
 // The main loop's pass around the play step (the scene program made current,
 // the window cleared) and the play step's passes, each timed. The frame
 // timer's report is left out: it prints once a second and costs nothing.

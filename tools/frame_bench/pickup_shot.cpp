@@ -6,7 +6,6 @@
 //     xvfb-run -a -s "-screen 0 1920x1080x24" build/tools/frame_bench/pickup_shot docs/pickup.png
 #include "app.h"
 #include "game_flow.h"
-#include "game_frame.h"
 #include "heaviest_state.h"
 #include "settings.h"
 #include "working_directory.h"
