@@ -28,12 +28,6 @@ const std::uint32_t kWeaponParticleCapacity = 500;
 const glm::vec3 kScoreColor(1.0f, 0.0f, 0.5f);
 const glm::vec3 kPromptColor(1.0f, 1.0f, 1.0f);
 
-Shader program(const std::string& name)
-{
-    const std::string base = "src/Assets/Shader/" + name;
-    return Shader((base + ".vert").c_str(), (base + ".frag").c_str());
-}
-
 }  // namespace
 
 std::string endScreenScoreLine(int score)
@@ -77,12 +71,12 @@ Game::Game(const Settings& settings) : settings_(settings)
 
 void Game::buildShaderPrograms()
 {
-    gameShader_ = program("GameShader");
-    particleShader_ = program("ParticleShader");
-    bloomShader_ = program("BloomShader");
-    blur_ = program("Blur");
-    textShader_ = program("TextShader");
-    depth_ = program("Depth");
+    gameShader_ = assetProgram("GameShader");
+    particleShader_ = assetProgram("ParticleShader");
+    bloomShader_ = assetProgram("BloomShader");
+    blur_ = assetProgram("Blur");
+    textShader_ = assetProgram("TextShader");
+    depth_ = assetProgram("Depth");
 }
 
 void Game::createWorld()

@@ -5,6 +5,7 @@
 #include "engine/render/render_targets.h"
 #include "engine/render/shader.h"
 #include "gl_context.h"
+#include "offscreen_target.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -18,12 +19,6 @@ namespace {
 const int kSize = 64;
 const int kCentre = 32;
 const float kExposure = 0.5f;  // the composite's
-
-Shader assetProgram(const std::string& name)
-{
-    const std::string base = sourceDir() + "/src/Assets/Shader/" + name;
-    return Shader((base + ".vert").c_str(), (base + ".frag").c_str());
-}
 
 // Texel (x, y) of an RGB float image, red channel.
 float red(const std::vector<float>& image, int x, int y)
@@ -58,7 +53,7 @@ class BloomPasses : public ::testing::Test {
 
 TEST_F(BloomPasses, TwentyBlurPassesSpreadAPointIntoASoftCentredRoundSpot)
 {
-    const Shader blur = assetProgram("Blur");
+    const Shader blur = assetProgram("Blur", sourceDir());
     std::vector<float> point(static_cast<std::size_t>(kSize) * kSize * 3, 0.0f);
     const float energy = 1000.0f;
     point[(static_cast<std::size_t>(kCentre) * kSize + kCentre) * 3] = energy;
@@ -103,12 +98,8 @@ struct ToneCase {
 
 TEST_F(BloomPasses, CompositeAddsTheBloomAndMapsExposureAndGamma)
 {
-    const Shader bloom = assetProgram("BloomShader");
-    GLuint target = 0, framebuffer = 0;
-    glGenTextures(1, &target);
-    glBindTexture(GL_TEXTURE_2D, target);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSize, kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glGenFramebuffers(1, &framebuffer);
+    const Shader bloom = assetProgram("BloomShader", sourceDir());
+    const OffscreenTarget target(kSize, kSize);
 
     const ToneCase cases[] = {{0.0f, 0.0f}, {0.01f, 0.0f}, {0.05f, 0.0f}, {0.3f, 0.0f},  {1.0f, 0.0f},
                               {3.0f, 0.0f}, {20.0f, 0.0f}, {0.0f, 0.4f},  {0.25f, 0.25f}};
@@ -116,12 +107,9 @@ TEST_F(BloomPasses, CompositeAddsTheBloomAndMapsExposureAndGamma)
         fill(colorBuffers[0], std::vector<float>(static_cast<std::size_t>(kSize) * kSize * 3, c.scene));
         fill(pingpongColorbuffers[0],
              std::vector<float>(static_cast<std::size_t>(kSize) * kSize * 3, c.bloom));
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
         compositeToWindow(bloom);
-        unsigned char pixel[4] = {};
-        glReadPixels(kCentre, kCentre, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        const std::vector<unsigned char> pixels = target.read();
+        const unsigned char* pixel = &pixels[(static_cast<std::size_t>(kCentre) * kSize + kCentre) * 4];
 
         const double exact = 255.0 * std::pow(1.0 - std::exp(-kExposure * (c.scene + c.bloom)), 1.0 / 2.2);
         EXPECT_NEAR(pixel[0], exact, 2.0) << "scene " << c.scene << ", bloom " << c.bloom;

@@ -18,12 +18,6 @@
 
 namespace {
 
-Shader assetProgram(const std::string& name)
-{
-    const std::string base = sourceDir() + "/src/Assets/Shader/" + name;
-    return Shader((base + ".vert").c_str(), (base + ".frag").c_str());
-}
-
 Shader programFrom(const TempDir& dir, const char* vertex, const char* fragment)
 {
     return Shader(dir.write("t.vert", vertex).c_str(), dir.write("t.frag", fragment).c_str());
@@ -84,8 +78,8 @@ TEST(ScenePrograms, BuildSilentlyWithEveryUniformTheGameSets)
 {
     ensureGlContext();
     ::testing::internal::CaptureStdout();
-    const Shader game = assetProgram("GameShader");
-    const Shader depth = assetProgram("Depth");
+    const Shader game = assetProgram("GameShader", sourceDir());
+    const Shader depth = assetProgram("Depth", sourceDir());
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
 
     for (const Shader* program : {&game, &depth}) {
@@ -109,7 +103,7 @@ TEST(ScenePrograms, BuildSilentlyWithEveryUniformTheGameSets)
 TEST(SceneLighting, GameProgramHoldsTheArenaLights)
 {
     ensureGlContext();
-    const Shader game = assetProgram("GameShader");
+    const Shader game = assetProgram("GameShader", sourceDir());
     ::testing::internal::CaptureStdout();
     setupSceneLighting(game, 0.75f);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
@@ -212,7 +206,7 @@ TEST(MeshDraw, BindsEachMapToItsUnitAndSampler)
 TEST(ModelDraw, ScalesThenTurnsThenPlaces)
 {
     ensureGlContext();
-    const Shader game = assetProgram("GameShader");
+    const Shader game = assetProgram("GameShader", sourceDir());
     Model model;
     model.position = glm::vec3(1.0f, 2.0f, 3.0f);
     model.rotation = glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), glm::vec3(0, 1, 0));
@@ -232,7 +226,7 @@ TEST(ModelDraw, ScalesThenTurnsThenPlaces)
 TEST(ModelDraw, ShadowedDrawSendsTheShadowInputsEvenWithoutMeshes)
 {
     ensureGlContext();
-    const Shader game = assetProgram("GameShader");
+    const Shader game = assetProgram("GameShader", sourceDir());
     glGenTextures(1, &depthMap);
     shadowViewProj = glm::ortho(-43.0f, 43.0f, -43.0f, 43.0f, -43.0f, 43.0f);
     Model empty;
@@ -253,7 +247,7 @@ TEST(ModelDraw, ShadowedDrawSendsTheShadowInputsEvenWithoutMeshes)
 TEST(CameraUpload, StartViewLooksAlongMinusZFromEyeHeight)
 {
     ensureGlContext();
-    Shader game = assetProgram("GameShader");
+    Shader game = assetProgram("GameShader", sourceDir());
     Camera camera(0.0f, 2.0f, 0.0f, &game);
     glUseProgram(game.programId);
     camera.follow(glm::vec3(0.0f, 2.0f, 0.0f), glm::vec3(0.0f, 0.0f, -1.0f));

@@ -80,12 +80,6 @@ void writeArena(const TempDir& dir)
     ASSERT_TRUE(writePng(dir.file("block.png"), 1, 1, 3, {220, 40, 40}));
 }
 
-Shader assetProgram(const std::string& name)
-{
-    const std::string base = sourceDir() + "/src/Assets/Shader/" + name;
-    return Shader((base + ".vert").c_str(), (base + ".frag").c_str());
-}
-
 GLuint colorTarget(GLenum attachment)
 {
     GLuint texture = 0;
@@ -134,8 +128,8 @@ protected:
     {
         ensureGlContext();
         ::testing::internal::CaptureStdout();
-        game_ = assetProgram("GameShader");
-        depth_ = assetProgram("Depth");
+        game_ = assetProgram("GameShader", sourceDir());
+        depth_ = assetProgram("Depth", sourceDir());
         ASSERT_EQ(::testing::internal::GetCapturedStdout(), "");
         makeTargets();
     }

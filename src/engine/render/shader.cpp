@@ -74,3 +74,9 @@ GLuint Shader::compileShader(GLenum type, const std::string& source)
     glDeleteShader(stage);
     return 0;
 }
+
+Shader assetProgram(const std::string& name, const std::string& root)
+{
+    const std::string base = (root.empty() ? "" : root + "/") + "src/Assets/Shader/" + name;
+    return Shader((base + ".vert").c_str(), (base + ".frag").c_str());
+}

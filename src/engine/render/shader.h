@@ -20,3 +20,7 @@ struct Shader {
     // Compiles one stage; 0 (after printing the log) when it fails.
     static GLuint compileShader(GLenum type, const std::string& source);
 };
+
+// The game's program `name`: "src/Assets/Shader/<name>.vert" and ".frag",
+// below the folder `root` (the working directory when empty).
+Shader assetProgram(const std::string& name, const std::string& root = "");
