@@ -2,11 +2,11 @@
 // normals, texture coordinates and decodable textures; the arena's blocks sit
 // where the collision boxes are; the sound packs are complete, valid and loop
 // cleanly; the font opens; the tree stays small.
+#include "engine/render/model.h"
 #include "temp_dir.h"
 
 #include <assimp/Importer.hpp>
 #include <assimp/material.h>
-#include <assimp/postprocess.h>
 #include <assimp/scene.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -31,8 +31,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The game's import: tangent space, triangulation, flipped texture coordinates.
-constexpr unsigned kImportFlags = aiProcess_CalcTangentSpace | aiProcess_Triangulate | aiProcess_FlipUVs;
 constexpr float kTolerance = 0.01f;
 
 std::string assetPath(const std::string& relative) { return sourceDir() + "/src/Assets/" + relative; }
@@ -55,7 +53,7 @@ struct LoadedModel {
 
     explicit LoadedModel(const std::string& relative)
     {
-        scene = importer.ReadFile(assetPath(relative), kImportFlags);
+        scene = importer.ReadFile(assetPath(relative), kModelImportFlags);
         if (scene && !(scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE) && scene->mRootNode)
             collect(scene->mRootNode);
         else

@@ -1,6 +1,7 @@
 #include "startup_parts.h"
 
 #include "app.h"
+#include "engine/render/decoded_images.h"
 #include "engine/render/model.h"
 #include "engine/render/render_targets.h"
 #include "engine/render/shader.h"
@@ -16,14 +17,13 @@
 #include "settings.h"
 
 #include <assimp/Importer.hpp>
-#include <assimp/postprocess.h>
 #include <glm/gtc/matrix_transform.hpp>
-#include <stb_image.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,12 +46,6 @@ template <typename Work> void part(const std::string& name, Work work)
     std::printf("@partcpu %s %.4f\n", name.c_str(), (processCpuMilliseconds() - cpuStart) / 1000.0);
 }
 
-Shader program(const std::string& name)
-{
-    const std::string base = "src/Assets/Shader/" + name;
-    return Shader((base + ".vert").c_str(), (base + ".frag").c_str());
-}
-
 // The parts of the thirty plate imports, each done on its own as the loader
 // does it: thirty reads of the file by Assimp, one decoding of the six texture
 // files (kept for the other plates), thirty uploads and mipmap generations.
@@ -60,34 +54,26 @@ void plateImportParts()
     part("  30 x Assimp read of the plate", [] {
         for (int i = 0; i < kPlates; ++i) {
             Assimp::Importer importer;
-            importer.ReadFile(kPlateModelPath,
-                              aiProcess_CalcTangentSpace | aiProcess_Triangulate | aiProcess_FlipUVs);
+            importer.ReadFile(kPlateModelPath, kModelImportFlags);
         }
     });
-    struct Image {
-        int width = 0, height = 0, channels = 0;
-        unsigned char* pixels = nullptr;
-    };
-    std::vector<Image> images;
+    forgetDecodedImages();  // the plate imports before kept them
+    std::vector<std::shared_ptr<const DecodedImage>> images;
     part("  decoding its 6 textures once", [&] {
-        for (const char* file : kPlateTextures) {
-            Image image;
-            const std::string path = std::string("src/Assets/Objects/Plate/") + file;
-            image.pixels = stbi_load(path.c_str(), &image.width, &image.height, &image.channels, 0);
-            images.push_back(image);
-        }
+        for (const char* file : kPlateTextures)
+            images.push_back(decodedImage(std::string("src/Assets/Objects/Plate/") + file));
     });
     std::vector<GLuint> textures;
     part("  30 x uploading them", [&] {
         for (int i = 0; i < kPlates; ++i) {
-            for (const Image& image : images) {
+            for (const auto& image : images) {
                 GLuint texture = 0;
                 glGenTextures(1, &texture);
                 glBindTexture(GL_TEXTURE_2D, texture);
-                const GLenum format = image.channels == 4 ? GL_RGBA : image.channels == 1 ? GL_RED : GL_RGB;
+                const GLenum format = image->channels == 4 ? GL_RGBA : image->channels == 1 ? GL_RED : GL_RGB;
                 glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-                glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), image.width, image.height, 0,
-                             format, GL_UNSIGNED_BYTE, image.pixels);
+                glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), image->width, image->height, 0,
+                             format, GL_UNSIGNED_BYTE, image->pixels.data());
                 textures.push_back(texture);
             }
         }
@@ -98,7 +84,7 @@ void plateImportParts()
             glGenerateMipmap(GL_TEXTURE_2D);
         }
     });
-    for (const Image& image : images) stbi_image_free(image.pixels);
+    forgetDecodedImages();
 }
 
 }  // namespace
@@ -118,7 +104,7 @@ int runStartupParts(int width, int height)
     Shader gameShader, textShader, particleShader;
     for (const char* name : kProgramNames) {
         part(std::string("program ") + name, [&] {
-            const Shader built = program(name);
+            const Shader built = assetProgram(name);
             if (std::string(name) == "GameShader") gameShader = built;
             if (std::string(name) == "TextShader") textShader = built;
             if (std::string(name) == "ParticleShader") particleShader = built;

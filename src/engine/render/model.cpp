@@ -15,9 +15,10 @@
 #include <system_error>
 #include <utility>
 
+const unsigned int kModelImportFlags = aiProcess_CalcTangentSpace | aiProcess_Triangulate | aiProcess_FlipUVs;
+
 namespace {
 
-const unsigned int kImportFlags = aiProcess_CalcTangentSpace | aiProcess_Triangulate | aiProcess_FlipUVs;
 const unsigned int kTriangleCorners = 3;
 
 bool isRegularFile(const char* path)
@@ -138,7 +139,7 @@ void Model::loadScene(const std::string& path)
     try {
         Assimp::Importer importer;
         importer.SetIOHandler(new RegularFilesOnly);  // the importer owns and deletes it
-        const aiScene* scene = importer.ReadFile(path, kImportFlags);
+        const aiScene* scene = importer.ReadFile(path, kModelImportFlags);
         if (!scene || (scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE) || !scene->mRootNode) {
             std::printf("ERROR::ASSIMP:: %s\n", importer.GetErrorString());
             return;

@@ -43,6 +43,10 @@ struct Mesh {
     void draw(const Shader& shader) const;
 };
 
+// Assimp's post-processing for every model file: tangents, triangles, and
+// texture coordinates flipped to OpenGL's bottom-up rows.
+extern const unsigned int kModelImportFlags;
+
 struct Model {
     std::vector<Texture> loadedTextures;
     std::vector<Mesh> meshes;
