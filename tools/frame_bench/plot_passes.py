@@ -6,9 +6,12 @@ frame_bench writes with --csv. Python standard library only; writes a PNG.
 """
 
 import csv
-import struct
+import os
 import sys
-import zlib
+
+# The asset generator's PNG encoder.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets"))
+from assetgen.png import write_png  # noqa: E402
 
 # The bar segments, in frame order: (label, colour, the benchmark's passes).
 SEGMENTS = [
@@ -94,17 +97,7 @@ class Canvas:
             x += 6 * SCALE
 
     def write_png(self, path):
-        rows = b"".join(b"\0" + bytes(self.pixels[y * self.width * 3:(y + 1) * self.width * 3])
-                        for y in range(self.height))
-
-        def chunk(kind, data):
-            return (struct.pack(">I", len(data)) + kind + data
-                    + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
-
-        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
-        with open(path, "wb") as f:
-            f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
-                    + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+        write_png(path, self.width, self.height, 3, self.pixels)
 
 
 def text_width(words):
