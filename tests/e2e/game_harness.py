@@ -256,6 +256,7 @@ class Game:
     def __init__(self, binary, workdir, env=None, display=None, answer_waits=False):
         self.display = display
         self.answer_waits = answer_waits
+        self._window_at = None
         wait_for_display(display=display)
         full_env = dict(os.environ)
         if display is not None:
@@ -336,6 +337,28 @@ class Game:
                 w, h = line.split()[1].split("x")
                 return int(w), int(h)
         raise RuntimeError(out)
+
+    def pointer(self):
+        """The pointer's position within the game's window."""
+        pos = dict(line.split("=") for line in self.xdotool("getmouselocation", "--shell").splitlines())
+        if self._window_at is None:  # the tests never move the window
+            self._window_at = window_position(self.window, self.display)
+        return int(pos["X"]) - self._window_at[0], int(pos["Y"]) - self._window_at[1]
+
+    def turn(self, dx, dy=0, timeout=30):
+        """One mouse movement of (dx, dy) pixels from the window's centre. The
+        game has read it once it has put the pointer back at the centre, as
+        every play pass does: True then; False if that does not happen within
+        `timeout` seconds (the end screen leaves the pointer where it is)."""
+        width, height = self.geometry()
+        centre = (width // 2, height // 2)
+        self.xdotool("mousemove", "--window", self.window, "--", centre[0] + dx, centre[1] + dy)
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline and self.proc.poll() is None:
+            if self.pointer() == centre:
+                return True
+            time.sleep(0.01)
+        return False
 
     def grab(self):
         width, height = self.geometry()

@@ -83,26 +83,9 @@ class ScriptedPlayer:
 
     def __init__(self, game, rng):
         self.game, self.rng = game, rng
-        self.centre = (WIDTH // 2, HEIGHT // 2)
-        self.window_at = h.window_position(game.window, game.display)
         self.pixels_turned = 0  # rightwards; each pixel lowers the yaw
         self.axis = 0
         self.playing = True  # false once the end screen shows
-
-    def pointer_at_centre(self):
-        pos = dict(line.split("=") for line in self.game.xdotool("getmouselocation", "--shell").splitlines())
-        return (int(pos["X"]) - self.window_at[0], int(pos["Y"]) - self.window_at[1]) == self.centre
-
-    def move_mouse(self, dx):
-        """One movement; the game has turned by it once it has put the pointer
-        back. False when it never does: the end screen no longer moves it."""
-        self.game.xdotool("mousemove", "--window", self.game.window, "--", self.centre[0] + dx, self.centre[1])
-        deadline = time.monotonic() + self.RECENTRE_WAIT
-        while time.monotonic() < deadline and self.game.proc.poll() is None:
-            if self.pointer_at_centre():
-                return True
-            time.sleep(0.01)
-        return False
 
     def face_next_axis(self):
         """A quarter turn to the right, in one movement: +z, -x, -z, +x, then
@@ -111,7 +94,7 @@ class ScriptedPlayer:
         target = round((self.START_YAW - yaw) / self.RADIANS_PER_PIXEL)
         while target > self.pixels_turned and self.playing:
             dx = min(self.LONGEST_MOVE, target - self.pixels_turned)
-            self.playing = self.move_mouse(dx)
+            self.playing = self.game.turn(dx, timeout=self.RECENTRE_WAIT)
             self.pixels_turned += dx
         self.axis += 1
 
@@ -134,7 +117,7 @@ class ScriptedPlayer:
             if self.playing:
                 self.face_next_axis()
             else:  # the same input on the end screen, which reacts to Escape alone
-                self.move_mouse(self.rng.randint(-200, 200))
+                self.game.turn(self.rng.randint(-200, 200), timeout=self.RECENTRE_WAIT)
             self.fire_burst()
             if self.rng.random() < 0.5:
                 self.step_out_and_back()

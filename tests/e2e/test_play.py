@@ -36,25 +36,10 @@ class PlayFixture(unittest.TestCase):
     def wait_frames(self, count):
         time.sleep(count * self.frame_seconds())
 
-    def centre(self):
-        return self.width // 2, self.height // 2
-
-    def pointer_at_centre(self):
-        out = h.xdotool("getmouselocation", "--shell")
-        pos = dict(line.split("=") for line in out.splitlines())
-        wx, wy = h.window_position(self.game.window)
-        cx, cy = self.centre()
-        return int(pos["X"]) - wx == cx and int(pos["Y"]) - wy == cy
-
     def turn(self, dx, dy=0):
         """Moves the mouse by (dx, dy) pixels within one frame and waits until
         the game has put the pointer back and read the movement."""
-        cx, cy = self.centre()
-        h.xdotool("mousemove", "--window", self.game.window, cx + dx, cy + dy)
-        deadline = time.monotonic() + 30
-        while not self.pointer_at_centre():
-            self.assertLess(time.monotonic(), deadline, "the game never re-centred the pointer")
-            time.sleep(0.02)
+        self.assertTrue(self.game.turn(dx, dy), "the game never re-centred the pointer")
         self.wait_frames(2)
 
     def end_game(self):

@@ -20,22 +20,11 @@ def pink(r, g, b):  # the end screen's score colour
     return r > 150 and g < 80 and b > 60
 
 
-def wait_for_recentre(game):
-    wx, wy = h.window_position(game.window)
-    deadline = time.monotonic() + 60
-    while time.monotonic() < deadline:
-        pos = dict(line.split("=") for line in h.xdotool("getmouselocation", "--shell").splitlines())
-        if int(pos["X"]) - wx == WIDTH // 2 and int(pos["Y"]) - wy == HEIGHT // 2:
-            return
-        time.sleep(0.02)
-    raise RuntimeError("the game never re-centred the pointer (is it over?)")
-
-
 def turn_round(game):
     """Five mouse movements of 628 pixels: pi radians at 0.001 rad per pixel."""
     for _ in range(5):
-        h.xdotool("mousemove", "--window", game.window, WIDTH // 2 + 628, HEIGHT // 2)
-        wait_for_recentre(game)
+        if not game.turn(628, timeout=60):
+            raise RuntimeError("the game never re-centred the pointer (is it over?)")
         time.sleep(1.5 * max(game.frame_reports()[-3:]) / 1000.0)
 
 
