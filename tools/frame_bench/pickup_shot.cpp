@@ -5,9 +5,9 @@
 //
 //     xvfb-run -a -s "-screen 0 1920x1080x24" build/tools/frame_bench/pickup_shot docs/pickup.png
 #include "app.h"
+#include "bench_settings.h"
 #include "game_flow.h"
 #include "heaviest_state.h"
-#include "settings.h"
 #include "working_directory.h"
 
 #include <GLFW/glfw3.h>
@@ -45,10 +45,7 @@ int main(int argc, char** argv)
 {
     const char* path = argc > 1 ? argv[1] : "docs/pickup.png";
     if (!inRepositoryRoot("pickup_shot")) return EXIT_FAILURE;
-    Settings settings = readSettings(kConfigPath);
-    settings.width = kWidth;
-    settings.height = kHeight;
-    settings.fullscreen = false;
+    Settings settings = windowedSettings(kWidth, kHeight);
     settings.sound = false;
     if (!openGameWindow(settings)) return EXIT_FAILURE;
     Game game(settings);

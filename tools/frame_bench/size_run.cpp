@@ -1,13 +1,13 @@
 #include "size_run.h"
 
 #include "app.h"
+#include "bench_settings.h"
 #include "engine/sound.h"
 #include "floor_frame.h"
 #include "frame_passes.h"
 #include "game_flow.h"
 #include "game_frame.h"
 #include "heaviest_state.h"
-#include "settings.h"
 
 #include <GLFW/glfw3.h>
 
@@ -94,11 +94,7 @@ int runOneSize(int width, int height, int frames, long long launchedAt)
     const Clock::time_point launched =
         launchedAt > 0 ? Clock::time_point(std::chrono::nanoseconds(launchedAt)) : start;
 
-    // The player's own settings, at the size measured and in a window.
-    Settings settings = readSettings(kConfigPath);
-    settings.width = width;
-    settings.height = height;
-    settings.fullscreen = false;
+    const Settings settings = windowedSettings(width, height);
     if (!openGameWindow(settings)) return EXIT_FAILURE;
     const Clock::time_point windowOpen = Clock::now();
     Game game(settings);

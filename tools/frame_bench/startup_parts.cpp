@@ -1,6 +1,7 @@
 #include "startup_parts.h"
 
 #include "app.h"
+#include "bench_settings.h"
 #include "engine/render/decoded_images.h"
 #include "engine/render/model.h"
 #include "engine/render/render_targets.h"
@@ -14,7 +15,6 @@
 #include "game/text_renderer.h"
 #include "game/weapon.h"
 #include "game_flow.h"
-#include "settings.h"
 
 #include <assimp/Importer.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -93,10 +93,7 @@ int runStartupParts(int width, int height)
 {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    Settings settings = readSettings(kConfigPath);
-    settings.width = width;
-    settings.height = height;
-    settings.fullscreen = false;
+    const Settings settings = windowedSettings(width, height);
     bool open = false;
     part("window, context, GL entry points", [&] { open = openGameWindow(settings); });
     if (!open) return EXIT_FAILURE;
