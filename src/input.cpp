@@ -16,7 +16,9 @@ void keyCallback(GLFWwindow*, int key, int, int action, int)
         if (!keysHeld[key]) keysPressed[key] = true;
         keysHeld[key] = true;
     } else if (action == GLFW_RELEASE) {
-        if (keysHeld[key]) keysPressed[key] = false;
+        // A release leaves the press for its reader: a quick tap, pressed and
+        // let go between two passes, must still count once (long frames make
+        // such taps common).
         keysHeld[key] = false;
     }
 }

@@ -17,7 +17,8 @@ constexpr int kKeyD = 68;
 constexpr int kKeyLeftShift = 340;
 constexpr int kMouseLeft = 0;
 
-// Set when a key goes down, cleared when it goes up or when a reader consumes it.
+// Set when a key goes down; cleared only when a reader consumes it, so a tap
+// that goes down and up within one event poll still counts once.
 extern bool keysPressed[kKeyCount];
 // The key is down (a press or repeat was its last event).
 extern bool keysHeld[kKeyCount];

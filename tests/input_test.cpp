@@ -17,7 +17,6 @@ TEST_F(InputTables, PressHoldRelease)
     EXPECT_TRUE(keysPressed[kKeyW]);
     EXPECT_TRUE(keysHeld[kKeyW]);
     key(kKeyW, GLFW_RELEASE);
-    EXPECT_FALSE(keysPressed[kKeyW]);
     EXPECT_FALSE(keysHeld[kKeyW]);
 }
 
@@ -42,11 +41,33 @@ TEST_F(InputTables, RepeatWithoutEarlierPressCountsAsPress)
     EXPECT_TRUE(keysHeld[kKeyA]);
 }
 
-TEST_F(InputTables, PressReleasedWithinOnePollIsLost)
+// A tap that goes down and up between two passes (one event poll) counts
+// once; so do two taps in one poll, as a player cannot tell them apart from one.
+TEST_F(InputTables, TapWithinOnePollCountsOnce)
 {
     key(kKeyEscape, GLFW_PRESS);
     key(kKeyEscape, GLFW_RELEASE);
+    EXPECT_TRUE(consumeKeyPress(kKeyEscape));
     EXPECT_FALSE(consumeKeyPress(kKeyEscape));
+
+    for (int tap = 0; tap < 2; ++tap) {
+        key(kKeyH, GLFW_PRESS);
+        key(kKeyH, GLFW_RELEASE);
+    }
+    EXPECT_TRUE(consumeKeyPress(kKeyH));
+    EXPECT_FALSE(consumeKeyPress(kKeyH));
+}
+
+// Held across many polls with auto-repeat, released, never consumed in
+// between: still one press, and none after the release.
+TEST_F(InputTables, HeldKeyCountsOnceThroughRepeatAndRelease)
+{
+    key(kKeyH, GLFW_PRESS);
+    for (int i = 0; i < 5; ++i) key(kKeyH, GLFW_REPEAT);
+    key(kKeyH, GLFW_RELEASE);
+    EXPECT_TRUE(consumeKeyPress(kKeyH));
+    EXPECT_FALSE(consumeKeyPress(kKeyH));
+    EXPECT_FALSE(keysHeld[kKeyH]);
 }
 
 TEST_F(InputTables, OutOfRangeCodesAreIgnored)
