@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -66,6 +67,67 @@ TEST_F(ParticleDraw, ALiveParticleGlowsAtItsProjectedCentreAndFadedOnesAddNothin
     int leftInk = 0;
     for (int x = 0; x < kSize / 2 - 8; ++x) leftInk += red(px, x, kSize / 2);
     EXPECT_EQ(leftInk, 0);
+}
+
+// The scene pass draws particles with depth testing and depth writes on.
+class ParticleDepth : public ParticleDraw {
+protected:
+    void SetUp() override
+    {
+        ParticleDraw::SetUp();
+        glGenRenderbuffers(1, &depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kSize, kSize);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glDepthMask(GL_TRUE);
+    }
+    void TearDown() override
+    {
+        glDisable(GL_DEPTH_TEST);
+        glDeleteRenderbuffers(1, &depth);
+    }
+    // Draws red particles straight ahead at these distances, nearest first,
+    // over a depth buffer cleared to `sceneDepth`; returns the centre's red.
+    int centreRed(std::initializer_list<float> distances, float sceneDepth = 1.0f)
+    {
+        glClearDepth(sceneDepth);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClearDepth(1.0f);
+        ParticleSystem system(shader, 10, false);
+        for (float d : distances)
+            system.emit(glm::vec3(0.05f, 0.0f, 0.0f), glm::vec3(0.0f, 2.0f, -d), glm::vec3(0.0f), 3.0f, 0.0f, 1.0f, 1);
+        system.update(0.0f);
+        system.draw(camera);
+        return red(read(), kSize / 2, kSize / 2);
+    }
+    GLuint depth = 0;
+};
+
+// Fire is light: a particle behind another adds its light through the
+// nearer one's glow instead of being cut out by it, and the depth buffer the
+// scene wrote is left as it was.
+TEST_F(ParticleDepth, ParticlesAddUpAndWriteNoDepth)
+{
+    const int one = centreRed({5.0f});
+    const int two = centreRed({5.0f, 6.0f});
+    EXPECT_GT(one, 20);
+    EXPECT_GT(two, one + 10) << "the farther particle was hidden by the nearer one";
+
+    float depthAtCentre = 0.0f;
+    glReadPixels(kSize / 2, kSize / 2, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depthAtCentre);
+    EXPECT_EQ(depthAtCentre, 1.0f);
+    GLboolean writes = GL_FALSE;
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &writes);
+    EXPECT_EQ(writes, GL_TRUE) << "the scene's depth writes are given back";
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// Still hidden by what the scene drew in front of them.
+TEST_F(ParticleDepth, SceneInFrontHidesParticles)
+{
+    EXPECT_EQ(centreRed({5.0f, 6.0f}, 0.5f), 0);
 }
 
 }  // namespace

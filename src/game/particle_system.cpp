@@ -63,6 +63,12 @@ void ParticleSystem::draw(const Camera& camera)
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    // Light adds up in any order, so particles are still hidden by the scene
+    // but never by each other: a particle that wrote depth would cut its faint
+    // rim out of every brighter particle drawn behind it later.
+    GLboolean depthWrites = GL_TRUE;
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
+    glDepthMask(GL_FALSE);
     glUniform3f(glGetUniformLocation(shader.programId, "CameraRight_worldspace"), right.x, right.y, right.z);
     glUniform3f(glGetUniformLocation(shader.programId, "CameraUp_worldspace"), up.x, up.y, up.z);
     glUniformMatrix4fv(glGetUniformLocation(shader.programId, "ViewProjMatrix"), 1, GL_FALSE,
@@ -86,5 +92,6 @@ void ParticleSystem::draw(const Camera& camera)
     glDisableVertexAttribArray(0);
     glDisableVertexAttribArray(1);
     glDisableVertexAttribArray(2);
+    glDepthMask(depthWrites);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }

@@ -16,7 +16,8 @@ public:
     ParticleSystem(Shader shader, std::uint32_t maxParticles, bool fade);
 
     // Uploads the live particles packed by the last update and draws them with
-    // additive blending; standard alpha blending is restored afterwards.
+    // additive blending, tested against the depth buffer but not writing it;
+    // standard alpha blending and the caller's depth writes are restored.
     void draw(const Camera& camera);
 
     Shader shader;

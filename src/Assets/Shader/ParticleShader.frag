@@ -4,10 +4,8 @@
 in vec2 spotCoord;
 in vec4 particleColor;
 
-// Particles are drawn with the depth writes the scene pass has on. A fragment
-// that adds (almost) no light must not write depth either, or it would cut a
-// hard-edged square out of the glow of every particle drawn after it.
-const float kInvisible = 0.02;
+// A fragment that would add (almost) no light is not worth blending.
+const float kInvisible = 0.002;
 
 layout(location = 0) out vec4 FragColor;
 layout(location = 1) out vec4 BrightColor;
