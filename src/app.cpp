@@ -3,6 +3,7 @@
 #include "frame_timer.h"
 #include "game_flow.h"
 #include "input.h"
+#include "quit_signals.h"
 #include "settings.h"
 
 #include <GL/glew.h>
@@ -117,7 +118,8 @@ void runMainLoop(Game& game)
 
         clearWindow();
         // The pass still runs to its end; the loop stops before the next one.
-        if (consumeKeyPress(kKeyEscape)) glfwSetWindowShouldClose(window, GLFW_TRUE);
+        // A quit signal from the desktop ends the game the same way.
+        if (consumeKeyPress(kKeyEscape) || quitSignal() != 0) glfwSetWindowShouldClose(window, GLFW_TRUE);
 
         game.step(dt);
 
@@ -142,8 +144,9 @@ int runGame()
 
     {
         Game game(settings);
+        installQuitSignals();
         runMainLoop(game);
         std::cout << "Dere" << std::endl;
     }
-    return 0;
+    return quitSignal() != 0 ? quitStatus(quitSignal()) : 0;
 }

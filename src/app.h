@@ -20,5 +20,6 @@ void setInitialGlState(const Settings& settings);
 // Loop step 3: the window's framebuffer bound and cleared to the background.
 void clearWindow();
 
-// Runs the whole game and returns the process exit status.
+// Runs the whole game and returns the process exit status: 0 when the player
+// ends it (Escape, the close button), 128 + n when signal n ends it.
 int runGame();

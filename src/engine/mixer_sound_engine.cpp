@@ -17,6 +17,9 @@ bool channelPlaying(int channel) { return Mix_Playing(channel) != 0; }
 
 bool openDevice()
 {
+    // SDL would otherwise turn SIGINT and SIGTERM into events of its own that
+    // nobody reads, and the game could no longer be stopped from a terminal.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // A machine without sound plays on in silence: nothing is reported.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) != 0) {
