@@ -80,6 +80,8 @@ void setInitialGlState(const Settings& settings)
     glEnable(GL_CULL_FACE);
     screenWidth = static_cast<float>(settings.width);
     screenHeight = static_cast<float>(settings.height);
+    windowWidth = settings.width;
+    windowHeight = settings.height;
 }
 
 bool openGameWindow(const Settings& settings)

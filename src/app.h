@@ -14,7 +14,7 @@ struct Settings;
 bool openGameWindow(const Settings& settings);
 
 // Step 9: the viewport and depth test and culling, and the configured size as
-// screenWidth and screenHeight.
+// the screen's and the window's size.
 void setInitialGlState(const Settings& settings);
 
 // Loop step 3: the window's framebuffer bound and cleared to the background.

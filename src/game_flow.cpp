@@ -57,13 +57,13 @@ Game::Game(const Settings& settings) : settings_(settings)
     createWorld();
     setupSceneLighting(gameShader_, settings.brightness);
     endScreenTextShader = textShader_;
-    centerCursor(window, settings.width, settings.height);
+    centerCursor(window, windowWidth, windowHeight);
     initText(screenWidth, screenHeight, textShader_);
     explosionParticles_ = std::make_unique<ParticleSystem>(particleShader_, kExplosionCapacity, true);
     weaponParticles_ = std::make_unique<ParticleSystem>(particleShader_, kWeaponParticleCapacity, false);
     pickups_ = std::make_unique<AmmoPickups>(gameShader_);
     forgetDecodedImages();  // every model is loaded
-    if (window) glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
+    captureCursor(window);
     playLooped("SpielLoop.wav");
     playOnce("Yooo.wav");
     firstEndFrame_ = true;
@@ -111,7 +111,7 @@ void Game::playStep(float dt)
 
 void Game::simulate(float dt)
 {
-    recentreCursor(window, settings_.width, settings_.height);
+    recentreCursor(window, windowWidth, windowHeight);
     world_->step(dt);
 }
 
@@ -169,6 +169,7 @@ void Game::endScreen()
 {
     if (firstEndFrame_) {
         firstEndFrame_ = false;
+        releaseCursor(window);  // nothing reads the mouse any more: the desktop has it back
         stopAllSounds();
         playLooped("EndLoop.wav");
         playOnce("Applause.wav");

@@ -8,6 +8,17 @@ bool mouseHeld[kMouseButtonCount] = {};
 double cursorX = 1920 / 2;
 double cursorY = 1080 / 2;
 
+namespace {
+// The last play frame had no focus: the next one with it starts from the centre.
+bool lookPaused = false;
+
+void storeCentre(int width, int height)
+{
+    cursorX = cursorRestX(width);
+    cursorY = cursorRestY(height);
+}
+}  // namespace
+
 void keyCallback(GLFWwindow*, int key, int, int action, int)
 {
     if (key < 0 || key >= kKeyCount) return;  // GLFW_KEY_UNKNOWN is -1
@@ -49,6 +60,16 @@ int cursorRestY(int height) { return height / 2; }
 void recentreCursor(GLFWwindow* window, int width, int height)
 {
     if (!window) return;
+    if (glfwGetWindowAttrib(window, GLFW_FOCUSED) != GLFW_TRUE) {
+        storeCentre(width, height);  // drops whatever the pointer did over the window
+        lookPaused = true;
+        return;
+    }
+    if (lookPaused) {
+        lookPaused = false;
+        centerCursor(window, width, height);
+        return;
+    }
     glfwGetCursorPos(window, &cursorX, &cursorY);
     glfwSetCursorPos(window, cursorRestX(width), cursorRestY(height));
 }
@@ -56,8 +77,21 @@ void recentreCursor(GLFWwindow* window, int width, int height)
 void centerCursor(GLFWwindow* window, int width, int height)
 {
     if (window) glfwSetCursorPos(window, cursorRestX(width), cursorRestY(height));
-    cursorX = cursorRestX(width);
-    cursorY = cursorRestY(height);
+    storeCentre(width, height);
+}
+
+// GLFW's disabled cursor does for the focus what a mouse look needs: while the
+// window has it, the pointer is hidden and grabbed, so a quick turn during a
+// long frame cannot carry it out of the window (and a click with it onto
+// another one); when the focus goes, the grab is let go and the pointer shown.
+void captureCursor(GLFWwindow* window)
+{
+    if (window) glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_DISABLED);
+}
+
+void releaseCursor(GLFWwindow* window)
+{
+    if (window) glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_NORMAL);
 }
 
 void resetInput(int width, int height)
@@ -65,5 +99,6 @@ void resetInput(int width, int height)
     for (bool& k : keysPressed) k = false;
     for (bool& k : keysHeld) k = false;
     for (bool& b : mouseHeld) b = false;
+    lookPaused = false;
     centerCursor(nullptr, width, height);
 }

@@ -46,12 +46,23 @@ int cursorRestY(int height);
 // equal to the one before, so a mouse moving steadily (the same offset every
 // frame) would turn the view only once. The reader (the player's mouse look)
 // puts the stored position back at the centre once it has used it.
-// `window` may be null (tests): then only the stored position counts.
+// Without the focus the pointer belongs to the other windows: it is neither
+// read nor moved, and the stored position stays at the centre, so the view
+// does not turn. The first frame with the focus back starts again from the
+// centre, so the way the pointer came back does not turn the view either.
+// `width` and `height` are the window's size; `window` may be null (tests):
+// then only the stored position counts.
 void recentreCursor(GLFWwindow* window, int width, int height);
 
 // Start-up: moves the pointer to the centre and stores the centre as the
 // cursor position, so the first frame turns the view by nothing.
 void centerCursor(GLFWwindow* window, int width, int height);
+
+// Mouse look on: the pointer is hidden and kept in the window while it has the
+// focus, and given back to the desktop whenever the focus goes. Off (the end
+// screen): the ordinary pointer.
+void captureCursor(GLFWwindow* window);
+void releaseCursor(GLFWwindow* window);
 
 // Clears every table and puts the cursor at the centre of a width x height window.
 void resetInput(int width, int height);

@@ -3,3 +3,5 @@
 GLFWwindow* window = nullptr;
 float screenWidth = 1920.0f;
 float screenHeight = 1080.0f;
+int windowWidth = 1920;
+int windowHeight = 1080;

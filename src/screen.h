@@ -1,12 +1,18 @@
-// The game window and its configured size, shared by the parts that place
-// things on the screen or move the cursor.
+// The game window and its current size, shared by the parts that place things
+// on the screen or move the pointer. Both sizes start as the configured one and
+// follow the window when the window system resizes it.
 #pragma once
 
 struct GLFWwindow;
 
 // The one game window; null until start-up has created it (and in tests).
 extern GLFWwindow* window;
-// The configured window size as floats; they place the HUD and end-screen
-// text, and their integer halves are the cursor's rest position.
+// The framebuffer's size in pixels, as floats: the render targets, the
+// viewport and the HUD and end-screen text are laid out for it.
 extern float screenWidth;
 extern float screenHeight;
+// The window's size in the window system's coordinates, which pointer
+// positions use; its integer halves are the pointer's rest position. The same
+// as the framebuffer's size unless the desktop scales windows.
+extern int windowWidth;
+extern int windowHeight;

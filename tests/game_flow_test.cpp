@@ -35,6 +35,8 @@ protected:
         settings.sound = true;
         screenWidth = 320.0f;
         screenHeight = 180.0f;
+        windowWidth = 320;
+        windowHeight = 180;
         resetInput(settings.width, settings.height);
         SoundDirectory = "src/Assets/Sounds/";
         lastPowerUpScore = 0;

@@ -21,11 +21,11 @@ bool xdotool(const std::string& args) { return std::system(("xdotool " + args + 
 TEST(CursorInRealWindow, EachMovementTurnsTheViewOnceAndThenTheViewStays)
 {
     const int width = 320, height = 180;
-    screenWidth = float(width);
-    screenHeight = float(height);
+    windowWidth = width;
+    windowHeight = height;
     GLFWwindow* win = ensureGlContext(true, width, height);
     glfwSetCursorPosCallback(win, cursorPosCallback);
-    glfwSetInputMode(win, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
+    captureCursor(win);
     pumpEvents(0.5);
     int x = 0, y = 0;
     glfwGetWindowPos(win, &x, &y);

@@ -347,9 +347,10 @@ class Game:
 
     def turn(self, dx, dy=0, timeout=30):
         """One mouse movement of (dx, dy) pixels from the window's centre. The
-        game has read it once it has put the pointer back at the centre, as
-        every play pass does: True then; False if that does not happen within
-        `timeout` seconds (the end screen leaves the pointer where it is)."""
+        game has read it once the pointer is back at the centre, as it is
+        after every event poll during play: True then; False if that does not
+        happen within `timeout` seconds (the end screen gives the pointer
+        back to the desktop and leaves it where it is)."""
         width, height = self.geometry()
         centre = (width // 2, height // 2)
         self.xdotool("mousemove", "--window", self.window, "--", centre[0] + dx, centre[1] + dy)

@@ -24,8 +24,8 @@ PhysicsObjectPlayer::PhysicsObjectPlayer(Player* player)
 // view after the mouse has stopped.
 void PhysicsObjectPlayer::look()
 {
-    const int cx = cursorRestX(int(screenWidth));
-    const int cy = cursorRestY(int(screenHeight));
+    const int cx = cursorRestX(windowWidth);
+    const int cy = cursorRestY(windowHeight);
     player->yaw += float(cx - cursorX) * player->mouseSensitivity;
     player->pitch += float(cy - cursorY) * player->mouseSensitivity;
     cursorX = cx;
