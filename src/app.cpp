@@ -5,6 +5,7 @@
 #include "input.h"
 #include "quit_signals.h"
 #include "settings.h"
+#include "window_size.h"
 
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>
@@ -105,7 +106,18 @@ void clearWindow()
 
 namespace {
 
-void runMainLoop(Game& game)
+// How long a minimised window waits for the window system before the loop
+// looks again: it uses no processor, yet Escape or a quit signal still ends it.
+const double kMinimisedWait = 0.1;
+
+// Loop step 4: Escape, or a quit signal from the desktop, ends the game once
+// the pass in progress has finished.
+void handleQuitRequests()
+{
+    if (consumeKeyPress(kKeyEscape) || quitSignal() != 0) glfwSetWindowShouldClose(window, GLFW_TRUE);
+}
+
+void runMainLoop(Game& game, WindowSize laidOutFor)
 {
     bool firstPass = true;
     double lastFrameTime = 0.0;
@@ -118,11 +130,22 @@ void runMainLoop(Game& game)
         }
         const float dt = static_cast<float>(now - lastFrameTime);
 
-        clearWindow();
-        // The pass still runs to its end; the loop stops before the next one.
-        // A quit signal from the desktop ends the game the same way.
-        if (consumeKeyPress(kKeyEscape) || quitSignal() != 0) glfwSetWindowShouldClose(window, GLFW_TRUE);
+        // A minimised game stands still: nothing can be drawn or seen, and
+        // the time it spends minimised is no frame time for anything.
+        const WindowSize size = readWindowSize(window);
+        if (!drawable(size)) {
+            handleQuitRequests();
+            glfwWaitEventsTimeout(kMinimisedWait);
+            lastFrameTime = frameClockNow();
+            continue;
+        }
+        if (needsRelayout(size, laidOutFor)) {
+            game.followWindow(size);
+            laidOutFor = size;
+        }
 
+        clearWindow();
+        handleQuitRequests();  // the pass still runs to its end
         game.step(dt);
 
         glfwSwapBuffers(window);
@@ -147,7 +170,7 @@ int runGame()
     {
         Game game(settings);
         installQuitSignals();
-        runMainLoop(game);
+        runMainLoop(game, configuredWindowSize(settings.width, settings.height));
         std::cout << "Dere" << std::endl;
     }
     return quitSignal() != 0 ? quitStatus(quitSignal()) : 0;

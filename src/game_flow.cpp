@@ -41,7 +41,7 @@ std::string endScreenScoreLine(int score)
 // before anything draws or uploads, the render targets before the first pass,
 // the player before the weapon and the world that refer to it, the text
 // renderer after the programs, the music last.
-Game::Game(const Settings& settings) : settings_(settings)
+Game::Game(const Settings& settings)
 {
     buildShaderPrograms();
     glEnable(GL_DEPTH_TEST);
@@ -90,6 +90,19 @@ void Game::createWorld()
 
 void Game::beginPass() { glUseProgram(gameShader_.programId); }
 
+void Game::followWindow(const WindowSize& size)
+{
+    screenWidth = static_cast<float>(size.framebufferWidth);
+    screenHeight = static_cast<float>(size.framebufferHeight);
+    windowWidth = size.width;
+    windowHeight = size.height;
+    glViewport(0, 0, size.framebufferWidth, size.framebufferHeight);
+    resizeBloomTargets(size.framebufferWidth, size.framebufferHeight);
+    camera_->fitWindow(size.framebufferWidth, size.framebufferHeight);
+    // The pointer rests at the new centre; the end screen has given it back.
+    if (player().lives >= 1) centerCursor(window, windowWidth, windowHeight);
+}
+
 // Lives only ever fall, so once the end screen is reached it stays.
 void Game::step(float dt)
 {
@@ -124,7 +137,7 @@ void Game::renderShadowMap()
         const Enemy& enemy = *enemyPool_->slots[i];
         if (enemy.active) enemy.drawShadowed(depth_);
     }
-    endShadowPass(settings_.width, settings_.height);
+    endShadowPass(static_cast<int>(screenWidth), static_cast<int>(screenHeight));
 }
 
 // Everything from the power-up check to the HUD lands in the scene target.

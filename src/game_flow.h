@@ -14,6 +14,7 @@
 #include "game/particle_system.h"
 #include "game/weapon.h"
 #include "settings.h"
+#include "window_size.h"
 
 #include <memory>
 #include <string>
@@ -37,6 +38,11 @@ public:
 
     // Loop step 1: makes the scene program current for the pass.
     void beginPass();
+    // Lays the game out for a new window size, before the pass that first
+    // draws at it: the screen's and the window's size, the viewport, the
+    // window-sized render targets, the camera's proportions, the text, and,
+    // during play, the pointer's rest position.
+    void followWindow(const WindowSize& size);
     // Loop step 5: the play step while the player has lives, else the end screen.
     void step(float dt);
 
@@ -76,7 +82,6 @@ private:
     void drawScene(float dt);
     void endScreen();
 
-    const Settings settings_;
     Shader gameShader_;
     Shader particleShader_;
     Shader bloomShader_;

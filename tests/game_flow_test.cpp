@@ -2,6 +2,7 @@
 // driven pass by pass as the main loop drives it.
 #include "game_flow.h"
 
+#include "engine/render/render_targets.h"
 #include "frame_timer.h"
 #include "game/power_up.h"
 #include "gl_context.h"
@@ -91,6 +92,45 @@ TEST_F(GameFlowTest, PlayRunsUntilTheLastLifeThenTheEndScreenStaysWithItsMusicOn
     EXPECT_EQ(sounds.log(), (std::vector<std::string>{"stop", "loop:src/Assets/Sounds/FX/EndLoop.wav",
                                                       "once:src/Assets/Sounds/FX/Applause.wav"}));
     EXPECT_EQ(game->player().position, eye) << "nothing moves on the end screen";
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+GLint textureWidth(GLuint texture, GLenum query = GL_TEXTURE_WIDTH)
+{
+    GLint value = 0;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, query, &value);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return value;
+}
+
+// A window made larger and of another shape: the targets, the viewport and
+// the camera follow it, and the next passes draw without a GL error.
+TEST_F(GameFlowTest, FollowsANewWindowSize)
+{
+    pass(0.016f);
+    game->followWindow(configuredWindowSize(400, 300));
+    EXPECT_EQ(screenWidth, 400.0f);
+    EXPECT_EQ(screenHeight, 300.0f);
+    EXPECT_EQ(windowWidth, 400);
+    for (GLuint texture : {colorBuffers[0], colorBuffers[1], pingpongColorbuffers[0], pingpongColorbuffers[1]}) {
+        EXPECT_EQ(textureWidth(texture), 400);
+        EXPECT_EQ(textureWidth(texture, GL_TEXTURE_HEIGHT), 300);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, hdrFBO);
+    EXPECT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), GLenum(GL_FRAMEBUFFER_COMPLETE));
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(viewport[2], 400);
+    EXPECT_EQ(viewport[3], 300);
+    EXPECT_FLOAT_EQ(game->camera().projection[0][0] * 4.0f / 3.0f, game->camera().projection[1][1]);
+    for (int i = 0; i < 3; ++i) pass(0.016f);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+
+    // No storage is ever made for an empty window: the targets keep their size.
+    resizeBloomTargets(0, 0);
+    EXPECT_EQ(textureWidth(colorBuffers[0]), 400);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 

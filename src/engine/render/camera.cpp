@@ -7,18 +7,26 @@
 #include <glm/gtc/type_ptr.hpp>
 
 namespace {
-// The projection is fixed for the run: it matches the default 1920 x 1080
-// window, and other window sizes are stretched rather than re-projected.
 const float kFieldOfView = glm::radians(45.0f);
-const float kAspect = 16.0f / 9.0f;
+const float kDefaultAspect = 16.0f / 9.0f;
 const float kNear = 0.1f;
 const float kFar = 100.0f;
 const glm::vec3 kUp(0.0f, 1.0f, 0.0f);
 }  // namespace
 
+glm::mat4 cameraProjection(float aspect) { return glm::perspective(kFieldOfView, aspect, kNear, kFar); }
+
 Camera::Camera(float x, float y, float z, Shader* shader)
-    : projection(glm::perspective(kFieldOfView, kAspect, kNear, kFar)), position(x, y, z), shader(shader)
+    : projection(cameraProjection(kDefaultAspect)), position(x, y, z), shader(shader)
 {
+}
+
+// Any 16:9 size gives exactly the default projection: width / height is then
+// the float nearest to 16/9, as 16.0f / 9.0f is.
+void Camera::fitWindow(int width, int height)
+{
+    if (width <= 0 || height <= 0) return;
+    projection = cameraProjection(static_cast<float>(width) / static_cast<float>(height));
 }
 
 void Camera::follow(const glm::vec3& eye, const glm::vec3& lookDirection)

@@ -17,6 +17,8 @@ bool horizontal = true;
 
 namespace {
 
+GLuint sceneDepthBuffer = 0;
+
 // The light's box reaches 43 units from the origin along each of its axes,
 // which holds every point of the arena, the corner lights included.
 const float kLightBoxHalfSize = 43.0f;
@@ -28,12 +30,17 @@ void reportIfIncomplete()
         std::cout << "Framebuffer not complete!" << std::endl;
 }
 
+void sizeColorTexture(GLuint texture, int width, int height)
+{
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB16F, width, height, 0, GL_RGB, GL_FLOAT, nullptr);
+}
+
 GLuint createColorTexture(int width, int height)
 {
     GLuint texture = 0;
     glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB16F, width, height, 0, GL_RGB, GL_FLOAT, nullptr);
+    sizeColorTexture(texture, width, height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -49,11 +56,10 @@ void createSceneTarget(int width, int height)
         colorBuffers[i] = createColorTexture(width, height);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0 + i, GL_TEXTURE_2D, colorBuffers[i], 0);
     }
-    GLuint depthBuffer = 0;
-    glGenRenderbuffers(1, &depthBuffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer);
+    glGenRenderbuffers(1, &sceneDepthBuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneDepthBuffer);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepthBuffer);
     const GLenum drawBuffers[2] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
     glDrawBuffers(2, drawBuffers);
     reportIfIncomplete();
@@ -101,6 +107,22 @@ void setupBloomTargets(float width, float height)
     const int h = static_cast<int>(height);
     createSceneTarget(w, h);
     createBlurTargets(w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void resizeBloomTargets(int width, int height)
+{
+    if (width <= 0 || height <= 0 || hdrFBO == 0) return;
+    for (GLuint texture : colorBuffers) sizeColorTexture(texture, width, height);
+    for (GLuint texture : pingpongColorbuffers) sizeColorTexture(texture, width, height);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneDepthBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    for (GLuint fbo : {hdrFBO, pingpongFBO[0], pingpongFBO[1]}) {
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        reportIfIncomplete();
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

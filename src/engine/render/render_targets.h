@@ -1,7 +1,8 @@
 // The frame's render targets and the passes around the scene: the sun's shadow
 // map, the floating-point scene target with its bright-part output, the
 // ping-pong blur and the composite into the window. All targets are created
-// once at start-up and kept until exit.
+// once at start-up and kept until exit; the window-sized ones are given new
+// storage when the window's size changes.
 #pragma once
 
 #include <GL/glew.h>
@@ -25,6 +26,9 @@ extern bool horizontal;
 void createShadowMap();
 // The scene target and the two blur targets, all window-sized.
 void setupBloomTargets(float width, float height);
+// The same targets, kept, with storage for a new window size. An empty size
+// (a minimised window) is refused: the targets keep the size they have.
+void resizeBloomTargets(int width, int height);
 
 // The sun's orthographic view of the whole arena.
 glm::mat4 lightSpaceMatrix();
