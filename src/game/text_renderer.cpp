@@ -5,11 +5,12 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <array>
 #include <iostream>
 
 const char* const kFontPath = "src/Assets/Textures/consolab.ttf";
 
-std::map<char, Glyph> glyphs;
+GlyphMap glyphs;
 GLuint textVao = 0;
 GLuint textVbo = 0;
 
@@ -93,22 +94,6 @@ void initTextFromFont(float width, float height, Shader shader, const char* font
     rasteriseFont(fontPath);
     createQuadBuffer();
 }
-
-std::array<float, 24> glyphQuad(const Glyph& g, float x, float y, float scale)
-{
-    const float xpos = x + g.bearing.x * scale;
-    const float ypos = y - (g.size.y - g.bearing.y) * scale;
-    const float w = g.size.x * scale;
-    const float h = g.size.y * scale;
-    return {xpos,     ypos + h, 0.0f, 0.0f,  //
-            xpos,     ypos,     0.0f, 1.0f,  //
-            xpos + w, ypos,     1.0f, 1.0f,  //
-            xpos,     ypos + h, 0.0f, 0.0f,  //
-            xpos + w, ypos,     1.0f, 1.0f,  //
-            xpos + w, ypos + h, 1.0f, 0.0f};
-}
-
-float glyphAdvance(const Glyph& g, float scale) { return static_cast<float>(g.advance >> 6) * scale; }
 
 void renderText(const Shader& shader, const std::string& text, float x, float y, float scale, glm::vec3 color)
 {

@@ -4,25 +4,17 @@
 #pragma once
 
 #include "engine/render/shader.h"
+#include "game/glyph.h"
+#include "game/text_layout.h"
 
 #include <GL/glew.h>
 #include <glm/glm.hpp>
 
-#include <array>
-#include <map>
 #include <string>
-
-struct Glyph {
-    GLuint textureId = 0;
-    glm::ivec2 size{0};     // bitmap width and rows, pixels
-    glm::ivec2 bearing{0};  // pen to bitmap left edge; baseline up to bitmap top
-    unsigned int advance = 0;  // pen advance in 1/64 pixel
-};
 
 extern const char* const kFontPath;
 
-// Keyed by signed char: bytes of 128 and more have no glyph.
-extern std::map<char, Glyph> glyphs;
+extern GlyphMap glyphs;
 extern GLuint textVao;
 extern GLuint textVbo;
 
@@ -34,9 +26,3 @@ void initTextFromFont(float width, float height, Shader shader, const char* font
 
 // Draws `text` with its first pen position at (x, y).
 void renderText(const Shader& shader, const std::string& text, float x, float y, float scale, glm::vec3 color);
-
-// The six (x, y, u, v) vertices of one character's quad; v = 0 is the
-// bitmap's top row.
-std::array<float, 24> glyphQuad(const Glyph& glyph, float x, float y, float scale);
-// How far the pen moves after `glyph`: whole pixels, then scaled.
-float glyphAdvance(const Glyph& glyph, float scale);
