@@ -1,5 +1,6 @@
 #include "game_flow.h"
 
+#include "end_screen_text.h"
 #include "engine/render/decoded_images.h"
 #include "engine/render/render_targets.h"
 #include "engine/sound.h"
@@ -24,9 +25,6 @@ namespace {
 const glm::vec3 kStartEye(0.0f, 2.0f, 0.0f);
 const std::uint32_t kExplosionCapacity = 50000;
 const std::uint32_t kWeaponParticleCapacity = 500;
-
-const glm::vec3 kScoreColor(1.0f, 0.0f, 0.5f);
-const glm::vec3 kPromptColor(1.0f, 1.0f, 1.0f);
 
 }  // namespace
 
@@ -99,6 +97,7 @@ void Game::followWindow(const WindowSize& size)
     glViewport(0, 0, size.framebufferWidth, size.framebufferHeight);
     resizeBloomTargets(size.framebufferWidth, size.framebufferHeight);
     camera_->fitWindow(size.framebufferWidth, size.framebufferHeight);
+    resizeText(screenWidth, screenHeight, textShader_);
     // The pointer rests at the new centre; the end screen has given it back.
     if (player().lives >= 1) centerCursor(window, windowWidth, windowHeight);
 }
@@ -187,8 +186,6 @@ void Game::endScreen()
         playLooped("EndLoop.wav");
         playOnce("Applause.wav");
     }
-    renderText(endScreenTextShader, endScreenScoreLine(player().score), screenWidth / 60.0f, screenHeight * 0.5f,
-               1.3f, kScoreColor);
-    renderText(endScreenTextShader, "Press Esc to Exit.", screenWidth / 60.0f, screenHeight / 2.5f, 1.1f,
-               kPromptColor);
+    for (const ScreenText& line : endScreenTexts(endScreenScoreLine(player().score)))
+        renderText(endScreenTextShader, line);
 }

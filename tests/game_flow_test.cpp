@@ -2,13 +2,16 @@
 // driven pass by pass as the main loop drives it.
 #include "game_flow.h"
 
+#include "end_screen_text.h"
 #include "engine/render/render_targets.h"
 #include "frame_timer.h"
 #include "game/power_up.h"
+#include "game/text_renderer.h"
 #include "gl_context.h"
 #include "input.h"
 #include "recording_sound_engine.h"
 #include "screen.h"
+#include "stand_in_font.h"
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
@@ -24,6 +27,25 @@ TEST(EndScreenScore, WrittenAsAFloatInTheStreamsShortForm)
     EXPECT_EQ(endScreenScoreLine(123450), "Your Score: 123450");
     EXPECT_EQ(endScreenScoreLine(1000000), "Your Score: 1e+06");
     EXPECT_EQ(endScreenScoreLine(-10), "Your Score: -10");
+}
+
+TEST(EndScreenLayout, BothLinesKeepTheirPlaceAt1920x1080)
+{
+    const auto lines = endScreenTextsFor(standInFont(), {1920, 1080}, endScreenScoreLine(1000000));
+    EXPECT_EQ(lines[0].text, "Your Score: 1e+06");
+    EXPECT_EQ(glm::vec3(lines[0].x, lines[0].y, lines[0].scale), glm::vec3(32.0f, 540.0f, 1.3f));
+    EXPECT_EQ(lines[1].text, "Press Esc to Exit.");
+    EXPECT_EQ(glm::vec3(lines[1].x, lines[1].y, lines[1].scale), glm::vec3(32.0f, 432.0f, 1.1f));
+}
+
+// With the stand-in font the score line is about 530 pixels wide at scale 1.3.
+TEST(EndScreenLayout, AScoreLineWiderThanTheWindowKeepsItsStartInView)
+{
+    const GlyphMap font = standInFont();
+    const glm::vec2 window(500.0f, 600.0f);
+    const ScreenText score = endScreenTextsFor(font, window, endScreenScoreLine(1000000))[0];
+    EXPECT_FLOAT_EQ(inkBox(font, score.text, score.x, score.y, score.scale).min.x, window.x / 60.0f);
+    EXPECT_EQ(score.y, 300.0f);
 }
 
 class GameFlowTest : public ::testing::Test {
@@ -125,6 +147,7 @@ TEST_F(GameFlowTest, FollowsANewWindowSize)
     EXPECT_EQ(viewport[2], 400);
     EXPECT_EQ(viewport[3], 300);
     EXPECT_FLOAT_EQ(game->camera().projection[0][0] * 4.0f / 3.0f, game->camera().projection[1][1]);
+    EXPECT_EQ(glyphPixelHeight(), textPixelHeight(400.0f, 300.0f)) << "the text follows the window";
     for (int i = 0; i < 3; ++i) pass(0.016f);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -19,8 +20,9 @@ protected:
         shader = Shader("src/Assets/Shader/TextShader.vert", "src/Assets/Shader/TextShader.frag");
         initText(kWidth, kHeight, shader);
     }
-    static constexpr int kWidth = 320;
-    static constexpr int kHeight = 180;
+    // The window the HUD was drawn for, where the font is 70 pixels high.
+    static constexpr int kWidth = 1920;
+    static constexpr int kHeight = 1080;
     static Shader shader;
 };
 Shader TextRendererTest::shader;
@@ -52,6 +54,44 @@ TEST_F(TextRendererTest, LayoutScalesAfterRoundingTheAdvanceDown)
     EXPECT_FLOAT_EQ(q[20], 102.25f + 15.0f);
     EXPECT_FLOAT_EQ(q[22], 1.0f);
     EXPECT_FLOAT_EQ(q[23], 0.0f);
+}
+
+// A resize to another text size swaps every glyph texture for one of the new
+// size, quietly; one to the same text size keeps them.
+TEST_F(TextRendererTest, ResizingRasterisesAgainOnlyForANewTextSize)
+{
+    struct Case {
+        float width, height;
+        int pixels;
+    };
+    const Case cases[] = {
+        {320, 180, 12}, {0, 0, 1}, {3840, 2160, 140}, {kWidth, kHeight, 70}, {1920, 1200, 70}};
+    int pixels = glyphPixelHeight();
+    for (const Case& c : cases) {
+        const GlyphMap before = glyphs;
+        const bool sameSize = c.pixels == pixels;
+        pixels = c.pixels;
+        ::testing::internal::CaptureStdout();
+        resizeText(c.width, c.height, shader);
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(glyphPixelHeight(), c.pixels);
+        ASSERT_EQ(glyphs.size(), 128u);
+        EXPECT_LE(glyphs.at('0').size.y, c.pixels + 1);
+        EXPECT_GE(glyphs.at('0').size.y, c.pixels / 2);
+        for (const auto& [ch, old] : before) {
+            const auto now = glyphs.find(ch);
+            const GLuint nowId = now == glyphs.end() ? 0 : now->second.textureId;
+            if (sameSize) {
+                EXPECT_EQ(nowId, old.textureId) << "glyph " << int(ch) << " rasterised again";
+            } else if (nowId != old.textureId) {  // a deleted name may be handed out again
+                EXPECT_FALSE(glIsTexture(old.textureId)) << "glyph " << int(ch) << " kept";
+            }
+        }
+        GLfloat projection[16] = {};
+        glGetUniformfv(shader.programId, glGetUniformLocation(shader.programId, "projection"), projection);
+        EXPECT_FLOAT_EQ(projection[0], 2.0f / std::max(c.width, 1.0f));
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    }
 }
 
 TEST_F(TextRendererTest, HighBytesBecomeEmptyGlyphsThatDoNotMoveThePen)
@@ -125,6 +165,12 @@ TEST(TextRendererFailures, MissingFontReportsOnceAndEveryGlyph)
     EXPECT_EQ(out, expected);
     EXPECT_TRUE(glyphs.empty());
     renderText(none, "Ammo: 10", 0.0f, 0.0f, 1.0f, glm::vec3(1.0f));  // draws nothing, no crash
+
+    ::testing::internal::CaptureStdout();
+    resizeText(1280, 720, none);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "") << "the failure is reported once, at start-up";
+    const auto hasTexture = [](const auto& entry) { return entry.second.textureId != 0; };
+    EXPECT_TRUE(std::none_of(glyphs.begin(), glyphs.end(), hasTexture)) << "a font that failed has no glyphs";
 }
 
 }  // namespace

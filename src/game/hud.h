@@ -1,29 +1,25 @@
 // The in-game overlay: score top left, lives top right, ammunition bottom left
-// and the "( )" crosshair near the centre. H hides and shows it.
+// and the "( )" crosshair on the aim point. H hides and shows it.
 #pragma once
 
 #include "engine/render/shader.h"
+#include "game/glyph.h"
+#include "game/text_layout.h"
 
 #include <glm/glm.hpp>
 
 #include <array>
-#include <string>
 
 struct Player;
 struct Weapon;
 
 extern bool hudVisible;
 
-struct HudText {
-    std::string text;
-    float x;
-    float y;
-    float scale;
-    glm::vec3 color;
-};
-
-// The four texts in drawing order, placed for the configured window size.
-std::array<HudText, 4> hudTexts(int lives, int ammo, int score);
+// The four texts in drawing order, laid out for a window of `window` pixels
+// with the glyphs of `font`: lives, ammunition, score, crosshair.
+std::array<ScreenText, 4> hudTextsFor(const GlyphMap& font, glm::vec2 window, int lives, int ammo, int score);
+// The same for the game's window and font.
+std::array<ScreenText, 4> hudTexts(int lives, int ammo, int score);
 
 // Consumes an H press (toggling the overlay), then draws the texts if shown.
 void drawHud(Player& player, Weapon& weapon, Shader shader);

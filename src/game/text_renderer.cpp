@@ -5,25 +5,55 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
+#include <array>
 #include <iostream>
 
 const char* const kFontPath = "src/Assets/Textures/consolab.ttf";
 
-std::map<char, Glyph> glyphs;
+GlyphMap glyphs;
 GLuint textVao = 0;
 GLuint textVbo = 0;
 
 namespace {
-const FT_UInt kPixelHeight = 70;
 const int kCharacterCount = 128;
 const GLsizeiptr kQuadBytes = 6 * 4 * sizeof(GLfloat);
 
+// Open from initText to the end of the run, so that a resize rasterises again
+// without reading the file a second time or repeating its failure lines.
+FT_Library library = nullptr;
+FT_Face face = nullptr;
+int rasterHeight = 0;
+
 void uploadProjection(const Shader& shader, float width, float height)
 {
-    const glm::mat4 projection = glm::ortho(0.0f, width, 0.0f, height, -1.0f, 1.0f);
+    // A window is never empty, but a zero side would make the matrix infinite.
+    const glm::mat4 projection =
+        glm::ortho(0.0f, std::max(width, 1.0f), 0.0f, std::max(height, 1.0f), -1.0f, 1.0f);
     glUseProgram(shader.programId);
     glUniformMatrix4fv(glGetUniformLocation(shader.programId, "projection"), 1, GL_FALSE,
                        glm::value_ptr(projection));
+}
+
+void closeFont()
+{
+    if (face) FT_Done_Face(face);
+    if (library) FT_Done_FreeType(library);
+    face = nullptr;
+    library = nullptr;
+}
+
+void openFont(const char* fontPath)
+{
+    closeFont();
+    if (FT_Init_FreeType(&library)) {
+        std::cout << "ERROR::FREETYPE: Could not init FreeType Library" << std::endl;
+        library = nullptr;
+    }
+    if (!library || FT_New_Face(library, fontPath, 0, &face)) {
+        std::cout << "ERROR::FREETYPE: Failed to load font" << std::endl;
+        face = nullptr;
+    }
 }
 
 Glyph uploadGlyph(const FT_GlyphSlot slot)
@@ -43,32 +73,30 @@ Glyph uploadGlyph(const FT_GlyphSlot slot)
     return g;
 }
 
-void rasteriseFont(const char* fontPath)
+// Also forgets the empty glyphs that drawing unknown characters inserted.
+void deleteGlyphs()
 {
-    FT_Library library = nullptr;
-    FT_Face face = nullptr;
-    if (FT_Init_FreeType(&library)) {
-        std::cout << "ERROR::FREETYPE: Could not init FreeType Library" << std::endl;
-        library = nullptr;
-    }
-    if (!library || FT_New_Face(library, fontPath, 0, &face)) {
-        std::cout << "ERROR::FREETYPE: Failed to load font" << std::endl;
-        face = nullptr;
-    }
-    if (face) FT_Set_Pixel_Sizes(face, 0, kPixelHeight);
+    for (const auto& entry : glyphs)
+        if (entry.second.textureId) glDeleteTextures(1, &entry.second.textureId);
+    glyphs.clear();
+}
 
+// Only start-up reports a glyph that fails; a resize would repeat the same lines.
+void rasteriseGlyphs(int pixelHeight, bool reportFailures)
+{
+    deleteGlyphs();
+    rasterHeight = pixelHeight;
+    if (face) FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelHeight));
     // Glyph rows are tightly packed bytes; this stays set for the rest of the run.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (int c = 0; c < kCharacterCount; ++c) {
         if (!face || FT_Load_Char(face, FT_ULong(c), FT_LOAD_RENDER)) {
-            std::cout << "ERROR::FREETYTPE: Failed to load Glyph" << std::endl;
+            if (reportFailures) std::cout << "ERROR::FREETYTPE: Failed to load Glyph" << std::endl;
             continue;
         }
         glyphs.insert({static_cast<char>(c), uploadGlyph(face->glyph)});
     }
     glBindTexture(GL_TEXTURE_2D, 0);
-    if (face) FT_Done_Face(face);
-    if (library) FT_Done_FreeType(library);
 }
 
 void createQuadBuffer()
@@ -90,25 +118,22 @@ void initText(float width, float height, Shader shader) { initTextFromFont(width
 void initTextFromFont(float width, float height, Shader shader, const char* fontPath)
 {
     uploadProjection(shader, width, height);
-    rasteriseFont(fontPath);
-    createQuadBuffer();
+    openFont(fontPath);
+    rasteriseGlyphs(textPixelHeight(width, height), true);
+    if (textVao == 0) createQuadBuffer();
 }
 
-std::array<float, 24> glyphQuad(const Glyph& g, float x, float y, float scale)
+void resizeText(float width, float height, const Shader& shader)
 {
-    const float xpos = x + g.bearing.x * scale;
-    const float ypos = y - (g.size.y - g.bearing.y) * scale;
-    const float w = g.size.x * scale;
-    const float h = g.size.y * scale;
-    return {xpos,     ypos + h, 0.0f, 0.0f,  //
-            xpos,     ypos,     0.0f, 1.0f,  //
-            xpos + w, ypos,     1.0f, 1.0f,  //
-            xpos,     ypos + h, 0.0f, 0.0f,  //
-            xpos + w, ypos,     1.0f, 1.0f,  //
-            xpos + w, ypos + h, 1.0f, 0.0f};
+    uploadProjection(shader, width, height);
+    const int pixelHeight = textPixelHeight(width, height);
+    if (pixelHeight != rasterHeight) rasteriseGlyphs(pixelHeight, false);
 }
 
-float glyphAdvance(const Glyph& g, float scale) { return static_cast<float>(g.advance >> 6) * scale; }
+int glyphPixelHeight()
+{
+    return rasterHeight;
+}
 
 void renderText(const Shader& shader, const std::string& text, float x, float y, float scale, glm::vec3 color)
 {
@@ -128,4 +153,9 @@ void renderText(const Shader& shader, const std::string& text, float x, float y,
     }
     glBindVertexArray(0);
     glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void renderText(const Shader& shader, const ScreenText& text)
+{
+    renderText(shader, text.text, text.x, text.y, text.scale, text.color);
 }

@@ -11,6 +11,15 @@ import game_harness as h
 BINARY = sys.argv.pop(1) if len(sys.argv) > 1 else "build/mudfray"
 
 MOUSE_SENSITIVITY = 0.001  # radians per pixel
+# The HUD font, DejaVu Sans Mono Bold: each character advances 0.602 of the
+# font's pixel height, rounded to whole pixels (42 at 70 pixels).
+ADVANCE_PER_PIXEL = 0.602
+
+
+def font_pixels(width, height):
+    """The HUD font's pixel height in a window: 70 at 1920 x 1080, in
+    proportion to the smaller side elsewhere."""
+    return max(1, int(70 * min(width / 1920, height / 1080) + 0.5))
 
 
 def pink(r, g, b):  # the end screen's score colour (1, 0, 0.5)
@@ -75,16 +84,20 @@ class ShootTheFirstPlate(PlayFixture):
         # "Your Score: " then the score: a second digit means at least 10.
         right_edge = max(x for x in range(picture.width)
                          if picture.count(pink, left=x, right=x + 1) > 0)
-        one_digit_end = self.width / 60 + 13 * 42 * 1.3  # 13 characters of 42 px at scale 1.3
-        self.assertGreater(right_edge, one_digit_end + 20, "the score has one digit: nothing was shot")
+        pixels = font_pixels(self.width, self.height)
+        advance = round(ADVANCE_PER_PIXEL * pixels)
+        one_digit_end = self.width / 60 + 13 * advance * 1.3  # 13 characters at scale 1.3
+        self.assertGreater(right_edge, one_digit_end + 20 * pixels / 70,
+                           "the score has one digit: nothing was shot")
         self.end_game()
 
 
 class HudToggle(PlayFixture):
     def test_h_hides_and_shows_the_hud(self):
         self.start()
-        # The ammunition line at the bottom left (scale 1 from y = height / 10.8).
-        top = self.height - int(self.height / 10.8) - 52
+        # The ammunition line at the bottom left (scale 1 from y = height / 10.8),
+        # 52 pixels high in the 70-pixel font.
+        top = self.height - int(self.height / 10.8) - int(52 * font_pixels(self.width, self.height) / 70)
         box = dict(left=8, top=top, right=self.width // 2, bottom=self.height - int(self.height / 10.8) + 2)
 
         def hud_pixels(a, b):

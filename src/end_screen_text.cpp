@@ -1,0 +1,33 @@
+#include "end_screen_text.h"
+
+#include "game/text_renderer.h"
+#include "screen.h"
+
+namespace {
+const glm::vec3 kScoreColor(1.0f, 0.0f, 0.5f);
+const glm::vec3 kPromptColor(1.0f, 1.0f, 1.0f);
+const float kScoreScale = 1.3f;
+const float kPromptScale = 1.1f;
+// Both lines start this fraction of the width in; a line pushed back from an
+// edge keeps the same distance.
+const float kLeftDivisor = 60.0f;
+}  // namespace
+
+// As the HUD: positions are fractions of the window and the font grows with
+// it, so both lines are those of 1920 x 1080 scaled; a line that would still
+// leave the window (a long score in a narrow one) is moved back inside.
+std::array<ScreenText, 2> endScreenTextsFor(const GlyphMap& font, glm::vec2 window,
+                                            const std::string& scoreLine)
+{
+    const float w = window.x;
+    const float h = window.y;
+    const float inset = w / kLeftDivisor;
+    const ScreenText score{scoreLine, w / kLeftDivisor, h * 0.5f, kScoreScale, kScoreColor};
+    const ScreenText prompt{"Press Esc to Exit.", w / kLeftDivisor, h / 2.5f, kPromptScale, kPromptColor};
+    return {{keptInside(score, font, window, inset), keptInside(prompt, font, window, inset)}};
+}
+
+std::array<ScreenText, 2> endScreenTexts(const std::string& scoreLine)
+{
+    return endScreenTextsFor(glyphs, glm::vec2(screenWidth, screenHeight), scoreLine);
+}

@@ -1,0 +1,18 @@
+// The end screen's two lines, laid out for the window: the score at half the
+// window's height and the prompt below it, both near the left edge.
+#pragma once
+
+#include "game/glyph.h"
+#include "game/text_layout.h"
+
+#include <glm/glm.hpp>
+
+#include <array>
+#include <string>
+
+// The score line (see endScreenScoreLine) and the prompt, for a window of
+// `window` pixels and the glyphs of `font`.
+std::array<ScreenText, 2> endScreenTextsFor(const GlyphMap& font, glm::vec2 window,
+                                            const std::string& scoreLine);
+// The same for the game's window and font.
+std::array<ScreenText, 2> endScreenTexts(const std::string& scoreLine);
