@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "input.h"
 #include "recording_sound_engine.h"
+#include "solid_arena.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,29 @@ TEST_F(EnemyBody, BoxesAndWalls)
         Enemy& e = spawn(c.enemyAt);
         world->step(0.1f);
         expectEnemyAt(e, c.expected);
+    }
+}
+
+// Box 4 spans x -25.2 .. -11.8 and z 4.1 .. 25.1. A plate by its -x side
+// near the -z corner, heading for a player beyond the far (+z) corner, slides
+// along that side and round the corner, never into the box, at 20 frames a
+// second as at 60.
+TEST_F(EnemyBody, BySideNearItsCornerItSlidesAlongThatSide)
+{
+    const float seconds = 4.0f;
+    for (float dt : {0.05f, 1.0f / 60.0f}) {
+        SCOPED_TRACE(testing::Message() << "dt " << dt);
+        placePlayer({-5, 2, 30});
+        Enemy& e = spawn({-26.71f, 0, 5});
+        for (int frame = 0; frame < int(std::lround(seconds / dt)); ++frame) {
+            world->step(dt);
+            ASSERT_EQ(sunkIntoABox(*world, e.position), "") << "frame " << frame;
+            if (e.position.z < 25.1f) {
+                ASSERT_NEAR(e.position.x, -26.71f, 1e-4f) << "frame " << frame;
+            }
+        }
+        EXPECT_GT(e.position.z, 25.1f + kSphereRadius);
+        EXPECT_FALSE(e.destroyed);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "engine/physics/player.h"
 #include "engine/render/camera.h"
 #include "input.h"
+#include "solid_arena.h"
 
 #include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -168,6 +169,30 @@ TEST_F(PlayerBody, WallsAndBoxes)
         holdKeys(c.keys);
         world->step(c.dt);
         expectTogetherAt(c.expected);
+    }
+    holdKeys({});
+}
+
+// One 60 Hz frame.
+constexpr float kFrame = 1.0f / 60.0f;
+
+// Box 4 spans x -25.2 .. -11.8 and z 4.1 .. 25.1. Walking almost straight
+// into its -x side near the -z corner, the player slides slowly along that
+// side, at speed * acos(|n.u|), and never into the box, at 20 frames a
+// second as at 60.
+TEST_F(PlayerBody, IntoASideByItsCornerSlidesAlongThatSide)
+{
+    const float yaw = 1.52f;
+    const float seconds = 2.0f;
+    for (float dt : {0.05f, kFrame}) {
+        SCOPED_TRACE(testing::Message() << "dt " << dt);
+        placePlayer({-26.71f, 2, 5.0f}, yaw);
+        holdKeys({kKeyW});
+        for (int frame = 0; frame < int(std::lround(seconds / dt)); ++frame) {
+            world->step(dt);
+            ASSERT_EQ(sunkIntoABox(*world, player().position), "") << "frame " << frame;
+        }
+        expectTogetherAt({-26.71f, 2, 5.0f + kSpeed * std::acos(std::sin(yaw)) * seconds}, 1e-4f);
     }
     holdKeys({});
 }

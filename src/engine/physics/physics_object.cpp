@@ -23,3 +23,9 @@ void PhysicsObject::resolve(float dt)
 }
 
 void PhysicsObject::addCollision(CollisionInfo info) { collisions.push_back(std::move(info)); }
+
+void PhysicsObject::shift(const glm::vec3& delta)
+{
+    position += delta;
+    translateCollider(delta);
+}

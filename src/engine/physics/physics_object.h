@@ -38,6 +38,9 @@ public:
     // Moves the shape ahead to where the body wants to go this frame.
     virtual void predict(float dt);
     virtual void addCollision(CollisionInfo info);
+    // Moves the body and what travels with it, outside its own resolve: the
+    // world pushing a sphere back out of an obstacle box.
+    virtual void shift(const glm::vec3& delta);
 
     // No virtual destructor: every body is owned and destroyed as its own
     // concrete type, never through a PhysicsObject pointer.

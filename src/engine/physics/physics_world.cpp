@@ -1,5 +1,6 @@
 #include "engine/physics/physics_world.h"
 
+#include "engine/physics/clearance.h"
 #include "engine/physics/physics_math.h"
 #include "engine/physics/player.h"
 #include "engine/render/camera.h"
@@ -65,9 +66,27 @@ void PhysicsWorld::collidePairs()
     }
 }
 
+// Each body is kept clear before the next one resolves, so a plate deciding
+// whether to wait sees where the player really is.
 void PhysicsWorld::resolveAll(float dt)
 {
-    for (PhysicsObject* body : objects) body->resolve(dt);
+    for (PhysicsObject* body : objects) {
+        const glm::vec3 from = body->position;
+        body->resolve(dt);
+        keepClear(*body, from);
+    }
+}
+
+// Only spheres move. The walls stop the player alone: plates fly through them.
+void PhysicsWorld::keepClear(PhysicsObject& body, const glm::vec3& from)
+{
+    if (body.collider->type != kSphereCollider) return;
+    const float radius = static_cast<const BoundingSphere&>(*body.collider).radius;
+    glm::vec3 to = body.position;
+    for (const AxisAlignedBoundingBox& box : arenaBoxes) to = clearOfBox(box, from, to, radius);
+    if (body.kind == kPlayerBody)
+        for (const PlaneCollider& wall : arenaWalls) to = clearOfWall(wall, from, to, radius);
+    if (to != body.position) body.shift(to - body.position);
 }
 
 // The nearest hit along the view wins, so a box in front shields an enemy

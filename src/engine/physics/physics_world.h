@@ -50,5 +50,6 @@ private:
     void predictAll(float dt);
     void collidePairs();
     void resolveAll(float dt);
+    void keepClear(PhysicsObject& body, const glm::vec3& from);
     void evaluateShot();
 };

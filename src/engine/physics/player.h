@@ -47,6 +47,8 @@ public:
     // Mouse look, then the walking step. `velocity` holds the frame's whole
     // displacement, not a speed.
     void predict(float dt) override;
+    // The eye and the camera go along.
+    void shift(const glm::vec3& delta) override;
 
 private:
     void look();

@@ -46,6 +46,13 @@ void PhysicsObjectPlayer::predict(float dt)
     collider->direction = d;
 }
 
+void PhysicsObjectPlayer::shift(const glm::vec3& delta)
+{
+    position += delta;
+    player->moveBy(0.0f, delta);
+    translateCollider(delta);
+}
+
 void PhysicsObjectPlayer::resolve(float dt)
 {
     if (collisions.empty()) {
