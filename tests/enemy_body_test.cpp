@@ -177,6 +177,23 @@ TEST_F(EnemyBody, TouchingThePlayerCostsOneLifeEach)
     }
 }
 
+// Sprinting at a plate for a whole second: in one step the two would pass
+// each other without ever touching. The plate takes one life, however many
+// steps of the frame are left after the crash.
+TEST_F(EnemyBody, InALongFrameAPlateInTheWayStillHitsOnce)
+{
+    RecordingSoundEngine sounds;
+    placePlayer({0, 2, 0});
+    player().yaw = 3.14159265f;  // along -z
+    Enemy& e = spawn({0, 0, -6});
+    keysHeld[kKeyW] = keysHeld[kKeyLeftShift] = true;
+    world->step(1.0f);
+    EXPECT_EQ(player().lives, 2);
+    EXPECT_TRUE(e.destroyed);
+    const std::vector<std::string> log = sounds.log();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "once:" + SoundDirectory + "Treffer.wav"), 1);
+}
+
 TEST_F(EnemyBody, RightBelowThePlayerItStaysPutWithoutNaN)
 {
     placePlayer({0, 2, 0});
