@@ -72,6 +72,12 @@ TEST(Colliders, EdgeCases)
         // Off the (+x, -z) corner: the +x side reaches one edge length back past
         // its first corner, the -z side does not reach past its last one.
         {"off a corner", [] { return boxVersus(sphereAt({3, 1, -3}, {-1, 0, 1})); }, true, 2.0f, {0, 0, 4}, kPlusX},
+        // In front of a side near its end, the neighbouring side's reach does not
+        // count: its edge would lead into the box.
+        {"in front of the -z side by the +x corner", [] { return boxVersus(sphereAt({1.5f, 1, -3}, {-0.3f, 0, 0.95f})); },
+         true, 1.0f, {4, 0, 0}, kMinusZ},
+        {"in front of the -x side by the -z corner", [] { return boxVersus(sphereAt({-3, 1, -1.5f}, {1, 0, 0.05f})); },
+         true, 1.0f, {0, 0, -4}, kMinusX},
         {"box against box", [] { return smallBox().intersect(smallBox()); }, false, 0.0f},
         {"box against plane", [] { return smallBox().intersect(kWallAtX34); }, false, 0.0f},
         {"plane against box", [] { return kWallAtX34.intersect(smallBox()); }, false, 0.0f},

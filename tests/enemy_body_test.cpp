@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "input.h"
 #include "recording_sound_engine.h"
+#include "solid_arena.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,29 @@ TEST_F(EnemyBody, BoxesAndWalls)
     }
 }
 
+// Box 4 spans x -25.2 .. -11.8 and z 4.1 .. 25.1. A plate by its -x side
+// near the -z corner, heading for a player beyond the far (+z) corner, slides
+// along that side and round the corner, never into the box, at 20 frames a
+// second as at 60.
+TEST_F(EnemyBody, BySideNearItsCornerItSlidesAlongThatSide)
+{
+    const float seconds = 4.0f;
+    for (float dt : {0.05f, 1.0f / 60.0f}) {
+        SCOPED_TRACE(testing::Message() << "dt " << dt);
+        placePlayer({-5, 2, 30});
+        Enemy& e = spawn({-26.71f, 0, 5});
+        for (int frame = 0; frame < int(std::lround(seconds / dt)); ++frame) {
+            world->step(dt);
+            ASSERT_EQ(sunkIntoABox(*world, e.position), "") << "frame " << frame;
+            if (e.position.z < 25.1f) {
+                ASSERT_NEAR(e.position.x, -26.71f, 1e-4f) << "frame " << frame;
+            }
+        }
+        EXPECT_GT(e.position.z, 25.1f + kSphereRadius);
+        EXPECT_FALSE(e.destroyed);
+    }
+}
+
 TEST_F(EnemyBody, TouchingThePlayerCostsOneLifeEach)
 {
     RecordingSoundEngine sounds;
@@ -151,6 +175,23 @@ TEST_F(EnemyBody, TouchingThePlayerCostsOneLifeEach)
         }
         for (PhysicsObject* body : world->objects) EXPECT_TRUE(body->collisions.empty());
     }
+}
+
+// Sprinting at a plate for a whole second: in one step the two would pass
+// each other without ever touching. The plate takes one life, however many
+// steps of the frame are left after the crash.
+TEST_F(EnemyBody, InALongFrameAPlateInTheWayStillHitsOnce)
+{
+    RecordingSoundEngine sounds;
+    placePlayer({0, 2, 0});
+    player().yaw = 3.14159265f;  // along -z
+    Enemy& e = spawn({0, 0, -6});
+    keysHeld[kKeyW] = keysHeld[kKeyLeftShift] = true;
+    world->step(1.0f);
+    EXPECT_EQ(player().lives, 2);
+    EXPECT_TRUE(e.destroyed);
+    const std::vector<std::string> log = sounds.log();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "once:" + SoundDirectory + "Treffer.wav"), 1);
 }
 
 TEST_F(EnemyBody, RightBelowThePlayerItStaysPutWithoutNaN)

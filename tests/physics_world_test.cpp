@@ -94,9 +94,9 @@ TEST_F(World, EachTouchingPairGivesBothBodiesOneContact)
     RecordingBody b(&shapes[1], kArenaBoxBody, {200, 0, 0});
     RecordingBody c(&shapes[2], kPlayerBody, {300, 0, 0});
     RecordingBody d(&shapes[3], kArenaBoxBody, {400, 0, 0});
-    b.velocity = glm::vec3(-15, 0, 0);  // touches a only after its 0.1 s prediction
+    b.velocity = glm::vec3(-90, 0, 0);  // touches a only after its prediction, one 60 Hz step ahead
     for (RecordingBody* body : {&a, &b, &c, &d}) world->add(body);
-    world->step(0.1f);
+    world->step(1.0f / 60.0f);
 
     ASSERT_EQ(a.seen.size(), 2u);
     EXPECT_EQ(a.seen[0].otherPosition, b.position);
@@ -153,6 +153,21 @@ TEST_F(World, Shots)
         world->step(0.01f);  // no new shot: nothing more happens
         EXPECT_EQ(parts->player.score, 10 * hits);
     }
+}
+
+// A long frame's shot is traced once, from where its sub-steps leave the
+// bodies: a plate that flies onto the line of sight during the frame is hit.
+// The ray misses a sphere whose centre is 1.27 or more to its side.
+TEST_F(World, ALongFramesShotIsTracedWhereTheFrameEnds)
+{
+    build({0, 2, 0}, kPi);
+    Enemy& plate = spawn({1.6f, 0, -8});
+    parts->player.shotFired = true;
+    world->step(0.5f);
+    EXPECT_LT(plate.position.x, 1.2f);
+    EXPECT_TRUE(plate.destroyed);
+    EXPECT_EQ(parts->player.score, 10);
+    EXPECT_FALSE(parts->player.shotFired);
 }
 
 TEST_F(World, RemovingABodyKeepsTheOrderAndFreesIt)

@@ -2,12 +2,14 @@
 #include "engine/physics/player.h"
 #include "engine/render/camera.h"
 #include "input.h"
+#include "solid_arena.h"
 
 #include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -144,23 +146,31 @@ struct SlideCase {
 };
 
 // Slide length: speed * acos(|n.u|) * dt, along the surface's tangent nearer
-// to the walk; sprinting does not lengthen it.
-const float kGlance = kSpeed * std::acos(std::sin(1.0f)) * 0.1f;
+// to the walk; sprinting does not lengthen it. Walking at 1 rad from a wall's
+// tangent:
+float glance(float dt) { return kSpeed * std::acos(std::sin(1.0f)) * dt; }
+const float kGlance = glance(0.1f);
 
+// One 60 Hz frame: a single physics step, 0.1 long at walking speed.
+constexpr float kFrame = 1.0f / 60.0f;
+
+// Each start is within one step of the surface's contact band (1.5 from it),
+// so the step runs into it.
 TEST_F(PlayerBody, WallsAndBoxes)
 {
+    const float glancing = glance(kFrame);
     const SlideCase cases[] = {
-        {"straight into the x = 34 wall", {32.4f, 2, 0}, kPi / 2, {kKeyW}, 0.1f, {32.4f, 2, 0}},
-        {"at an angle along the x = 34 wall", {32.4f, 2, 0}, 1.0f, {kKeyW}, 0.1f, {32.4f, 2, kGlance}},
-        {"sprinting along the wall", {32.4f, 2, 0}, 1.0f, {kKeyW, kKeyLeftShift}, 0.1f, {32.4f, 2, kGlance}},
-        {"backward along the x = -34 wall", {-32.4f, 2, 0}, 1.0f, {kKeyS}, 0.1f, {-32.4f, 2, -kGlance}},
-        {"into the corner of two walls", {32.4f, 2, 32.4f}, 0.3f, {kKeyW}, 0.1f, {32.4f, 2, 32.4f}},
+        {"straight into the x = 34 wall", {32.45f, 2, 0}, kPi / 2, {kKeyW}, kFrame, {32.45f, 2, 0}},
+        {"at an angle along the x = 34 wall", {32.45f, 2, 0}, 1.0f, {kKeyW}, kFrame, {32.45f, 2, glancing}},
+        {"sprinting along the wall", {32.45f, 2, 0}, 1.0f, {kKeyW, kKeyLeftShift}, kFrame, {32.45f, 2, glancing}},
+        {"backward along the x = -34 wall", {-32.45f, 2, 0}, 1.0f, {kKeyS}, kFrame, {-32.45f, 2, -glancing}},
+        {"into the corner of two walls", {32.48f, 2, 32.45f}, 0.3f, {kKeyW}, kFrame, {32.48f, 2, 32.45f}},
         // The box's +z side is 1.2 away: touching, but walking off it is free.
         {"away from a touching box", {-15, 2, -2.5f}, 0.0f, {kKeyW}, 0.01f, {-15, 2, -2.5f + kSpeed * 0.01f}},
         // Walking along (sin 1, 0, -cos 1) into the +z side: the angle to its
         // normal is 1 rad, and the slide goes +x, the side's way nearer the walk.
-        {"into a box side at an angle", {-15, 2, -2.1f}, kPi - 1.0f, {kKeyW}, 0.1f,
-         {-15 + kSpeed * std::acos(std::cos(1.0f)) * 0.1f, 2, -2.1f}},
+        {"into a box side at an angle", {-15, 2, -2.15f}, kPi - 1.0f, {kKeyW}, kFrame,
+         {-15 + kSpeed * std::acos(std::cos(1.0f)) * kFrame, 2, -2.15f}},
     };
     for (const SlideCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -168,6 +178,67 @@ TEST_F(PlayerBody, WallsAndBoxes)
         holdKeys(c.keys);
         world->step(c.dt);
         expectTogetherAt(c.expected);
+    }
+    holdKeys({});
+}
+
+// Box 4 spans x -25.2 .. -11.8 and z 4.1 .. 25.1. Walking almost straight
+// into its -x side near the -z corner, the player slides slowly along that
+// side, at speed * acos(|n.u|), and never into the box, at 20 frames a
+// second as at 60.
+TEST_F(PlayerBody, IntoASideByItsCornerSlidesAlongThatSide)
+{
+    const float yaw = 1.52f;
+    const float seconds = 2.0f;
+    for (float dt : {0.05f, kFrame}) {
+        SCOPED_TRACE(testing::Message() << "dt " << dt);
+        placePlayer({-26.71f, 2, 5.0f}, yaw);
+        holdKeys({kKeyW});
+        for (int frame = 0; frame < int(std::lround(seconds / dt)); ++frame) {
+            world->step(dt);
+            ASSERT_EQ(sunkIntoABox(*world, player().position), "") << "frame " << frame;
+        }
+        expectTogetherAt({-26.71f, 2, 5.0f + kSpeed * std::acos(std::sin(yaw)) * seconds}, 1e-4f);
+    }
+    holdKeys({});
+}
+
+// A frame of any length turns the view once with the mouse, the gun sways
+// with the frame's whole walk, and no step runs through a wall: sprinting at
+// the z = -34 wall down the lane between boxes 1 and 2, the player stops at
+// it. A frame past a second (a stopped process) moves as far as a second; one
+// that is not a number moves nothing.
+TEST_F(PlayerBody, LongFramesTurnOnceAndStopAtTheWall)
+{
+    struct Case {
+        float dt;
+        float walked;  // the frame's sprint, as the gun sees it
+        float z;       // where the eye ends
+    };
+    const float sprint = 1.5f * kSpeed;
+    const float nan = std::nanf("");
+    const float inf = std::numeric_limits<float>::infinity();
+    const float start = -28.0f;
+    const Case cases[] = {
+        {0.2f, 0.2f * sprint, start - 0.2f * sprint * std::cos(0.1f)},
+        {0.5f, 0.5f * sprint, -32.5f},
+        {1.0f, sprint, -32.5f},
+        {3.0f, sprint, -32.5f},
+        {inf, sprint, -32.5f},
+        {nan, 0.0f, start},
+    };
+    holdKeys({kKeyW, kKeyLeftShift});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "dt " << c.dt);
+        placePlayer({0, 2, start}, kPi);
+        cursorX = 960 - 100;  // 100 px left: yaw grows by 0.1
+        world->step(c.dt);
+        EXPECT_FLOAT_EQ(player().yaw, kPi + 0.1f);
+        EXPECT_NEAR(glm::length(player().walkDelta), c.walked, 1e-4f);
+        // Sprinting at 0.15 a step, the last one stops up to that short of the wall's band.
+        EXPECT_NEAR(player().position.z, c.z, 0.15f);
+        EXPECT_GE(player().position.z, -32.5f);
+        EXPECT_EQ(beyondTheWalls(player().position), "");
     }
     holdKeys({});
 }
@@ -198,6 +269,7 @@ TEST_F(PlayerBody, AnEnemyAsTheLastContactBlocksTheStep)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         placePlayer({32.4f, 2, 0}, 1.0f);
+        parts->body.beginFrame(0.1f);
         parts->body.predict(0.1f);
         for (const CollisionInfo& info : c.contacts) parts->body.addCollision(info);
         parts->body.resolve(0.1f);
@@ -209,6 +281,7 @@ TEST_F(PlayerBody, AnEnemyAsTheLastContactBlocksTheStep)
 TEST_F(PlayerBody, NoHorizontalWalkDuringAContactStaysPut)
 {
     placePlayer({32.4f, 2, 0}, 1.0f);
+    parts->body.beginFrame(0.1f);
     parts->body.predict(0.1f);  // no key held: no displacement
     CollisionInfo wall;
     wall.hit = true;

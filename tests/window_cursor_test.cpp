@@ -38,7 +38,8 @@ TEST(CursorInRealWindow, EachMovementTurnsTheViewOnceAndThenTheViewStays)
     const float startYaw = parts.player.yaw;
     auto frame = [&] {
         recentreCursor(win, width, height);  // play step 1
-        parts.body.predict(0.016f);              // the mouse look reads the cursor
+        parts.body.beginFrame(0.016f);           // the mouse look reads the cursor
+        parts.body.predict(0.016f);
         parts.body.resolve(0.016f);
         pumpEvents(0.1);                         // end of the pass: the callbacks run
     };

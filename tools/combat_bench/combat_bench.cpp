@@ -4,7 +4,10 @@
 // slot alive and with none; MemoryRead: the same 50000 particles only read, the
 // floor for any update that visits them all; EnemyPoolFrame: spawn plus the CPU
 // side of drawAndRecycle (recycling and the explosion pool's update) with
-// thirty plates in play, one destroyed and sent back each frame.
+// thirty plates in play, one destroyed and sent back each frame; PhysicsStep:
+// the collision world's step with thirty plates flying in from the arena's
+// edge, for a 60 Hz frame (one step), a tenth of a second and 0.9 s (full HD
+// on software GL), the longer ones cut into sub-steps.
 #include "engine/physics/physics_world.h"
 #include "engine/physics/player.h"
 #include "engine/render/camera.h"
@@ -12,6 +15,9 @@
 #include "game/particle_pool.h"
 
 #include <benchmark/benchmark.h>
+
+#include <deque>
+#include <vector>
 
 namespace {
 
@@ -82,6 +88,44 @@ void EnemyPoolFrame(benchmark::State& state)
     state.counters["bodies"] = double(world.objects.size());
 }
 BENCHMARK(EnemyPoolFrame)->Unit(benchmark::kMicrosecond);
+
+// Thirty places clear of the boxes, along the arena's edge.
+std::vector<glm::vec3> edgeSpots()
+{
+    std::vector<glm::vec3> spots;
+    for (int k = 0; k < 30; ++k) {
+        const float along = -26.25f + 7.5f * float(k % 8);
+        const float edge = k / 8 % 2 ? 28.5f : -28.5f;
+        spots.push_back(k / 16 ? glm::vec3(edge, 0.0f, along) : glm::vec3(along, 0.0f, edge));
+    }
+    return spots;
+}
+
+void PhysicsStep(benchmark::State& state)
+{
+    const float dt = float(state.range(0)) / 1000.0f;
+    Camera camera(0.0f, 2.0f, 0.0f, nullptr);
+    PlayerParts parts(&camera);
+    PhysicsWorld world(&parts.player);
+    world.add(&parts.body);
+    world.addArenaBoxes();
+    world.addArenaWalls();
+    const std::vector<glm::vec3> spots = edgeSpots();
+    std::deque<Enemy> plates;
+    for (const glm::vec3& at : spots) world.addEnemyBody(plates.emplace_back(Model(), at));
+    for (auto _ : state) {
+        state.PauseTiming();  // every frame starts from the edge
+        for (size_t k = 0; k < spots.size(); ++k) {
+            PhysicsObject& body = *world.enemyBodies[k];
+            plates[k].collider->center = plates[k].position = body.position = spots[k];
+            plates[k].destroyed = false;
+        }
+        state.ResumeTiming();
+        world.step(dt);
+    }
+    state.counters["bodies"] = double(world.objects.size());
+}
+BENCHMARK(PhysicsStep)->Arg(16)->Arg(100)->Arg(900)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -48,6 +48,10 @@ void AxisAlignedBoundingBox::updateBounds()
 // are then found by walking the bottom loop's four edges in the horizontal
 // plane: `normal` is the outward normal of the last side within reach, and
 // `tangent` the edge vector of the last such side the sphere moves into.
+// A side counts only for a centre on the outer side of its line. Its reach
+// runs one edge length back past its first corner, where a centre inside the
+// line is in front of the neighbouring side: that side is the one touched,
+// and the reaching side's edge would slide the sphere straight into the box.
 CollisionInfo AxisAlignedBoundingBox::intersectSphere(const BoundingSphere& sphere) const
 {
     CollisionInfo info;
@@ -71,6 +75,7 @@ CollisionInfo AxisAlignedBoundingBox::intersectSphere(const BoundingSphere& sphe
         // The reach runs one edge length either side of c0, not just along the edge.
         if (glm::length(p - foot) > r || glm::length(foot - liftedC0) > len) continue;
         const glm::vec3 outward = glm::normalize(glm::vec3(edge.z, 0.0f, -edge.x));
+        if (glm::dot(horizontal(p - c0), outward) < 0.0f) continue;
         info.normal = outward;
         if (glm::dot(heading, outward) < 0.0f) info.tangent = edge;
     }

@@ -103,6 +103,8 @@ void PhysicsObjectEnemy::hitPlayer()
     player->lives -= 1;
 }
 
+void PhysicsObjectEnemy::shift(const glm::vec3& delta) { moveBy(delta); }
+
 // The body, the plate and the sphere move together.
 void PhysicsObjectEnemy::moveBy(const glm::vec3& delta)
 {

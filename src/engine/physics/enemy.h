@@ -38,6 +38,8 @@ public:
     void resolve(float dt) override;
     // Steers straight at the player in the horizontal plane.
     void predict(float dt) override;
+    // The plate and its sphere go along.
+    void shift(const glm::vec3& delta) override;
 
 private:
     void hitPlayer();

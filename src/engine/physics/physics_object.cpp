@@ -23,3 +23,11 @@ void PhysicsObject::resolve(float dt)
 }
 
 void PhysicsObject::addCollision(CollisionInfo info) { collisions.push_back(std::move(info)); }
+
+void PhysicsObject::beginFrame(float) {}
+
+void PhysicsObject::shift(const glm::vec3& delta)
+{
+    position += delta;
+    translateCollider(delta);
+}

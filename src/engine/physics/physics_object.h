@@ -1,7 +1,7 @@
 // Simulated bodies: a position, a velocity, one shape and the contacts found for
-// it this frame. The collision world drives every body through predict, the
-// pair tests (addCollision) and resolve. The base class serves the arena boxes
-// and walls, which never move.
+// it this sub-step. The collision world drives every body through predict, the
+// pair tests (addCollision) and resolve, once per sub-step of the frame. The
+// base class serves the arena boxes and walls, which never move.
 #pragma once
 
 #include "engine/physics/collider.h"
@@ -22,7 +22,7 @@ public:
     glm::vec3 position{0.0f};
     glm::vec3 velocity{0.0f};
     Collider* collider = nullptr;  // not owned
-    // Contacts of this frame, in the world's pair order; empty between frames.
+    // Contacts of this sub-step, in the world's pair order; empty between them.
     std::vector<CollisionInfo> collisions;
     BodyKind kind;
     int id;
@@ -33,11 +33,17 @@ public:
     PhysicsObject(const PhysicsObject&) = delete;
     PhysicsObject& operator=(const PhysicsObject&) = delete;
 
-    // Decides where the body really goes this frame; empties `collisions`.
+    // Decides where the body really goes this sub-step; empties `collisions`.
     virtual void resolve(float dt);
-    // Moves the shape ahead to where the body wants to go this frame.
+    // Moves the shape ahead to where the body wants to go this sub-step.
     virtual void predict(float dt);
     virtual void addCollision(CollisionInfo info);
+    // Once a frame, before its sub-steps: what must not repeat with each of
+    // them (the player's mouse turn). Nothing for the other bodies.
+    virtual void beginFrame(float dt);
+    // Moves the body and what travels with it, outside its own resolve: the
+    // world pushing a sphere back out of an obstacle box.
+    virtual void shift(const glm::vec3& delta);
 
     // No virtual destructor: every body is owned and destroyed as its own
     // concrete type, never through a PhysicsObject pointer.

@@ -1,7 +1,7 @@
 // The collision world: every simulated body in a fixed order, the arena's four
 // obstacle boxes and four walls, the per-frame step (predict, pair tests,
-// resolve) and the shot test. Start-up builds it; the main loop steps it; the
-// enemy pool adds and removes enemy bodies.
+// resolve, in sub-steps) and the shot test. Start-up builds it; the main loop
+// steps it; the enemy pool adds and removes enemy bodies.
 #pragma once
 
 #include "engine/physics/collider.h"
@@ -37,7 +37,9 @@ public:
     // bodies are freed. Never called while step runs.
     void removeBody(int id);
 
-    // One frame: predict, pair tests, resolve, then last frame's shot.
+    // One frame: the mouse turn; predict, pair tests and resolve in sub-steps
+    // short enough for the fastest body (one at 60 Hz and faster); then last
+    // frame's shot, traced once.
     void step(float dt);
 
     // Owned bodies and shapes. Deques keep their addresses as they grow.
@@ -47,8 +49,17 @@ public:
     std::vector<std::unique_ptr<PhysicsObjectEnemy>> enemyBodies;
 
 private:
+    void beginFrame(float dt);
+    void subStep(float dt);
+    void gatherBodiesInPlay();
     void predictAll(float dt);
     void collidePairs();
     void resolveAll(float dt);
+    void keepClear(PhysicsObject& body, const glm::vec3& from);
     void evaluateShot();
+
+    // The bodies of the current sub-step: `objects` without the plates
+    // already wrecked this frame. Refilled in place, so it allocates only
+    // while it grows.
+    std::vector<PhysicsObject*> inPlay_;
 };

@@ -20,7 +20,7 @@ struct Player {
     float yaw = 3.14f;  // radians; 3.14 starts the view along -z
     float pitch = 0.0f;
     float mouseSensitivity = 0.001f;  // radians per pixel
-    glm::vec3 walkDelta{0.0f};        // last walk displacement; the gun sways with it
+    glm::vec3 walkDelta{0.0f};        // the last frame's walk displacement; the gun sways with it
     bool shotFired = false;           // set by the weapon, consumed by the shot test
     int score = 0;
 
@@ -44,9 +44,14 @@ public:
 
     // Walks, or slides along the box or wall that the step ran into.
     void resolve(float dt) override;
-    // Mouse look, then the walking step. `velocity` holds the frame's whole
+    // The walking step of one sub-step. `velocity` holds the sub-step's whole
     // displacement, not a speed.
     void predict(float dt) override;
+    // The mouse turn, once a frame whatever the number of sub-steps, and the
+    // frame's whole walk as `walkDelta`.
+    void beginFrame(float dt) override;
+    // The eye and the camera go along.
+    void shift(const glm::vec3& delta) override;
 
 private:
     void look();

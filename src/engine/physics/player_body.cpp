@@ -1,5 +1,6 @@
-// The player body's frame: turn with the mouse and walk (predict), then take the
-// step or slide along what it ran into (resolve).
+// The player body's frame: turn with the mouse once (beginFrame), then in each
+// sub-step walk (predict) and take the step or slide along what it ran into
+// (resolve).
 #include "engine/physics/physics_math.h"
 #include "engine/physics/player.h"
 #include "engine/render/camera.h"
@@ -36,14 +37,27 @@ void PhysicsObjectPlayer::look()
     player->camera->front = player->front;
 }
 
-void PhysicsObjectPlayer::predict(float dt)
+// Turning in every sub-step would turn a long frame's mouse movement several
+// times over. The gun sways with the frame's walk, however it is cut up.
+void PhysicsObjectPlayer::beginFrame(float dt)
 {
     look();
+    player->walkDelta = walkStep(player->speed * dt, player->front);
+}
+
+void PhysicsObjectPlayer::predict(float dt)
+{
     const glm::vec3 d = walkStep(player->speed * dt, player->front);
-    player->walkDelta = d;
     velocity = d;
     translateCollider(d);
     collider->direction = d;
+}
+
+void PhysicsObjectPlayer::shift(const glm::vec3& delta)
+{
+    position += delta;
+    player->moveBy(0.0f, delta);
+    translateCollider(delta);
 }
 
 void PhysicsObjectPlayer::resolve(float dt)
