@@ -97,6 +97,7 @@ protected:
     void frame()
     {
         recentreCursor(win, kWidth, kHeight);
+        parts.body.beginFrame(0.016f);  // the mouse look
         parts.body.predict(0.016f);
         parts.body.resolve(0.016f);
         pumpEvents(0.1);
