@@ -470,9 +470,18 @@ class Picture:
             f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", pixels) + chunk(b"IEND", b""))
 
 
+# Xlib's own error handler ends the process; a window that is not shown (yet)
+# makes XGetImage fail, and that should be the test's failure, with its story.
+_X_ERROR_HANDLER_TYPE = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+_x_error_handler = _X_ERROR_HANDLER_TYPE(lambda _display, _event: 0)
+
+
 def grab_window(window_id, width, height, display_name=None):
     """The window's pixels as the X server holds them."""
     x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+    x11.XSetErrorHandler.argtypes = [_X_ERROR_HANDLER_TYPE]
+    x11.XSetErrorHandler.restype = ctypes.c_void_p
+    x11.XSetErrorHandler(_x_error_handler)
     x11.XOpenDisplay.restype = ctypes.c_void_p
     x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
     x11.XGetImage.restype = ctypes.POINTER(_XImage)
@@ -487,7 +496,7 @@ def grab_window(window_id, width, height, display_name=None):
     image = x11.XGetImage(display, int(window_id), 0, 0, width, height, all_planes, z_pixmap)
     if not image:
         x11.XCloseDisplay(display)
-        raise RuntimeError("XGetImage failed")
+        raise RuntimeError("XGetImage failed (is the window shown, and wholly on the screen?)")
     img = image.contents
     if img.bits_per_pixel != 32:
         raise RuntimeError(f"unexpected {img.bits_per_pixel} bits per pixel")

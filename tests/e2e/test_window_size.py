@@ -76,7 +76,12 @@ class WindowSize(unittest.TestCase):
             minimised_ticks = processor_ticks(game.proc.pid) - ticks
 
             game.xdotool("windowactivate", "--sync", game.window)
-            self.wait_for_passes(game, 3)
+            # The first passes back print the frame timer's catch-up with the
+            # minimised seconds; the window manager shows the window a moment
+            # later. Look once it is shown and a second of play has passed.
+            self.assertTrue(game.wait_for_window(timeout=30), "the window did not come back")
+            time.sleep(1.0)
+            self.wait_for_passes(game, 2)
             restored = quadrants_lit(game.grab())
             code = game.hold_key_until_exit("Escape")
 
