@@ -61,6 +61,7 @@ void installInputCallbacks()
     glfwSetCursorPosCallback(window, cursorPosCallback);
     glfwSetMouseButtonCallback(window, mouseButtonCallback);
     glfwSetKeyCallback(window, keyCallback);
+    glfwSetCursorEnterCallback(window, cursorEnterCallback);
 }
 
 bool loadGlEntryPoints()

@@ -9,13 +9,22 @@ double cursorX = 1920 / 2;
 double cursorY = 1080 / 2;
 
 namespace {
-// The last play frame had no focus: the next one with it starts from the centre.
-bool lookPaused = false;
+// The next play frame with the focus starts the mouse look from the centre
+// instead of reading the pointer: after start-up, a resize, or a time without
+// the focus, where the pointer is has nothing to do with a turn.
+bool restartLook = true;
 
 void storeCentre(int width, int height)
 {
     cursorX = cursorRestX(width);
     cursorY = cursorRestY(height);
+}
+
+// Moving the pointer needs the focus; the stored position never does.
+void warpToCentre(GLFWwindow* window, int width, int height)
+{
+    if (window) glfwSetCursorPos(window, cursorRestX(width), cursorRestY(height));
+    storeCentre(width, height);
 }
 }  // namespace
 
@@ -46,6 +55,11 @@ void cursorPosCallback(GLFWwindow*, double x, double y)
     cursorY = y;
 }
 
+void cursorEnterCallback(GLFWwindow*, int entered)
+{
+    if (entered) restartLook = true;
+}
+
 bool consumeKeyPress(int key)
 {
     const bool pressed = keysPressed[key];
@@ -62,12 +76,12 @@ void recentreCursor(GLFWwindow* window, int width, int height)
     if (!window) return;
     if (glfwGetWindowAttrib(window, GLFW_FOCUSED) != GLFW_TRUE) {
         storeCentre(width, height);  // drops whatever the pointer did over the window
-        lookPaused = true;
+        restartLook = true;
         return;
     }
-    if (lookPaused) {
-        lookPaused = false;
-        centerCursor(window, width, height);
+    if (restartLook) {
+        restartLook = false;
+        warpToCentre(window, width, height);
         return;
     }
     glfwGetCursorPos(window, &cursorX, &cursorY);
@@ -76,8 +90,8 @@ void recentreCursor(GLFWwindow* window, int width, int height)
 
 void centerCursor(GLFWwindow* window, int width, int height)
 {
-    if (window) glfwSetCursorPos(window, cursorRestX(width), cursorRestY(height));
-    storeCentre(width, height);
+    warpToCentre(window, width, height);
+    restartLook = true;
 }
 
 // GLFW's disabled cursor does for the focus what a mouse look needs: while the
@@ -99,6 +113,5 @@ void resetInput(int width, int height)
     for (bool& k : keysPressed) k = false;
     for (bool& k : keysHeld) k = false;
     for (bool& b : mouseHeld) b = false;
-    lookPaused = false;
     centerCursor(nullptr, width, height);
 }

@@ -30,6 +30,9 @@ extern double cursorY;
 void keyCallback(GLFWwindow* window, int key, int scancode, int action, int mods);
 void mouseButtonCallback(GLFWwindow* window, int button, int action, int mods);
 void cursorPosCallback(GLFWwindow* window, double x, double y);
+// The pointer entering the window: its position then says where it came in,
+// not how the mouse moved, so the next play frame starts from the centre.
+void cursorEnterCallback(GLFWwindow* window, int entered);
 
 // Reads a key's press and clears it, so each press is seen by one reader once.
 bool consumeKeyPress(int key);
@@ -48,14 +51,16 @@ int cursorRestY(int height);
 // puts the stored position back at the centre once it has used it.
 // Without the focus the pointer belongs to the other windows: it is neither
 // read nor moved, and the stored position stays at the centre, so the view
-// does not turn. The first frame with the focus back starts again from the
-// centre, so the way the pointer came back does not turn the view either.
+// does not turn. The first frame with the focus back, like the first after
+// centerCursor, only puts the pointer at the centre, so neither the way the
+// pointer came back nor where it was at start-up turns the view.
 // `width` and `height` are the window's size; `window` may be null (tests):
 // then only the stored position counts.
 void recentreCursor(GLFWwindow* window, int width, int height);
 
-// Start-up: moves the pointer to the centre and stores the centre as the
-// cursor position, so the first frame turns the view by nothing.
+// Start-up and a resized window: moves the pointer to the centre (when the
+// window has the focus) and stores the centre as the cursor position, so the
+// next frame turns the view by nothing.
 void centerCursor(GLFWwindow* window, int width, int height);
 
 // Mouse look on: the pointer is hidden and kept in the window while it has the

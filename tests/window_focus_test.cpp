@@ -86,10 +86,13 @@ protected:
         glfwSetCursorPosCallback(win, cursorPosCallback);
         gameWindow = findWindow("mudfray-test");
         ASSERT_FALSE(gameWindow.empty());
-        ASSERT_TRUE(run("xdotool windowfocus --sync " + gameWindow));
-        pumpEvents(0.3);
+    }
+
+    // The game's start-up steps for the pointer, in its order.
+    void startUp()
+    {
+        centerCursor(win, kWidth, kHeight);
         captureCursor(win);
-        centerCursor(win, kWidth, kHeight);  // start-up
         pumpEvents(0.3);
     }
 
@@ -111,6 +114,9 @@ protected:
 
 TEST_F(FocusInRealWindow, UnfocusedTheViewStaysAndThePointerIsLeftAlone)
 {
+    ASSERT_TRUE(run("xdotool windowfocus --sync " + gameWindow));
+    pumpEvents(0.3);
+    startUp();
     frame();
     ASSERT_TRUE(run("xdotool mousemove_relative -- 20 0"));
     pumpEvents(0.3);
@@ -154,6 +160,28 @@ TEST_F(FocusInRealWindow, UnfocusedTheViewStaysAndThePointerIsLeftAlone)
     frame();
     EXPECT_NEAR(parts.player.yaw, yaw - 0.03f, 1e-6f);
     EXPECT_NEAR(parts.player.pitch, pitch + 0.01f, 1e-6f);
+}
+
+// GLFW reports where the pointer is when it enters the window (the window
+// opening under it, the focus coming back): that place replaces the mouse's
+// movement in the cursor position it keeps, and is no turn.
+TEST_F(FocusInRealWindow, PointerEnteringTheWindowIsNoTurn)
+{
+    ASSERT_TRUE(run("xdotool windowfocus --sync " + gameWindow));
+    pumpEvents(0.3);
+    startUp();
+    frame();
+    glfwSetCursorPos(win, 40.0, 30.0);  // what GLFW does with an enter report
+    cursorEnterCallback(win, GLFW_TRUE);
+    for (int i = 0; i < 3; ++i) {
+        frame();
+        EXPECT_EQ(parts.player.yaw, 3.14f) << "frame " << i;
+        EXPECT_EQ(parts.player.pitch, 0.0f) << "frame " << i;
+    }
+    ASSERT_TRUE(run("xdotool mousemove_relative -- 25 0"));
+    pumpEvents(0.3);
+    frame();
+    EXPECT_NEAR(parts.player.yaw, 3.14f - 0.025f, 1e-6f) << "the mouse look goes on";
 }
 
 }  // namespace

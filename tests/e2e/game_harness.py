@@ -375,6 +375,15 @@ class Game:
     def focus(self):
         self.xdotool("windowfocus", "--sync", self.window, check=False)
 
+    def focus_for_play(self):
+        """Gives the window the focus and waits for a few passes: the first
+        pass with the focus drops the mouse's movement (so taking the focus
+        back never turns the view), and a turn made at once would be lost."""
+        self.focus()
+        reports = self.frame_reports()
+        frame = min(max(reports[-3:]) / 1000.0, 1.0) if reports else 1.0
+        time.sleep(3 * frame)
+
     def hold_key_until_exit(self, key, timeout=60, attempt=10):
         """Holds a key down until the game has ended, so the press spans whole
         frames; presses again now and then in case focus was not yet there."""

@@ -36,7 +36,7 @@ class PlayFixture(unittest.TestCase):
         self.addCleanup(self.game.kill)
         self.assertIsNotNone(self.game.window, self.game.output())
         self.assertTrue(self.game.wait_for_frame_reports(2, timeout=180), self.game.output())
-        self.game.focus()
+        self.game.focus_for_play()
 
     def frame_seconds(self):
         reports = self.game.frame_reports()

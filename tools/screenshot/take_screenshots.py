@@ -35,7 +35,7 @@ def main(binary, out_dir):
         try:
             if not game.window or not game.wait_for_frame_reports(1):
                 raise RuntimeError("the game did not start:\n" + game.output())
-            game.focus()
+            game.focus_for_play()
             turn_round(game)
             h.xdotool("mousedown", 1)
             time.sleep(0.6)
