@@ -80,9 +80,7 @@ void Game::buildShaderPrograms()
 void Game::createWorld()
 {
     world_ = std::make_unique<PhysicsWorld>(&player());
-    world_->add(&parts_->body);
-    world_->addArenaBoxes();
-    world_->addArenaWalls();
+    world_->addPlayerAndArena(&parts_->body);
     enemyPool_ = std::make_unique<EnemyPool>(*world_, &player());
 }
 

@@ -1,5 +1,6 @@
 // Where a move of a sphere may end next to a box or a wall.
 #include "engine/physics/clearance.h"
+#include "small_box.h"
 
 #include <gtest/gtest.h>
 
@@ -8,17 +9,6 @@
 namespace {
 
 constexpr float kR = 1.5f;
-
-// A box 4 x 4 wide standing on the floor, 2 high: x and z from -2 to 2.
-AxisAlignedBoundingBox smallBox()
-{
-    AxisAlignedBoundingBox box;
-    box.center = glm::vec3(0.0f, 1.0f, 0.0f);
-    box.width = 4.0f;
-    box.depth = 4.0f;
-    box.updateBounds();
-    return box;
-}
 
 const PlaneCollider kWallAtX34(glm::vec3(-1.0f, 0.0f, 0.0f), 34.0f);
 

@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "small_box.h"
 
 #include <gtest/gtest.h>
 
@@ -10,17 +11,6 @@
 namespace {
 
 constexpr float kR = 1.5f;
-
-// A box 4 x 4 wide standing on the floor, 2 high: x and z from -2 to 2.
-AxisAlignedBoundingBox smallBox()
-{
-    AxisAlignedBoundingBox box;
-    box.center = glm::vec3(0.0f, 1.0f, 0.0f);
-    box.width = 4.0f;
-    box.depth = 4.0f;
-    box.updateBounds();
-    return box;
-}
 
 BoundingSphere sphereAt(glm::vec3 c, glm::vec3 direction = glm::vec3(0.0f))
 {

@@ -30,9 +30,7 @@ protected:
         camera = std::make_unique<Camera>(at.x, at.y, at.z, nullptr);
         parts = std::make_unique<PlayerParts>(camera.get());
         world = std::make_unique<PhysicsWorld>(&parts->player);
-        world->add(&parts->body);
-        world->addArenaBoxes();
-        world->addArenaWalls();
+        world->addPlayerAndArena(&parts->body);
     }
 
     Enemy& spawn(glm::vec3 at)

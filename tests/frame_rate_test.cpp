@@ -58,9 +58,7 @@ Walked walk(int fps)
     Camera camera(0.0f, 2.0f, 0.0f, nullptr);
     PlayerParts parts(&camera);
     PhysicsWorld world(&parts.player);
-    world.add(&parts.body);
-    world.addArenaBoxes();
-    world.addArenaWalls();
+    world.addPlayerAndArena(&parts.body);
     const float dt = 1.0f / float(fps);
     for (const Leg& leg : kWalk) {
         for (bool& k : keysHeld) k = false;

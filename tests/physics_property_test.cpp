@@ -48,9 +48,7 @@ protected:
         nextBodyId = 0;
         parts = std::make_unique<PlayerParts>(&camera);
         world = std::make_unique<PhysicsWorld>(&parts->player);
-        world->add(&parts->body);
-        world->addArenaBoxes();
-        world->addArenaWalls();
+        world->addPlayerAndArena(&parts->body);
         for (const glm::vec3& at : kSpawnPoints) bringIntoPlay(enemies.emplace_back(Model(), at));
     }
     void TearDown() override { resetInput(1920, 1080); }

@@ -75,9 +75,7 @@ protected:
         parts = std::make_unique<PlayerParts>(camera.get());
         parts->player.yaw = yaw;
         world = std::make_unique<PhysicsWorld>(&parts->player);
-        world->add(&parts->body);
-        world->addArenaBoxes();
-        world->addArenaWalls();
+        world->addPlayerAndArena(&parts->body);
     }
 
     Player& player() { return parts->player; }

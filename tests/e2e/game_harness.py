@@ -236,6 +236,18 @@ def launch(binary, workdir, env=None, timeout=180, attempts=3, **options):
     return game
 
 
+def start_playing(test, binary, workdir, reports=1, **options):
+    """The game launched for a unittest case `test`: killed at the case's
+    clean-up, with its window shown and `reports` frame reports printed (the
+    first ones come at once, catching up with the start-up); the case fails
+    with the game's output otherwise. `options` go to launch."""
+    game = launch(binary, workdir, **options)
+    test.addCleanup(game.kill)
+    test.assertIsNotNone(game.window, game.output())
+    test.assertTrue(game.wait_for_frame_reports(reports), game.output())
+    return game
+
+
 def window_position(window, display=None):
     out = xdotool("getwindowgeometry", window, display=display)
     for line in out.splitlines():
@@ -372,6 +384,13 @@ class Game:
         """Waits until the game has printed `count` frame-time reports (one a second of play)."""
         return self.wait_for_line(lambda _line: len(self.frame_reports()) >= count, timeout) is not None
 
+    def wait_until_caught_up(self, timeout=180):
+        """Waits for the first frame report that is not the frame timer
+        catching up with the start-up (those read 1000.000000, one a pass);
+        returns its frame time in seconds, or None."""
+        line = self.wait_for_line(lambda l: FRAME_REPORT.match(l) and l != "1000.000000 ms/frame", timeout)
+        return float(line.split()[0]) / 1000.0 if line else None
+
     def focus(self):
         self.xdotool("windowfocus", "--sync", self.window, check=False)
 
@@ -436,6 +455,12 @@ class Game:
         if self.err_lines:
             text += "\n[stderr]\n" + "\n".join(self.err_lines)
         return text
+
+
+def lit(r, g, b):
+    """Brighter than the clear colour and the darkest shadows: a pixel of the
+    arena, as opposed to the dark of nothing drawn."""
+    return r + g + b > 60
 
 
 class _XImage(ctypes.Structure):

@@ -24,16 +24,12 @@ def difference(a, b):
 class FocusLoss(unittest.TestCase):
     def test_unfocused_pointer_moves_do_not_turn_the_view(self):
         with h.WorkDir(config=h.small_config()) as work:
-            game = h.launch(BINARY, work.path)
-            self.addCleanup(game.kill)
-            self.assertIsNotNone(game.window, game.output())
-            # The first reports catch up with the start-up; the third is a
-            # second of play. All of what follows happens before the first
-            # plate, which comes from behind and reaches the player some seven
-            # seconds into the game.
-            self.assertTrue(game.wait_for_frame_reports(3), game.output())
+            # All of what follows happens before the first plate, which comes
+            # from behind and reaches the player some seven seconds into play.
+            game = h.start_playing(self, BINARY, work.path)
+            frame = game.wait_until_caught_up()
+            self.assertIsNotNone(frame, game.output())
             game.focus()
-            frame = game.frame_reports()[-1] / 1000.0
             time.sleep(3 * frame)
             before = game.grab()
 

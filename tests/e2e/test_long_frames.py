@@ -22,17 +22,11 @@ PAUSE_SECONDS = 3.0
 SPRINT_AFTER_STOP = 2.5  # seconds: enough to reach the wall from anywhere in the lane
 
 
-def lit(r, g, b):  # anything brighter than the clear colour and the darkest shadows
-    return r + g + b > 60
-
 
 class LongFrames(unittest.TestCase):
     def test_a_stop_while_sprinting_at_a_wall_ends_at_the_wall(self):
         with h.WorkDir(config=h.small_config()) as work:
-            game = h.launch(BINARY, work.path)
-            self.addCleanup(game.kill)
-            self.assertIsNotNone(game.window, game.output())
-            self.assertTrue(game.wait_for_frame_reports(2), game.output())
+            game = h.start_playing(self, BINARY, work.path, reports=2)
             # Without the HUD, what is lit is the scene and the gun.
             game.hold_key("h", 0.5)
 
@@ -54,7 +48,7 @@ class LongFrames(unittest.TestCase):
             code = game.hold_key_until_exit("Escape")
 
         upper_half = view.width * (view.height // 2)
-        lit_above = view.count(lit, bottom=view.height // 2)
+        lit_above = view.count(h.lit, bottom=view.height // 2)
         self.assertGreater(lit_above, upper_half // 2,
                            f"the view looks out of the arena after the stop ({lit_above} of {upper_half} "
                            "pixels lit in the upper half)")

@@ -18,21 +18,15 @@ PAUSE_SECONDS = 3.0
 CATCH_UP_REPORT = "1000.000000 ms/frame"
 
 
-def lit(r, g, b):  # anything brighter than the clear colour and the darkest shadows
-    return r + g + b > 60
-
 
 class PausedProcess(unittest.TestCase):
     def test_resumes_after_a_three_second_stop(self):
         with h.WorkDir(config=h.small_config()) as work:
-            game = h.launch(BINARY, work.path)
-            self.addCleanup(game.kill)
-            self.assertIsNotNone(game.window, game.output())
-            self.assertTrue(game.wait_for_frame_reports(2), game.output())
+            game = h.start_playing(self, BINARY, work.path, reports=2)
             # Without the HUD, what is lit is the scene alone.
             game.hold_key("h", 0.5)
             self.assertTrue(game.wait_for_frame_reports(len(game.frame_reports()) + 1), game.output())
-            before = game.grab().count(lit)
+            before = game.grab().count(h.lit)
 
             os.kill(game.proc.pid, signal.SIGSTOP)
             time.sleep(PAUSE_SECONDS)
@@ -40,7 +34,7 @@ class PausedProcess(unittest.TestCase):
             os.kill(game.proc.pid, signal.SIGCONT)
 
             self.assertTrue(game.wait_for_frame_reports(reports_before + 4), game.output())
-            after = game.grab().count(lit)
+            after = game.grab().count(h.lit)
             catch_up = [line for line in game.lines if line.endswith(" ms/frame")][reports_before:reports_before + 3]
             code = game.hold_key_until_exit("Escape")
 

@@ -16,10 +16,7 @@ BINARY = sys.argv.pop(1) if len(sys.argv) > 1 else "build/mudfray"
 class QuickTap(unittest.TestCase):
     def test_escape_tapped_within_one_poll_ends_the_game(self):
         with h.WorkDir(config=h.small_config()) as work:
-            game = h.launch(BINARY, work.path)
-            self.addCleanup(game.kill)
-            self.assertIsNotNone(game.window, game.output())
-            self.assertTrue(game.wait_for_frame_reports(1), game.output())
+            game = h.start_playing(self, BINARY, work.path)
             game.focus()
             os.kill(game.proc.pid, signal.SIGSTOP)
             try:

@@ -18,10 +18,7 @@ SIGNALS = (signal.SIGINT, signal.SIGTERM, signal.SIGHUP)
 class QuitSignals(unittest.TestCase):
     def end_with(self, sig, sound):
         with h.WorkDir(config=h.small_config(sound=sound)) as work:
-            game = h.launch(BINARY, work.path, env={"SDL_AUDIODRIVER": "dummy"})
-            self.addCleanup(game.kill)
-            self.assertIsNotNone(game.window, game.output())
-            self.assertTrue(game.wait_for_frame_reports(1), game.output())
+            game = h.start_playing(self, BINARY, work.path, env={"SDL_AUDIODRIVER": "dummy"})
             game.proc.send_signal(sig)
             code = game.wait_exit(timeout=60)
         self.assertEqual(code, 128 + sig, game.output())

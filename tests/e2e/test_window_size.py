@@ -14,17 +14,14 @@ import game_harness as h
 BINARY = sys.argv.pop(1) if len(sys.argv) > 1 else "build/mudfray"
 
 
-def lit(r, g, b):  # brighter than the clear colour and the darkest shadows
-    return r + g + b > 60
-
 
 def quadrants_lit(picture):
     """The share of lit pixels in each quarter of the picture."""
-    w, h = picture.width, picture.height
+    half_w, half_h = picture.width // 2, picture.height // 2
     shares = []
-    for left, top in ((0, 0), (w // 2, 0), (0, h // 2), (w // 2, h // 2)):
-        count = picture.count(lit, left, top, left + w // 2, top + h // 2)
-        shares.append(count / ((w // 2) * (h // 2)))
+    for left, top in ((0, 0), (half_w, 0), (0, half_h), (half_w, half_h)):
+        count = picture.count(h.lit, left, top, left + half_w, top + half_h)
+        shares.append(count / (half_w * half_h))
     return shares
 
 
@@ -40,10 +37,7 @@ class WindowSize(unittest.TestCase):
 
     def test_resized_window_is_filled(self):
         with h.WorkDir(config=h.small_config(width=640, height=360)) as work:
-            game = h.launch(BINARY, work.path)
-            self.addCleanup(game.kill)
-            self.assertIsNotNone(game.window, game.output())
-            self.wait_for_passes(game, 3)
+            game = h.start_playing(self, BINARY, work.path, reports=3)
             for size in ((1280, 720), (800, 600), (480, 360)):
                 game.xdotool("windowsize", "--sync", game.window, *size)
                 self.wait_for_passes(game)
@@ -63,10 +57,7 @@ class WindowSize(unittest.TestCase):
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             self.addCleanup(manager.wait)
             self.addCleanup(manager.terminate)
-            game = h.launch(BINARY, work.path, display=display.name)
-            self.addCleanup(game.kill)
-            self.assertIsNotNone(game.window, game.output())
-            self.wait_for_passes(game, 3)
+            game = h.start_playing(self, BINARY, work.path, reports=3, display=display.name)
 
             game.xdotool("windowminimize", "--sync", game.window)
             time.sleep(1.0)  # the pass under way when it went finishes

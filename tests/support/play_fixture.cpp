@@ -14,9 +14,7 @@ void PlayFixture::SetUp()
     camera = std::make_unique<Camera>(0.0f, 2.0f, 0.0f, nullptr);
     parts = std::make_unique<PlayerParts>(camera.get());
     world = std::make_unique<PhysicsWorld>(&parts->player);
-    world->add(&parts->body);
-    world->addArenaBoxes();
-    world->addArenaWalls();
+    world->addPlayerAndArena(&parts->body);
 }
 
 void PlayFixture::placePlayer(const glm::vec3& at, float yaw)

@@ -64,9 +64,7 @@ void EnemyPoolFrame(benchmark::State& state)
     Camera camera(0.0f, 2.0f, 0.0f, nullptr);
     PlayerParts parts(&camera);
     PhysicsWorld world(&parts.player);
-    world.add(&parts.body);
-    world.addArenaBoxes();
-    world.addArenaWalls();
+    world.addPlayerAndArena(&parts.body);
     EnemyPool pool(world, &parts.player, false);
     // Every frame is a spawn frame, and no ramp prints in the middle.
     auto spawnNow = [&pool] {
@@ -107,9 +105,7 @@ void PhysicsStep(benchmark::State& state)
     Camera camera(0.0f, 2.0f, 0.0f, nullptr);
     PlayerParts parts(&camera);
     PhysicsWorld world(&parts.player);
-    world.add(&parts.body);
-    world.addArenaBoxes();
-    world.addArenaWalls();
+    world.addPlayerAndArena(&parts.body);
     const std::vector<glm::vec3> spots = edgeSpots();
     std::deque<Enemy> plates;
     for (const glm::vec3& at : spots) world.addEnemyBody(plates.emplace_back(Model(), at));

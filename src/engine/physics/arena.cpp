@@ -42,3 +42,10 @@ void PhysicsWorld::addArenaWalls()
         add(&arenaBodies.emplace_back(&wall, kArenaWallBody, -normal * kWallDistance));
     }
 }
+
+void PhysicsWorld::addPlayerAndArena(PhysicsObject* playerBody)
+{
+    add(playerBody);
+    addArenaBoxes();
+    addArenaWalls();
+}

@@ -29,6 +29,9 @@ public:
     void add(PhysicsObject* body) { objects.push_back(body); }
     void addArenaBoxes();
     void addArenaWalls();
+    // Start-up's bodies in their order: the player body (kept alive by the
+    // caller), then the arena's boxes and walls.
+    void addPlayerAndArena(PhysicsObject* playerBody);
 
     // Creates the body of an enemy coming into play (at its sphere's centre),
     // records its id in the enemy and appends it. The world owns the body.
