@@ -62,6 +62,8 @@ void installInputCallbacks()
     glfwSetMouseButtonCallback(window, mouseButtonCallback);
     glfwSetKeyCallback(window, keyCallback);
     glfwSetCursorEnterCallback(window, cursorEnterCallback);
+    followWindowFocus(window);
+    followWindowReports(window);
 }
 
 bool loadGlEntryPoints()
@@ -118,7 +120,7 @@ void handleQuitRequests()
     if (consumeKeyPress(kKeyEscape) || quitSignal() != 0) glfwSetWindowShouldClose(window, GLFW_TRUE);
 }
 
-void runMainLoop(Game& game, WindowSize laidOutFor)
+void runMainLoop(Game& game)
 {
     bool firstPass = true;
     double lastFrameTime = 0.0;
@@ -133,17 +135,13 @@ void runMainLoop(Game& game, WindowSize laidOutFor)
 
         // A minimised game stands still: nothing can be drawn or seen, and
         // the time it spends minimised is no frame time for anything.
-        const WindowSize size = readWindowSize(window);
-        if (!drawable(size)) {
+        if (!drawable(reportedWindow)) {
             handleQuitRequests();
             glfwWaitEventsTimeout(kMinimisedWait);
             lastFrameTime = frameClockNow();
             continue;
         }
-        if (needsRelayout(size, laidOutFor)) {
-            game.followWindow(size);
-            laidOutFor = size;
-        }
+        if (needsRelayout(reportedWindow)) game.followWindow(reportedWindow);
 
         clearWindow();
         handleQuitRequests();  // the pass still runs to its end
@@ -171,7 +169,7 @@ int runGame()
     {
         Game game(settings);
         installQuitSignals();
-        runMainLoop(game, configuredWindowSize(settings.width, settings.height));
+        runMainLoop(game);
         std::cout << "Dere" << std::endl;
     }
     return quitSignal() != 0 ? quitStatus(quitSignal()) : 0;

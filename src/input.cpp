@@ -7,6 +7,7 @@ bool keysHeld[kKeyCount] = {};
 bool mouseHeld[kMouseButtonCount] = {};
 double cursorX = 1920 / 2;
 double cursorY = 1080 / 2;
+bool windowFocused = false;
 
 namespace {
 // The next play frame with the focus starts the mouse look from the centre
@@ -55,6 +56,14 @@ void cursorPosCallback(GLFWwindow*, double x, double y)
     cursorY = y;
 }
 
+void windowFocusCallback(GLFWwindow*, int focused) { windowFocused = focused == GLFW_TRUE; }
+
+void followWindowFocus(GLFWwindow* window)
+{
+    windowFocused = glfwGetWindowAttrib(window, GLFW_FOCUSED) == GLFW_TRUE;
+    glfwSetWindowFocusCallback(window, windowFocusCallback);
+}
+
 void cursorEnterCallback(GLFWwindow*, int entered)
 {
     if (entered) restartLook = true;
@@ -74,7 +83,7 @@ int cursorRestY(int height) { return height / 2; }
 void recentreCursor(GLFWwindow* window, int width, int height)
 {
     if (!window) return;
-    if (glfwGetWindowAttrib(window, GLFW_FOCUSED) != GLFW_TRUE) {
+    if (!windowFocused) {
         storeCentre(width, height);  // drops whatever the pointer did over the window
         restartLook = true;
         return;

@@ -30,6 +30,12 @@ extern double cursorY;
 void keyCallback(GLFWwindow* window, int key, int scancode, int action, int mods);
 void mouseButtonCallback(GLFWwindow* window, int button, int action, int mods);
 void cursorPosCallback(GLFWwindow* window, double x, double y);
+// Whether the game window has the keyboard focus, as the window system last
+// reported it (windowFocusCallback).
+extern bool windowFocused;
+void windowFocusCallback(GLFWwindow* window, int focused);
+// Start-up: reads the focus once, then follows it through the callback.
+void followWindowFocus(GLFWwindow* window);
 // The pointer entering the window: its position then says where it came in,
 // not how the mouse moved, so the next play frame starts from the centre.
 void cursorEnterCallback(GLFWwindow* window, int entered);

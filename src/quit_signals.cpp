@@ -26,5 +26,3 @@ void installQuitSignals()
 int quitSignal() { return receivedSignal; }
 
 int quitStatus(int signal) { return 128 + signal; }
-
-void resetQuitSignal() { receivedSignal = 0; }

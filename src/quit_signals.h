@@ -15,6 +15,3 @@ int quitSignal();
 // The exit status of a game ended by `signal`: 128 + its number, as a shell
 // reports a program stopped by that signal.
 int quitStatus(int signal);
-
-// Forgets a received signal (tests).
-void resetQuitSignal();

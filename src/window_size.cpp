@@ -1,24 +1,35 @@
 #include "window_size.h"
 
+#include "screen.h"
+
 #include <GLFW/glfw3.h>
 
-WindowSize readWindowSize(GLFWwindow* window)
+WindowSize reportedWindow;
+
+void followWindowReports(GLFWwindow* window)
 {
-    WindowSize size;
-    glfwGetFramebufferSize(window, &size.framebufferWidth, &size.framebufferHeight);
-    glfwGetWindowSize(window, &size.width, &size.height);
-    // X11 keeps a minimised window's size; other systems report 0 x 0.
-    size.minimised = glfwGetWindowAttrib(window, GLFW_ICONIFIED) == GLFW_TRUE;
-    return size;
+    glfwGetFramebufferSize(window, &reportedWindow.framebufferWidth, &reportedWindow.framebufferHeight);
+    glfwGetWindowSize(window, &reportedWindow.width, &reportedWindow.height);
+    reportedWindow.minimised = glfwGetWindowAttrib(window, GLFW_ICONIFIED) == GLFW_TRUE;
+    glfwSetFramebufferSizeCallback(window, framebufferSizeCallback);
+    glfwSetWindowSizeCallback(window, windowSizeCallback);
+    glfwSetWindowIconifyCallback(window, windowIconifyCallback);
 }
 
-WindowSize configuredWindowSize(int width, int height)
+void framebufferSizeCallback(GLFWwindow*, int width, int height)
 {
-    WindowSize size;
-    size.framebufferWidth = size.width = width;
-    size.framebufferHeight = size.height = height;
-    return size;
+    reportedWindow.framebufferWidth = width;
+    reportedWindow.framebufferHeight = height;
 }
+
+void windowSizeCallback(GLFWwindow*, int width, int height)
+{
+    reportedWindow.width = width;
+    reportedWindow.height = height;
+}
+
+// X11 keeps a minimised window's size; other systems report 0 x 0 as well.
+void windowIconifyCallback(GLFWwindow*, int iconified) { reportedWindow.minimised = iconified == GLFW_TRUE; }
 
 bool drawable(const WindowSize& size)
 {
@@ -26,9 +37,9 @@ bool drawable(const WindowSize& size)
            size.height > 0;
 }
 
-bool needsRelayout(const WindowSize& now, const WindowSize& current)
+bool needsRelayout(const WindowSize& now)
 {
     if (!drawable(now)) return false;
-    return now.framebufferWidth != current.framebufferWidth || now.framebufferHeight != current.framebufferHeight ||
-           now.width != current.width || now.height != current.height;
+    return float(now.framebufferWidth) != screenWidth || float(now.framebufferHeight) != screenHeight ||
+           now.width != windowWidth || now.height != windowHeight;
 }

@@ -1,6 +1,6 @@
-// The window's size as the window system has it at the start of a pass, and
-// what the main loop makes of it: a new size to follow, or a minimised window
-// that nothing can be drawn into.
+// The window's size and whether it is minimised, as the window system last
+// reported them, and what the main loop makes of them: a new size to follow,
+// or a minimised window that nothing can be drawn into.
 #pragma once
 
 struct GLFWwindow;
@@ -13,16 +13,21 @@ struct WindowSize {
     bool minimised = false;
 };
 
-// Asks the window system; `window` must be the game window.
-WindowSize readWindowSize(GLFWwindow* window);
+// Kept up to date by the callbacks below, which run inside the event poll, so
+// a pass asks the window system nothing.
+extern WindowSize reportedWindow;
 
-// The configured size of a new window, as start-up lays everything out for it.
-WindowSize configuredWindowSize(int width, int height);
+// Start-up: reads the window's state once, then installs the callbacks.
+void followWindowReports(GLFWwindow* window);
+void framebufferSizeCallback(GLFWwindow* window, int width, int height);
+void windowSizeCallback(GLFWwindow* window, int width, int height);
+void windowIconifyCallback(GLFWwindow* window, int iconified);
 
 // A minimised window, or one whose framebuffer is empty, gets no play pass:
 // there is nowhere to draw, and the player cannot see the game.
 bool drawable(const WindowSize& size);
 
-// The game must follow `now`: it can be drawn into and differs from `current`,
-// the size the game is laid out for. An empty size is never followed.
-bool needsRelayout(const WindowSize& now, const WindowSize& current);
+// The game must follow `now`: it can be drawn into and differs from the size
+// the game is laid out for (screenWidth, screenHeight, windowWidth and
+// windowHeight). An empty size is never followed.
+bool needsRelayout(const WindowSize& now);

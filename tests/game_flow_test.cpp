@@ -131,7 +131,7 @@ GLint textureWidth(GLuint texture, GLenum query = GL_TEXTURE_WIDTH)
 TEST_F(GameFlowTest, FollowsANewWindowSize)
 {
     pass(0.016f);
-    game->followWindow(configuredWindowSize(400, 300));
+    game->followWindow(WindowSize{400, 300, 400, 300, false});
     EXPECT_EQ(screenWidth, 400.0f);
     EXPECT_EQ(screenHeight, 300.0f);
     EXPECT_EQ(windowWidth, 400);

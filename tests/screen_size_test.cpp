@@ -1,6 +1,7 @@
 // What the main loop makes of the window's size: which sizes are drawn, which
 // are followed, and the camera's proportions for them.
 #include "engine/render/camera.h"
+#include "screen.h"
 #include "window_size.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -8,16 +9,14 @@
 
 namespace {
 
-WindowSize sized(int w, int h, bool minimised = false)
-{
-    WindowSize size = configuredWindowSize(w, h);
-    size.minimised = minimised;
-    return size;
-}
+WindowSize sized(int w, int h, bool minimised = false) { return WindowSize{w, h, w, h, minimised}; }
 
 TEST(WindowSizeRules, OnlyAWindowWithPixelsToShowIsDrawnOrFollowed)
 {
-    const WindowSize laidOut = sized(640, 360);
+    screenWidth = 640.0f;  // the size the game is laid out for
+    screenHeight = 360.0f;
+    windowWidth = 640;
+    windowHeight = 360;
     struct Case {
         const char* what;
         WindowSize now;
@@ -38,12 +37,12 @@ TEST(WindowSizeRules, OnlyAWindowWithPixelsToShowIsDrawnOrFollowed)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(drawable(c.now), c.drawn) << c.what;
-        EXPECT_EQ(needsRelayout(c.now, laidOut), c.followed) << c.what;
+        EXPECT_EQ(needsRelayout(c.now), c.followed) << c.what;
     }
     WindowSize scaled = sized(640, 360);  // a desktop that scales windows by 2
     scaled.framebufferWidth = 1280;
     scaled.framebufferHeight = 720;
-    EXPECT_TRUE(needsRelayout(scaled, laidOut));
+    EXPECT_TRUE(needsRelayout(scaled));
 }
 
 TEST(CameraProportions, FollowTheWindowAndAre16By9AsDesigned)

@@ -25,6 +25,7 @@ TEST(CursorInRealWindow, EachMovementTurnsTheViewOnceAndThenTheViewStays)
     windowHeight = height;
     GLFWwindow* win = ensureGlContext(true, width, height);
     glfwSetCursorPosCallback(win, cursorPosCallback);
+    followWindowFocus(win);
     captureCursor(win);
     pumpEvents(0.5);
     int x = 0, y = 0;

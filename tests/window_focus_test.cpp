@@ -84,6 +84,7 @@ protected:
         windowHeight = kHeight;
         win = ensureGlContext(true, kWidth, kHeight);
         glfwSetCursorPosCallback(win, cursorPosCallback);
+        followWindowFocus(win);
         gameWindow = findWindow("mudfray-test");
         ASSERT_FALSE(gameWindow.empty());
     }
