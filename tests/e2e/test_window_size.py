@@ -37,7 +37,10 @@ class WindowSize(unittest.TestCase):
 
     def test_resized_window_is_filled(self):
         with h.WorkDir(config=h.small_config(width=640, height=360)) as work:
-            game = h.start_playing(self, BINARY, work.path, reports=3)
+            game = h.start_playing(self, BINARY, work.path)
+            # Two reports after a resize must be two seconds of play, not two
+            # passes of the frame timer catching up with a slow start-up.
+            self.assertIsNotNone(game.wait_until_caught_up(), game.output())
             for size in ((1280, 720), (800, 600), (480, 360)):
                 game.xdotool("windowsize", "--sync", game.window, *size)
                 self.wait_for_passes(game)
