@@ -22,6 +22,13 @@ def files_below(folder):
 
 
 def main():
+    # Without its source the generator keeps the committed font, which would
+    # read here as a generated file gone missing.
+    sys.path.insert(0, os.path.join(ROOT, "tools", "assets"))
+    from assetgen.font import FONT_SOURCE
+    if not os.path.exists(FONT_SOURCE):
+        print(f"{FONT_SOURCE} is missing: install fonts-dejavu-core (scripts/install-deps --test does)")
+        return 1
     with tempfile.TemporaryDirectory(prefix="mudfray-assets-") as scratch:
         out, data = os.path.join(scratch, "Assets"), os.path.join(scratch, "data")
         start = time.monotonic()
