@@ -18,9 +18,11 @@ protected:
         return int(std::count_if(pickups.pickups.begin(), pickups.pickups.end(),
                                  [](const auto& p) { return p->active; }));
     }
-    AmmoPickup& theOneOut()
+    // The pickup that is out, or null when none is.
+    AmmoPickup* theOneOut()
     {
-        return **std::find_if(pickups.pickups.begin(), pickups.pickups.end(), [](const auto& p) { return p->active; });
+        const auto out = std::find_if(pickups.pickups.begin(), pickups.pickups.end(), [](const auto& p) { return p->active; });
+        return out == pickups.pickups.end() ? nullptr : out->get();
     }
     std::string collectAt(const glm::vec3& eye)
     {
@@ -49,7 +51,9 @@ TEST_F(AmmoPickupsTest, TheFirstPickupComesOutAfterMoreThanFiveSecondsAndOnlyOne
 TEST_F(AmmoPickupsTest, CollectionReachIsThreeUnitsFromTheEyeAboveTheCorner)
 {
     pickups.collectAndRespawn(5.1f, player(), weapon);
-    AmmoPickup& p = theOneOut();
+    AmmoPickup* out = theOneOut();
+    ASSERT_NE(out, nullptr) << "no pickup came out";
+    AmmoPickup& p = *out;
     const glm::vec3 corner = p.position;
     const glm::vec3 away = glm::normalize(glm::vec3(-corner.x, 0.0f, -corner.z));
     // The eye is one unit above the pickup: horizontally sqrt(8) is the edge.
@@ -66,7 +70,9 @@ TEST_F(AmmoPickupsTest, AmmunitionTopsOutAt160AndAFullCollectionStillCounts)
 {
     for (int start : {155, 160}) {
         pickups.collectAndRespawn(5.1f, player(), weapon);
-        AmmoPickup& p = theOneOut();
+        AmmoPickup* out = theOneOut();
+        ASSERT_NE(out, nullptr) << "no pickup came out";
+        AmmoPickup& p = *out;
         weapon.ammo = start;
         sounds.clear();
         EXPECT_EQ(collectAt(glm::vec3(p.position.x, 2.0f, p.position.z)), "160\n");
@@ -80,7 +86,9 @@ TEST_F(AmmoPickupsTest, AmmunitionTopsOutAt160AndAFullCollectionStillCounts)
 TEST_F(AmmoPickupsTest, APickupOutFloatsBetweenOneAndOneAndAHalfAndTurns)
 {
     pickups.collectAndRespawn(5.1f, player(), weapon);
-    AmmoPickup& p = theOneOut();
+    AmmoPickup* out = theOneOut();
+    ASSERT_NE(out, nullptr) << "no pickup came out";
+    AmmoPickup& p = *out;
     float lowest = 10.0f, highest = 0.0f;
     for (int i = 0; i < 700; ++i) {  // 7 s, more than one period of 2 pi
         pickups.animate(0.01f);

@@ -37,10 +37,15 @@ protected:
 
 TEST_F(ParticleDraw, NoLiveParticlesDrawNothingAndRestoreAlphaBlending)
 {
+    // A grey clear, so that a stray quad shows whether it adds light or darkens.
+    glClearColor(0.25f, 0.5f, 0.75f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const std::vector<unsigned char> cleared = read();
     ParticleSystem system(shader, 50, true);
     system.update(0.016f);
     system.draw(camera);
-    for (unsigned char c : read()) ASSERT_TRUE(c == 0 || c == 255);
+    const std::vector<unsigned char> drawn = read();
+    for (size_t i = 0; i < drawn.size(); ++i) ASSERT_EQ(int(drawn[i]), int(cleared[i])) << "byte " << i;
     GLint src = 0, dst = 0, vao = 0;
     glGetIntegerv(GL_BLEND_SRC_RGB, &src);
     glGetIntegerv(GL_BLEND_DST_RGB, &dst);
