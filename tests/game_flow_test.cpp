@@ -17,6 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -50,7 +53,9 @@ TEST(EndScreenLayout, AScoreLineWiderThanTheWindowKeepsItsStartInView)
 
 class GameFlowTest : public ::testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { start(); }
+
+    void start()
     {
         ensureGlContext();
         settings.width = 320;
@@ -85,37 +90,178 @@ protected:
     std::string startUpOutput;
 };
 
-TEST_F(GameFlowTest, StartUpPrintsTheSoundFolderAndStartsTheMusic)
+TEST_F(GameFlowTest, StartUpGivesThreeLives)
 {
-    EXPECT_EQ(startUpOutput, "src/Assets/Sounds/FX/\n");
-    EXPECT_EQ(sounds.log(), (std::vector<std::string>{"loop:src/Assets/Sounds/FX/SpielLoop.wav",
-                                                      "once:src/Assets/Sounds/FX/Yooo.wav"}));
     EXPECT_EQ(game->player().lives, 3);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
-TEST_F(GameFlowTest, PlayRunsUntilTheLastLifeThenTheEndScreenStaysWithItsMusicOnce)
+TEST_F(GameFlowTest, ThePlayStepDrawsIntoTheWindow)
 {
     for (int i = 0; i < 5; ++i) pass(0.1f);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     GLint framebuffer = -1;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
     EXPECT_EQ(framebuffer, 0) << "the composite ends in the window";
+}
 
-    game->player().lives = -1;  // two plates in one step can take it below zero
+// The window's pixels as the pass left them, bottom row first, RGBA.
+std::vector<unsigned char> windowPixels()
+{
+    std::vector<unsigned char> pixels(320 * 180 * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, 320, 180, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+std::vector<unsigned char> clearColour()
+{
+    GLfloat c[4] = {};
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, c);
+    std::vector<unsigned char> bytes;
+    for (GLfloat v : c) bytes.push_back(static_cast<unsigned char>(std::lround(v * 255.0f)));
+    return bytes;
+}
+
+struct LivesCase {
+    int lives;
+    bool endScreen;
+};
+
+void PrintTo(const LivesCase& c, std::ostream* os) { *os << "lives " << c.lives; }
+
+class LivesAtAPass : public GameFlowTest, public ::testing::WithParamInterface<LivesCase> {};
+
+// The play step needs at least one life; at 0 and below (two plates in one
+// step can take it below zero) the end screen comes and stays: its music
+// once, nothing moving, no output, and only its two lines in the window.
+TEST_P(LivesAtAPass, PlayNeedsALifeAndTheEndScreenShowsOnlyTheScoreAndThePrompt)
+{
+    pass(0.1f);
+    game->player().lives = GetParam().lives;
+    game->player().score = 1230;
     sounds.clear();
     const glm::vec3 eye = game->player().position;
     keysHeld[kKeyW] = true;
-    std::string endOutput;
-    for (int i = 0; i < 20; ++i) endOutput += pass(0.25f);  // five seconds: no frame reports, no ramps
+    std::string output;
+    for (int i = 0; i < 4; ++i) output += pass(0.25f);
     keysHeld[kKeyW] = false;
 
-    EXPECT_EQ(endOutput, "");
+    if (!GetParam().endScreen) {
+        EXPECT_NE(game->player().position, eye) << "the player walks while a life is left";
+        const std::vector<std::string> log = sounds.log();
+        EXPECT_EQ(std::count(log.begin(), log.end(), "stop"), 0);
+        return;
+    }
+    EXPECT_EQ(output, "");
     EXPECT_EQ(sounds.log(), (std::vector<std::string>{"stop", "loop:src/Assets/Sounds/FX/EndLoop.wav",
                                                       "once:src/Assets/Sounds/FX/Applause.wav"}));
     EXPECT_EQ(game->player().position, eye) << "nothing moves on the end screen";
+
+    const auto lines = endScreenTexts(endScreenScoreLine(1230));
+    EXPECT_EQ(lines[0].text, "Your Score: 1230");
+    EXPECT_EQ(lines[1].text, "Press Esc to Exit.");
+    const std::vector<unsigned char> pixels = windowPixels(), clear = clearColour();
+    int inkInLine[2] = {0, 0};
+    for (int y = 0; y < 180; ++y)
+        for (int x = 0; x < 320; ++x) {
+            const unsigned char* px = &pixels[(y * 320 + x) * 4];
+            if (std::equal(px, px + 3, clear.begin())) continue;
+            bool inALine = false;
+            for (int i = 0; i < 2; ++i) {
+                const InkBox box = inkBox(glyphs, lines[i].text, lines[i].x, lines[i].y, lines[i].scale);
+                // A pixel is inked when any part of it is covered.
+                if (x + 1 > box.min.x && x < box.max.x && y + 1 > box.min.y && y < box.max.y) {
+                    ++inkInLine[i];
+                    inALine = true;
+                }
+            }
+            EXPECT_TRUE(inALine) << "ink at (" << x << ", " << y << ") outside both lines";
+            if (!inALine) return;
+        }
+    EXPECT_GT(inkInLine[0], 50) << "the score line";
+    EXPECT_GT(inkInLine[1], 50) << "the prompt";
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
+
+INSTANTIATE_TEST_SUITE_P(LastLifeBoundary, LivesAtAPass,
+                         ::testing::Values(LivesCase{1, false}, LivesCase{0, true}, LivesCase{-1, true}),
+                         [](const auto& info) {
+                             return info.param.lives < 0 ? std::string("Minus1") : "Lives" + std::to_string(info.param.lives);
+                         });
+
+GLint programInt(const Shader& shader, const char* uniform)
+{
+    GLint value = -1;
+    glGetUniformiv(shader.programId, glGetUniformLocation(shader.programId, uniform), &value);
+    return value;
+}
+
+class PackInPlay : public GameFlowTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        settings.sweetFX = std::string(GetParam()) == "SweetFX";
+        start();
+    }
+    std::string pack(const std::string& file) const { return "src/Assets/Sounds/" + std::string(GetParam()) + "/" + file; }
+    // What the music does: plates hitting and bursting add their own effects.
+    std::vector<std::string> music() const
+    {
+        std::vector<std::string> log;
+        for (const std::string& entry : sounds.log())
+            if (entry == "stop" || entry.rfind("loop:", 0) == 0 || entry.find("Yooo") != std::string::npos ||
+                entry.find("Applause") != std::string::npos)
+                log.push_back(entry);
+        return log;
+    }
+};
+
+// Through the game's own step: the chosen pack's music from start-up to the
+// end screen, and 500 points switching the power-up's scene look, music,
+// speed and trigger on for 15 seconds and off again. A pickup is out and
+// drawn all the while; its glow never outlasts its own draw.
+TEST_P(PackInPlay, MusicPowerUpAndGlowThroughAWholeGame)
+{
+    EXPECT_EQ(startUpOutput, pack("") + "\n");
+    EXPECT_EQ(sounds.log(), (std::vector<std::string>{"loop:" + pack("SpielLoop.wav"), "once:" + pack("Yooo.wav")}));
+    game->player().lives = 1000;  // the plates flying in must not end the game first
+    for (int i = 0; i < 11; ++i) pass(0.5f);  // past the first pickup's five seconds
+    const auto& out = game->pickups().pickups;
+    EXPECT_TRUE(std::any_of(out.begin(), out.end(), [](const auto& p) { return p->active; }));
+    EXPECT_EQ(programInt(game->gameShader(), "buff"), 0);
+
+    game->player().score = 500;
+    sounds.clear();
+    pass(0.5f);
+    EXPECT_EQ(music(), (std::vector<std::string>{"stop", "once:" + pack("Yooo.wav"),
+                                                      "loop:" + pack("SpielLoop Buff.wav")}));
+    EXPECT_EQ(programInt(game->gameShader(), "buff"), 1);
+    EXPECT_EQ(game->player().speed, 8.0f);
+    EXPECT_EQ(game->weapon().cooldown, 0.1f);
+    EXPECT_TRUE(game->weapon().unlimitedAmmo);
+    EXPECT_EQ(programInt(game->gameShader(), "glow"), 0);
+
+    sounds.clear();
+    for (int i = 0; i < 31; ++i) pass(0.5f);  // the 15 seconds run out, then the frame after
+    EXPECT_EQ(music(), (std::vector<std::string>{"stop", "loop:" + pack("SpielLoop.wav")}));
+    EXPECT_EQ(programInt(game->gameShader(), "buff"), 0);
+    EXPECT_EQ(game->player().speed, 6.0f);
+    EXPECT_EQ(game->weapon().cooldown, 0.5f);
+    EXPECT_FALSE(game->weapon().unlimitedAmmo);
+    EXPECT_EQ(programInt(game->gameShader(), "glow"), 0);
+
+    game->player().lives = 0;
+    sounds.clear();
+    pass(0.5f);
+    EXPECT_EQ(music(), (std::vector<std::string>{"stop", "loop:" + pack("EndLoop.wav"), "once:" + pack("Applause.wav")}));
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPacks, PackInPlay, ::testing::Values("FX", "SweetFX"),
+                         [](const auto& info) { return std::string(info.param); });
 
 GLint textureWidth(GLuint texture, GLenum query = GL_TEXTURE_WIDTH)
 {
