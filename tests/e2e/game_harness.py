@@ -373,6 +373,15 @@ class Game:
             time.sleep(0.01)
         return False
 
+    def wait_passes(self, count, timeout=60):
+        """Waits until the play step has run `count` more times, each seen as
+        the pointer put back after a one-pixel nudge (alternately right and
+        left, so the view ends where it was). True then."""
+        for i in range(count):
+            if not self.turn(1 if i % 2 == 0 else -1, timeout=timeout):
+                return False
+        return True
+
     def grab(self):
         width, height = self.geometry()
         return grab_window(self.window, width, height, self.display)
@@ -395,13 +404,18 @@ class Game:
         self.xdotool("windowfocus", "--sync", self.window, check=False)
 
     def focus_for_play(self):
-        """Gives the window the focus and waits for a few passes: the first
-        pass with the focus drops the mouse's movement (so taking the focus
-        back never turns the view), and a turn made at once would be lost."""
+        """Gives the window the focus once play has begun, and waits for two
+        play passes after it: the first pass with the focus drops the mouse's
+        movement (so taking the focus back never turns the view), and a turn
+        made before it would be lost. Each pass is seen as the pointer put
+        back after a one-pixel nudge; the view may end a milliradian off.
+        True once done."""
+        # The first pass's report: before it, a nudge can be put back by the
+        # first pass's own centring, with the focus not yet taken.
+        if not self.wait_for_frame_reports(1):
+            return False
         self.focus()
-        reports = self.frame_reports()
-        frame = min(max(reports[-3:]) / 1000.0, 1.0) if reports else 1.0
-        time.sleep(3 * frame)
+        return self.wait_passes(2)
 
     def hold_key_until_exit(self, key, timeout=60, attempt=10):
         """Holds a key down until the game has ended, so the press spans whole

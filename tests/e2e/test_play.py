@@ -35,21 +35,18 @@ class PlayFixture(unittest.TestCase):
         self.addCleanup(self.work.cleanup)
         self.addCleanup(self.game.kill)
         self.assertIsNotNone(self.game.window, self.game.output())
-        self.assertTrue(self.game.wait_for_frame_reports(2, timeout=180), self.game.output())
-        self.game.focus_for_play()
+        self.assertTrue(self.game.focus_for_play(), self.game.output())
 
-    def frame_seconds(self):
-        reports = self.game.frame_reports()
-        return max(reports[-3:]) / 1000.0
-
-    def wait_frames(self, count):
-        time.sleep(count * self.frame_seconds())
-
+    # Every step below waits on what the game shows (the pointer put back, a
+    # line of output) rather than on guessed frame times, so a loaded machine
+    # only makes it slower.
     def turn(self, dx, dy=0):
-        """Moves the mouse by (dx, dy) pixels within one frame and waits until
-        the game has put the pointer back and read the movement."""
+        """Moves the mouse by (dx, dy) pixels; the game has read the movement
+        once it has put the pointer back."""
         self.assertTrue(self.game.turn(dx, dy), "the game never re-centred the pointer")
-        self.wait_frames(2)
+
+    def passes(self, count):
+        self.assertTrue(self.game.wait_passes(count), "the game stopped re-centring the pointer")
 
     def end_game(self):
         code = self.game.hold_key_until_exit("Escape", timeout=120)
@@ -67,8 +64,11 @@ class ShootTheFirstPlate(PlayFixture):
         # The first plate comes from behind (+z): turn by pi in four movements.
         for _ in range(4):
             self.turn(785)
+        # Fire until the spawn interval's first ramp, ten seconds into play:
+        # the ten shots go along the first plate's lane while it comes in
+        # (from two seconds in; it would arrive at about 7.3).
         h.xdotool("mousedown", 1)
-        time.sleep(max(2.0, 4 * self.frame_seconds()))
+        self.assertIsNotNone(self.game.wait_for_line(lambda line: line == "1.9", timeout=240), self.game.output())
         h.xdotool("mouseup", 1)
 
         # Stand still: the other plates take the three lives.
@@ -110,11 +110,16 @@ class HudToggle(PlayFixture):
             return changed
 
         shown = self.game.grab()
-        self.game.hold_key("h", max(0.3, 2 * self.frame_seconds()))
-        self.wait_frames(2)
+        def toggle():
+            self.game.focus()
+            h.xdotool("keydown", "h")
+            self.passes(2)
+            h.xdotool("keyup", "h")
+            self.passes(2)  # one pass to draw it, one more so that it is shown
+
+        toggle()
         hidden = self.game.grab()
-        self.game.hold_key("h", max(0.3, 2 * self.frame_seconds()))
-        self.wait_frames(2)
+        toggle()
         shown_again = self.game.grab()
         area = (box["right"] - box["left"]) * (box["bottom"] - box["top"])
         self.assertGreater(hud_pixels(shown, hidden), area // 20, "H did not hide the HUD")
