@@ -36,9 +36,10 @@ std::string endScreenScoreLine(int score)
 }
 
 // The start-up of the game objects, in an order that matters: the programs
-// before anything draws or uploads, the render targets before the first pass,
-// the player before the weapon and the world that refer to it, the text
-// renderer after the programs, the music last.
+// before anything draws or uploads, the volumes before any sound, the render
+// targets before the first pass, the player (with the player's controls)
+// before the weapon and the world that refer to it, the text renderer after
+// the programs, the music last.
 Game::Game(const Settings& settings)
 {
     buildShaderPrograms();
@@ -47,10 +48,12 @@ Game::Game(const Settings& settings)
     glEnable(GL_BLEND);  // blend functions are set by the blended draws themselves
     arena_ = Model(kArenaModelPath);
     selectSoundPack(settings);
+    setSoundVolumes(settings.audio.music_volume, settings.audio.effects_volume);
     createShadowMap();
     setupBloomTargets(screenWidth, screenHeight);
     camera_ = std::make_unique<Camera>(kStartEye.x, kStartEye.y, kStartEye.z, &gameShader_);
     parts_ = std::make_unique<PlayerParts>(camera_.get());
+    applyControls(settings.controls);
     weapon_ = std::make_unique<Weapon>(loadWeapon());
     createWorld();
     setupSceneLighting(gameShader_, settings.brightness);
@@ -75,6 +78,15 @@ void Game::buildShaderPrograms()
     blur_ = assetProgram("Blur");
     textShader_ = assetProgram("TextShader");
     depth_ = assetProgram("Depth");
+}
+
+// The player's own feel for the look: turn rate, vertical direction, and how
+// wide the view is (the window's proportions come later, as it is resized).
+void Game::applyControls(const ControlSettings& controls)
+{
+    player().mouseSensitivity = mouseTurnPerPixel(controls.mouse_sensitivity);
+    player().invertMouse = controls.invert_mouse;
+    camera_->setFieldOfView(controls.field_of_view);
 }
 
 void Game::createWorld()

@@ -77,6 +77,7 @@ public:
 
 private:
     void buildShaderPrograms();
+    void applyControls(const ControlSettings& controls);
     void createWorld();
     void playStep(float dt);
     void drawScene(float dt);

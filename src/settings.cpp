@@ -4,12 +4,124 @@
 
 #include <INIReader.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
 #include <iostream>
+#include <sstream>
 
 const char* const kConfigPath = "src/Assets/Config/config.ini";
 
 namespace {
 const char* const kSection = "window";
+const char* const kControlsSection = "controls";
+const char* const kAudioSection = "audio";
+
+struct Range {
+    float lowest;
+    float highest;
+};
+const Range kSensitivityRange{0.1f, 10.0f};
+const Range kFieldOfViewRange{30.0f, 110.0f};
+const Range kVolumeRange{0.0f, 100.0f};
+
+// The words the reader takes for yes and no, matched without regard to case.
+const char* const kTrueWords[] = {"true", "yes", "on", "1"};
+const char* const kFalseWords[] = {"false", "no", "off", "0"};
+
+// Numbers in the stream's short form, as the settings lines print them.
+std::string shortForm(float value)
+{
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+// Every replaced value gets one line of the same form, whatever the key.
+void reportReplaced(const char* key, const std::string& read, const std::string& problem, const std::string& used)
+{
+    std::cout << "Settings: " << key << " = \"" << read << "\" " << problem << "; using " << used << std::endl;
+}
+
+// A key given twice comes back as both values, a line each; as with the
+// [window] numbers, the first one counts.
+std::string firstValue(const INIReader& reader, const char* section, const char* key)
+{
+    const std::string value = reader.Get(section, key, "");
+    return value.substr(0, value.find('\n'));
+}
+
+// The whole value must be the number: "2x" or "1,5" is a slip worth a line,
+// not a quiet 2 or 1.
+bool parseNumber(const std::string& text, float& number)
+{
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    const double value = std::strtod(begin, &end);
+    if (end == begin || *end != '\0' || std::isnan(value)) return false;
+    number = static_cast<float>(value);
+    return true;
+}
+
+bool isOneOf(const std::string& text, const char* const (&words)[4])
+{
+    std::string lower = text;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return std::find(std::begin(words), std::end(words), lower) != std::end(words);
+}
+
+// A missing key is the default, silently. A value that is no number is the
+// default; one out of range is the nearest end of the range (compared after
+// narrowing, so "0.1" is exactly the lowest sensitivity).
+float readNumber(const INIReader& reader, const char* section, const char* key, float fallback, Range range)
+{
+    if (!reader.HasValue(section, key)) return fallback;
+    const std::string text = firstValue(reader, section, key);
+    float number = 0.0f;
+    if (!parseNumber(text, number)) {
+        reportReplaced(key, text, "is not a number", shortForm(fallback));
+        return fallback;
+    }
+    const float inRange = std::clamp(number, range.lowest, range.highest);
+    if (inRange != number) {
+        reportReplaced(key, text, "is outside " + shortForm(range.lowest) + " to " + shortForm(range.highest),
+                       shortForm(inRange));
+    }
+    return inRange;
+}
+
+bool readSwitch(const INIReader& reader, const char* section, const char* key, bool fallback)
+{
+    if (!reader.HasValue(section, key)) return fallback;
+    const std::string text = firstValue(reader, section, key);
+    if (isOneOf(text, kTrueWords)) return true;
+    if (isOneOf(text, kFalseWords)) return false;
+    reportReplaced(key, text, "is not true or false", fallback ? "true" : "false");
+    return fallback;
+}
+
+ControlSettings readControls(const INIReader& reader)
+{
+    const ControlSettings defaults;
+    ControlSettings c;
+    c.mouse_sensitivity = readNumber(reader, kControlsSection, "mouse_sensitivity", defaults.mouse_sensitivity,
+                                     kSensitivityRange);
+    c.invert_mouse = readSwitch(reader, kControlsSection, "invert_mouse", defaults.invert_mouse);
+    c.field_of_view =
+        readNumber(reader, kControlsSection, "field_of_view", defaults.field_of_view, kFieldOfViewRange);
+    return c;
+}
+
+AudioSettings readAudio(const INIReader& reader)
+{
+    const AudioSettings defaults;
+    AudioSettings a;
+    a.music_volume = readNumber(reader, kAudioSection, "music_volume", defaults.music_volume, kVolumeRange);
+    a.effects_volume = readNumber(reader, kAudioSection, "effects_volume", defaults.effects_volume, kVolumeRange);
+    return a;
+}
 }  // namespace
 
 Settings readSettings(const std::string& path)
@@ -33,6 +145,8 @@ Settings readSettings(const std::string& path)
     s.brightness = static_cast<float>(reader.GetReal(kSection, "brightness", defaults.brightness));
     s.sound = reader.GetBoolean(kSection, "sound", defaults.sound);
     s.sweetFX = reader.GetBoolean(kSection, "sweetFX", defaults.sweetFX);
+    s.controls = readControls(reader);
+    s.audio = readAudio(reader);
     return s;
 }
 

@@ -1,5 +1,7 @@
-// The seven start-up settings of the game, read once from the INI file before
-// the window opens and handed to the start-up code; never written back.
+// The start-up settings of the game, read once from the INI file before the
+// window opens and handed to the start-up code; never written back. The seven
+// [window] keys come first; the player's options in [controls] and [audio]
+// are optional, and a file without them plays exactly as before they existed.
 #pragma once
 
 #include <iosfwd>
@@ -7,6 +9,19 @@
 
 // Where the game looks for its settings, relative to the working directory.
 extern const char* const kConfigPath;
+
+// [controls]: how the view follows the mouse, and how much of the arena it shows.
+struct ControlSettings {
+    float mouse_sensitivity = 1.0f;  // times the standard turn rate, 0.1 to 10
+    bool invert_mouse = false;       // true: moving the mouse up looks down
+    float field_of_view = 45.0f;     // vertical, in degrees, 30 to 110
+};
+
+// [audio]: loudness in percent of full, 0 to 100; 0 silences that kind.
+struct AudioSettings {
+    float music_volume = 100.0f;    // the looping sounds
+    float effects_volume = 100.0f;  // the sounds played once
+};
 
 struct Settings {
     int height = 1080;
@@ -16,12 +31,18 @@ struct Settings {
     float brightness = 1.0f; // scales the lit scene
     bool sound = false;
     bool sweetFX = false;    // picks the "SweetFX/" sound pack instead of "FX/"
+    ControlSettings controls;
+    AudioSettings audio;
 };
 
 // Reads the settings from the file at `path`. A file that cannot be opened
 // prints one line and gives the defaults; malformed lines and unreadable
-// values fall back to the defaults silently.
+// [window] values fall back to the defaults silently. A player's option that
+// is not a number (or yes/no word), or lies outside its range, takes the
+// default or the nearest value in range, with one line that names the key,
+// the value read and the value used.
 Settings readSettings(const std::string& path);
 
-// The seven lines the game prints at start-up, in the order of the file keys.
+// The seven lines the game prints at start-up, in the order of the [window]
+// keys; the player's options are not printed.
 void printSettings(const Settings& settings, std::ostream& out);

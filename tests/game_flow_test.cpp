@@ -263,6 +263,40 @@ TEST_P(PackInPlay, MusicPowerUpAndGlowThroughAWholeGame)
 INSTANTIATE_TEST_SUITE_P(BothPacks, PackInPlay, ::testing::Values("FX", "SweetFX"),
                          [](const auto& info) { return std::string(info.param); });
 
+// The player's options reach the look, the camera and the sound before the
+// first sound and the first frame.
+class GameWithOptionsTest : public GameFlowTest {
+protected:
+    void SetUp() override
+    {
+        settings.controls = {2.0f, true, 90.0f};
+        settings.audio = {25.0f, 0.0f};
+        GameFlowTest::SetUp();
+    }
+};
+
+TEST_F(GameWithOptionsTest, StartUpAppliesThemAndAResizeKeepsTheFieldOfView)
+{
+    EXPECT_EQ(startUpOutput, "src/Assets/Sounds/FX/\n");
+    EXPECT_EQ(game->player().mouseSensitivity, mouseTurnPerPixel(2.0f));
+    EXPECT_TRUE(game->player().invertMouse);
+    EXPECT_EQ(sounds.musicVolume, 25.0f);
+    EXPECT_EQ(sounds.effectsVolume, 0.0f);
+    EXPECT_FLOAT_EQ(game->camera().projection[1][1], 1.0f);
+    game->followWindow(WindowSize{400, 300, 400, 300, false});
+    EXPECT_FLOAT_EQ(game->camera().projection[1][1], 1.0f);
+    EXPECT_FLOAT_EQ(game->camera().projection[0][0], 0.75f);
+}
+
+TEST_F(GameFlowTest, WithoutOptionsTheLookAndSoundAreTheStandardOnes)
+{
+    EXPECT_EQ(game->player().mouseSensitivity, 0.001f);
+    EXPECT_FALSE(game->player().invertMouse);
+    EXPECT_EQ(game->camera().projection, Camera(0.0f, 0.0f, 0.0f, nullptr).projection);
+    EXPECT_EQ(sounds.musicVolume, 100.0f);
+    EXPECT_EQ(sounds.effectsVolume, 100.0f);
+}
+
 GLint textureWidth(GLuint texture, GLenum query = GL_TEXTURE_WIDTH)
 {
     GLint value = 0;

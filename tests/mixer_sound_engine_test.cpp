@@ -165,6 +165,51 @@ TEST_F(MixerEngineOutput, PackFolderIsDecodedWhenTheDeviceOpens)
     EXPECT_GT(smallest(toneLevels(listen(capture.framesWritten()), 440.0f, kBlock)), 0.4f);
 }
 
+// Music (looped) and effects (once) each at their own volume, set before
+// they start or while they play. Levels are measured against both at full
+// volume, in the same run.
+TEST_F(MixerEngineOutput, MusicAndEffectsVolumesScaleEachKindAlone)
+{
+    dir.write("music.wav", sineWav(220.0f, 0.25f, 0.2f));
+    dir.write("shot.wav", sineWav(660.0f, kToneSeconds, 0.4f));
+    struct Levels {
+        float music;
+        float effects;
+    };
+    const auto hear = [&](float music, float effects, bool whilePlaying) {
+        if (!whilePlaying) setSoundVolumes(music, effects);
+        playLooped("music.wav");
+        const long start = startOnce("shot.wav");
+        if (whilePlaying) setSoundVolumes(music, effects);
+        const std::vector<float> heard = listen(whilePlaying ? capture.framesWritten() : start);
+        stopAllSounds();
+        return Levels{smallest(toneLevels(heard, 220.0f, kBlock)), smallest(toneLevels(heard, 660.0f, kBlock))};
+    };
+    const Levels full = hear(100.0f, 100.0f, false);
+    EXPECT_NEAR(full.music, 0.2f, 0.01f);
+    EXPECT_NEAR(full.effects, 0.4f, 0.01f);
+
+    struct Case {
+        const char* what;
+        float music;
+        float effects;
+        bool whilePlaying;
+    };
+    const Case cases[] = {
+        {"music at 25", 25.0f, 100.0f, false},
+        {"effects at 0", 100.0f, 0.0f, false},
+        {"music at 0", 0.0f, 100.0f, false},
+        {"music at 25, set while playing", 25.0f, 100.0f, true},
+        {"effects at 50, set while playing", 100.0f, 50.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Levels heard = hear(c.music, c.effects, c.whilePlaying);
+        EXPECT_NEAR(heard.music / full.music, c.music / 100.0f, 0.02f);
+        EXPECT_NEAR(heard.effects / full.effects, c.effects / 100.0f, 0.02f);
+    }
+}
+
 TEST(MixerSoundEngine, DeviceThatCannotOpenMakesEveryRequestDoNothing)
 {
     const ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");

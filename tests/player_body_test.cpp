@@ -112,6 +112,39 @@ TEST_F(PlayerBody, MouseTurnsTheViewAndTheCameraWithoutWalking)
     EXPECT_EQ(camera->view, glm::lookAt(eye, eye + player().front, glm::vec3(0, 1, 0)));
 }
 
+// The same mouse movement, 100 px left and 50 px down, at the player's
+// mouse_sensitivity and invert_mouse.
+TEST_F(PlayerBody, SensitivityScalesTheTurnAndInvertFlipsOnlyThePitch)
+{
+    struct Case {
+        float sensitivity;
+        bool inverted;
+        float yawTurn;
+        float pitchTurn;
+    };
+    const Case cases[] = {
+        {1.0f, false, 0.1f, -0.05f},
+        {1.0f, true, 0.1f, 0.05f},
+        {2.0f, false, 0.2f, -0.1f},
+        {2.0f, true, 0.2f, 0.1f},
+        {0.5f, true, 0.05f, 0.025f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "sensitivity " << c.sensitivity << (c.inverted ? ", inverted" : ""));
+        placePlayer({0, 2, 0}, 3.14f);
+        player().mouseSensitivity = mouseTurnPerPixel(c.sensitivity);
+        player().invertMouse = c.inverted;
+        cursorX = 960 - 100;
+        cursorY = 540 + 50;
+        world->step(0.1f);
+        EXPECT_FLOAT_EQ(player().yaw, 3.14f + c.yawTurn);
+        EXPECT_FLOAT_EQ(player().pitch, c.pitchTurn);
+        EXPECT_EQ(camera->front, player().front);
+    }
+    // The standard setting turns by exactly the standard amount, bit for bit.
+    EXPECT_EQ(mouseTurnPerPixel(1.0f), 0.001f);
+}
+
 TEST_F(PlayerBody, PitchStaysWithinItsLimit)
 {
     placePlayer({0, 2, 0}, 3.14f);

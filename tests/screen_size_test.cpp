@@ -65,4 +65,32 @@ TEST(CameraProportions, FollowTheWindowAndAre16By9AsDesigned)
     EXPECT_EQ(camera.projection, wide) << "an empty window keeps the projection";
 }
 
+// A wider view changes the two scale terms only; the depth terms stay, and
+// the field of view stays through a resize, as the proportions stay through
+// a new field of view.
+TEST(CameraFieldOfView, NinetyDegreesKeepsTheOtherTermsAndSurvivesAResize)
+{
+    Camera camera(0.0f, 2.0f, 0.0f, nullptr);
+    const glm::mat4 standard = camera.projection;
+    camera.setFieldOfView(90.0f);
+    const glm::mat4 wide = camera.projection;
+    EXPECT_FLOAT_EQ(wide[1][1], 1.0f) << "1 / tan(45 degrees)";
+    EXPECT_FLOAT_EQ(wide[0][0], 9.0f / 16.0f);
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 4; ++row) {
+            if (column == row && column < 2) continue;
+            EXPECT_EQ(wide[column][row], standard[column][row]) << column << ", " << row;
+        }
+    }
+    EXPECT_EQ(wide, glm::perspective(glm::radians(90.0f), 16.0f / 9.0f, 0.1f, 100.0f));
+
+    camera.fitWindow(640, 640);
+    EXPECT_FLOAT_EQ(camera.projection[1][1], 1.0f);
+    EXPECT_FLOAT_EQ(camera.projection[0][0], 1.0f);
+    camera.fitWindow(1280, 720);
+    EXPECT_EQ(camera.projection, wide);
+    camera.setFieldOfView(45.0f);
+    EXPECT_EQ(camera.projection, standard) << "back to the standard view, bit for bit";
+}
+
 }  // namespace

@@ -1,8 +1,10 @@
 #include "settings.h"
 #include "temp_dir.h"
 
+#include <INIReader.h>
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <sstream>
 
 namespace {
@@ -40,6 +42,15 @@ const SettingsCase kCases[] = {
      with([](Settings& s) { s.width = -5; s.height = 0; })},
 };
 
+void expectSameOptions(const Settings& s, const Settings& e)
+{
+    EXPECT_EQ(s.controls.mouse_sensitivity, e.controls.mouse_sensitivity);
+    EXPECT_EQ(s.controls.invert_mouse, e.controls.invert_mouse);
+    EXPECT_EQ(s.controls.field_of_view, e.controls.field_of_view);
+    EXPECT_EQ(s.audio.music_volume, e.audio.music_volume);
+    EXPECT_EQ(s.audio.effects_volume, e.audio.effects_volume);
+}
+
 class SettingsFile : public ::testing::TestWithParam<SettingsCase> {};
 
 TEST_P(SettingsFile, ReadsLikeTheGameExpects)
@@ -58,6 +69,7 @@ TEST_P(SettingsFile, ReadsLikeTheGameExpects)
     EXPECT_FLOAT_EQ(s.brightness, e.brightness);
     EXPECT_EQ(s.sound, e.sound);
     EXPECT_EQ(s.sweetFX, e.sweetFX);
+    expectSameOptions(s, e);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SettingsFile, ::testing::ValuesIn(kCases),
@@ -87,6 +99,143 @@ TEST_P(UnreadableSettingsFile, WarnsAndPrintsDefaults)
 INSTANTIATE_TEST_SUITE_P(SettingsFile, UnreadableSettingsFile, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "Folder" : "Missing"); });
 
+// The player's options: what each value read gives, and the one line that a
+// value needs when it cannot be used as written.
+struct OptionCase {
+    const char* name;
+    const char* file;
+    Settings expected;
+    const char* printed;
+};
+
+const OptionCase kOptionCases[] = {
+    {"sections_without_keys", "[controls]\n[audio]\n", Settings{}, ""},
+    {"good_values",
+     "[controls]\nmouse_sensitivity = 2.5\ninvert_mouse = yes\nfield_of_view = 90\n"
+     "[audio]\nmusic_volume = 25\neffects_volume = 0\n",
+     with([](Settings& s) {
+         s.controls = {2.5f, true, 90.0f};
+         s.audio = {25.0f, 0.0f};
+     }),
+     ""},
+    {"ends_of_the_ranges",
+     "[controls]\nmouse_sensitivity = 0.1\nfield_of_view = 110\n[audio]\nmusic_volume = 0\neffects_volume = 100\n",
+     with([](Settings& s) {
+         s.controls.mouse_sensitivity = 0.1f;
+         s.controls.field_of_view = 110.0f;
+         s.audio.music_volume = 0.0f;
+     }),
+     ""},
+    {"other_ends_of_the_ranges", "[controls]\nmouse_sensitivity = 10\nfield_of_view = 30\ninvert_mouse = Off\n",
+     with([](Settings& s) {
+         s.controls.mouse_sensitivity = 10.0f;
+         s.controls.field_of_view = 30.0f;
+     }),
+     ""},
+    {"section_and_key_names_ignore_case",
+     "[CONTROLS]\nMouse_Sensitivity = 3\nINVERT_MOUSE = ON\n[Audio]\nMusic_Volume = 40\n",
+     with([](Settings& s) {
+         s.controls.mouse_sensitivity = 3.0f;
+         s.controls.invert_mouse = true;
+         s.audio.music_volume = 40.0f;
+     }),
+     ""},
+    {"options_in_the_window_section_ignored", "[window]\nfield_of_view = 90\nmusic_volume = 5\n", Settings{}, ""},
+    {"inline_comment_after_value", "[controls]\nfield_of_view = 70 ; wider\n",
+     with([](Settings& s) { s.controls.field_of_view = 70.0f; }), ""},
+    {"duplicated_key_reads_the_first", "[audio]\nmusic_volume = 30\nmusic_volume = 60\n",
+     with([](Settings& s) { s.audio.music_volume = 30.0f; }), ""},
+    {"sensitivity_word", "[controls]\nmouse_sensitivity = fast\n", Settings{},
+     "Settings: mouse_sensitivity = \"fast\" is not a number; using 1\n"},
+    {"sensitivity_too_low", "[controls]\nmouse_sensitivity = 0.05\n",
+     with([](Settings& s) { s.controls.mouse_sensitivity = 0.1f; }),
+     "Settings: mouse_sensitivity = \"0.05\" is outside 0.1 to 10; using 0.1\n"},
+    {"sensitivity_too_high", "[controls]\nmouse_sensitivity = 25\n",
+     with([](Settings& s) { s.controls.mouse_sensitivity = 10.0f; }),
+     "Settings: mouse_sensitivity = \"25\" is outside 0.1 to 10; using 10\n"},
+    {"sensitivity_with_a_unit", "[controls]\nmouse_sensitivity = 2x\n", Settings{},
+     "Settings: mouse_sensitivity = \"2x\" is not a number; using 1\n"},
+    {"invert_word", "[controls]\ninvert_mouse = maybe\n", Settings{},
+     "Settings: invert_mouse = \"maybe\" is not true or false; using false\n"},
+    {"invert_empty", "[controls]\ninvert_mouse =\n", Settings{},
+     "Settings: invert_mouse = \"\" is not true or false; using false\n"},
+    {"field_of_view_word", "[controls]\nfield_of_view = wide\n", Settings{},
+     "Settings: field_of_view = \"wide\" is not a number; using 45\n"},
+    {"field_of_view_too_low", "[controls]\nfield_of_view = 10\n",
+     with([](Settings& s) { s.controls.field_of_view = 30.0f; }),
+     "Settings: field_of_view = \"10\" is outside 30 to 110; using 30\n"},
+    {"field_of_view_too_high", "[controls]\nfield_of_view = 179.5\n",
+     with([](Settings& s) { s.controls.field_of_view = 110.0f; }),
+     "Settings: field_of_view = \"179.5\" is outside 30 to 110; using 110\n"},
+    {"field_of_view_empty", "[controls]\nfield_of_view =\n", Settings{},
+     "Settings: field_of_view = \"\" is not a number; using 45\n"},
+    {"music_word", "[audio]\nmusic_volume = loud\n", Settings{},
+     "Settings: music_volume = \"loud\" is not a number; using 100\n"},
+    {"music_too_low", "[audio]\nmusic_volume = -5\n", with([](Settings& s) { s.audio.music_volume = 0.0f; }),
+     "Settings: music_volume = \"-5\" is outside 0 to 100; using 0\n"},
+    {"music_too_high", "[audio]\nmusic_volume = 150\n", Settings{},
+     "Settings: music_volume = \"150\" is outside 0 to 100; using 100\n"},
+    {"music_not_a_number_at_all", "[audio]\nmusic_volume = nan\n", Settings{},
+     "Settings: music_volume = \"nan\" is not a number; using 100\n"},
+    {"effects_word", "[audio]\neffects_volume = half\n", Settings{},
+     "Settings: effects_volume = \"half\" is not a number; using 100\n"},
+    {"effects_decimal_comma", "[audio]\neffects_volume = 50,5\n", Settings{},
+     "Settings: effects_volume = \"50,5\" is not a number; using 100\n"},
+    {"effects_too_low", "[audio]\neffects_volume = -0.5\n", with([](Settings& s) { s.audio.effects_volume = 0.0f; }),
+     "Settings: effects_volume = \"-0.5\" is outside 0 to 100; using 0\n"},
+    {"effects_too_high", "[audio]\neffects_volume = 1e9\n", Settings{},
+     "Settings: effects_volume = \"1e9\" is outside 0 to 100; using 100\n"},
+    {"every_bad_value_a_line_in_key_order",
+     "[audio]\neffects_volume = 101\nmusic_volume = x\n[controls]\nfield_of_view = 0\ninvert_mouse = 2\n"
+     "mouse_sensitivity = 0\n",
+     with([](Settings& s) {
+         s.controls.mouse_sensitivity = 0.1f;
+         s.controls.field_of_view = 30.0f;
+     }),
+     "Settings: mouse_sensitivity = \"0\" is outside 0.1 to 10; using 0.1\n"
+     "Settings: invert_mouse = \"2\" is not true or false; using false\n"
+     "Settings: field_of_view = \"0\" is outside 30 to 110; using 30\n"
+     "Settings: music_volume = \"x\" is not a number; using 100\n"
+     "Settings: effects_volume = \"101\" is outside 0 to 100; using 100\n"},
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const OptionCase& c, std::ostream* out) { *out << c.name; }
+
+class OptionsFile : public ::testing::TestWithParam<OptionCase> {};
+
+TEST_P(OptionsFile, ReadsOrReplacesWithOneLine)
+{
+    TempDir dir;
+    const std::string path = dir.write("config.ini", std::string("[window]\nwidth = 640\n") + GetParam().file);
+    ::testing::internal::CaptureStdout();
+    const Settings s = readSettings(path);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), GetParam().printed);
+    EXPECT_EQ(s.width, 640) << "the window keys are read as ever";
+    expectSameOptions(s, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OptionsFile, ::testing::ValuesIn(kOptionCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A settings file from before the player's options: the same values, the
+// same seven lines, nothing else printed, and every option at its default.
+TEST(SettingsFile, OnlyTheSevenWindowKeysPlaysAsBefore)
+{
+    TempDir dir;
+    const std::string path = dir.write("config.ini",
+                                       "; Mudfray settings.\n[window]\nheight = 720\nwidth = 1280\n"
+                                       "refresh_rate = 75\nfullscreen = 1\nbrightness = 1.25\n"
+                                       "sound = 1\nsweetFX = 1\n");
+    ::testing::internal::CaptureStdout();
+    const Settings s = readSettings(path);
+    printSettings(s, std::cout);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+              "Window height: 720\nWindow width: 1280\nFPS: 75\nFullscreen: 1\n"
+              "Brightness: 1.25\nSound:  1\nSweetFX: 1\n");
+    expectSameOptions(s, Settings{});
+}
+
 TEST(SettingsFile, BrightnessPrintsInShortFloatForm)
 {
     Settings s;
@@ -106,6 +255,12 @@ TEST(SettingsFile, ShippedConfigSuitsADesktop)
     EXPECT_FALSE(s.fullscreen);
     EXPECT_TRUE(s.sound);
     EXPECT_FALSE(s.sweetFX);
+    expectSameOptions(s, Settings{});
+    // Each option is written out, so a player finds it to change.
+    const INIReader shipped(sourceDir() + "/" + kConfigPath);
+    for (const char* key : {"mouse_sensitivity", "invert_mouse", "field_of_view"})
+        EXPECT_TRUE(shipped.HasValue("controls", key)) << key;
+    for (const char* key : {"music_volume", "effects_volume"}) EXPECT_TRUE(shipped.HasValue("audio", key)) << key;
 }
 
 }  // namespace

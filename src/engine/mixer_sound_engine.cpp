@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 
 namespace {
@@ -14,6 +15,12 @@ const int kBufferFrames = 1024;
 const int kMixingChannels = 32;
 
 bool channelPlaying(int channel) { return Mix_Playing(channel) != 0; }
+
+// Percent to the mixer's steps: 100 is full volume, 25 exactly a quarter of it.
+int mixerVolume(float percent)
+{
+    return static_cast<int>(std::lround(std::clamp(percent, 0.0f, 100.0f) * MIX_MAX_VOLUME / 100.0f));
+}
 
 bool openDevice()
 {
@@ -44,7 +51,10 @@ bool isWavFile(const std::filesystem::directory_entry& entry)
 // always brings the engine along with its static initialisation.
 SoundEngine* soundEngine = new MixerSoundEngine();
 
-MixerSoundEngine::MixerSoundEngine() : channels_(kMixingChannels) {}
+MixerSoundEngine::MixerSoundEngine()
+    : channels_(kMixingChannels), musicVolume_(MIX_MAX_VOLUME), effectsVolume_(MIX_MAX_VOLUME)
+{
+}
 
 MixerSoundEngine::~MixerSoundEngine()
 {
@@ -62,7 +72,19 @@ void MixerSoundEngine::play2D(const std::string& path, bool looped)
     if (!chunk) return;
     const int channel = channels_.pick(looped, channelPlaying);
     if (channel < 0) return;
+    // Before the start, so the mixer never plays a piece at the channel's old volume.
+    Mix_Volume(channel, looped ? musicVolume_ : effectsVolume_);
     if (Mix_PlayChannel(channel, chunk, looped ? -1 : 0) == channel) channels_.start(channel, looped);
+}
+
+void MixerSoundEngine::setVolumes(float musicPercent, float effectsPercent)
+{
+    musicVolume_ = mixerVolume(musicPercent);
+    effectsVolume_ = mixerVolume(effectsPercent);
+    // Never opens the device; the sounds playing take the new volumes at once.
+    if (device_ != Device::Open) return;
+    for (int channel = 0; channel < channels_.count(); ++channel)
+        Mix_Volume(channel, channels_.looped(channel) ? musicVolume_ : effectsVolume_);
 }
 
 void MixerSoundEngine::stopAllSounds()

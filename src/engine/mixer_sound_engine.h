@@ -15,6 +15,10 @@
 //   are decoded ahead, because a music loop takes tens of milliseconds to
 //   decode and the power-up music first plays mid-game.
 // - Loops play as a chunk looping on its channel, so the seam has no gap.
+// - Volumes are the mixer's per-channel volumes, set on a channel before each
+//   sound starts on it (music or effect, as the sound loops or not): full
+//   volume is the mixer's own, so the game at 100 sounds exactly as without
+//   volumes, and 0 silences a kind while the device plays on.
 // - A device that cannot be opened, or a file that cannot be decoded, is
 //   passed over in silence; afterwards its requests do nothing, cheaply.
 #pragma once
@@ -37,6 +41,7 @@ public:
 
     void play2D(const std::string& path, bool looped) override;
     void stopAllSounds() override;
+    void setVolumes(float musicPercent, float effectsPercent) override;
 
 private:
     enum class Device { NotOpened, Open, Failed };
@@ -50,4 +55,7 @@ private:
     // Decoded files by path; null for a file that failed, so it is not retried.
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
     SoundChannels channels_;
+    // In the mixer's steps, 0 to MIX_MAX_VOLUME.
+    int musicVolume_;
+    int effectsVolume_;
 };

@@ -20,3 +20,8 @@ void stopAllSounds()
 {
     if (soundEngine) soundEngine->stopAllSounds();
 }
+
+void setSoundVolumes(float musicPercent, float effectsPercent)
+{
+    if (soundEngine) soundEngine->setVolumes(musicPercent, effectsPercent);
+}

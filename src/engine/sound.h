@@ -13,6 +13,10 @@ public:
     virtual void play2D(const std::string& path, bool looped) = 0;
     // Stops every sound that is playing, music included.
     virtual void stopAllSounds() = 0;
+    // Loudness in percent of full (0 to 100) of the music (every looped
+    // sound) and of the effects (every sound played once), from now on and
+    // for what is playing. 0 silences that kind; the device stays open.
+    virtual void setVolumes(float musicPercent, float effectsPercent) = 0;
 
 protected:
     ~SoundEngine() = default;  // engines are never deleted through this base
@@ -30,3 +34,5 @@ void playLooped(const std::string& name);
 void playOnce(const std::string& name);
 // Stops everything on `soundEngine`, whatever `soundEnabled` says.
 void stopAllSounds();
+// The `music_volume` and `effects_volume` settings, for `soundEngine`.
+void setSoundVolumes(float musicPercent, float effectsPercent);

@@ -21,3 +21,8 @@ void SoundChannels::start(int channel, bool looped)
     if (channel < 0 || channel >= count()) return;
     uses_[static_cast<std::size_t>(channel)] = {nextOrder_++, looped};
 }
+
+bool SoundChannels::looped(int channel) const
+{
+    return channel >= 0 && channel < count() && uses_[static_cast<std::size_t>(channel)].looped;
+}

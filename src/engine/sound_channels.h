@@ -21,6 +21,9 @@ public:
     // Records that `channel` now plays a sound younger than every other one.
     void start(int channel, bool looped);
 
+    // Whether the last sound started on `channel` loops (is music).
+    bool looped(int channel) const;
+
 private:
     struct Use {
         std::uint64_t order = 0;  // start order; smaller is older

@@ -135,16 +135,18 @@ def settings_lines(height=180, width=320, fps=60, fullscreen=0, brightness=1, so
     return [label + str(value) for label, value in zip(SETTINGS_LABELS, values)]
 
 
-def output_problems(lines, settings, messages=(), sound_folder="src/Assets/Sounds/FX/", settings_error=False):
+def output_problems(lines, settings, messages=(), sound_folder="src/Assets/Sounds/FX/", settings_error=False,
+                    replaced=()):
     """Compares the game's standard output with what the game is designed to
-    print: "Loading settings...", the settings error when expected, the seven
-    `settings` lines, then the sound folder once, `messages` in this order
+    print: "Loading settings...", the settings error when expected, the lines
+    for the `replaced` option values, the seven `settings` lines, then the
+    sound folder once, `messages` in this order
     (each an exact line or a compiled pattern), frame reports, spawn intervals
     and ammunition counts in any number, and "Dere" last. The driver's log
     after "failed to compile" is the driver's text: it must be there, and its
     lines, up to the blank line that ends it, are taken as they come. Returns
     the problems found, empty if none."""
-    head = ["Loading settings..."] + ([SETTINGS_ERROR] if settings_error else []) + list(settings)
+    head = ["Loading settings..."] + ([SETTINGS_ERROR] if settings_error else []) + list(replaced) + list(settings)
     problems = []
     if lines[:len(head)] != head:
         problems.append(f"start-up lines {lines[:len(head)]} are not {head}")

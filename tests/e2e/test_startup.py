@@ -39,5 +39,22 @@ class StartUpWithoutSettings(unittest.TestCase):
             self.assertEqual(code, 1, "must end normally, never on an abort signal")
 
 
+class StartUpWithBadOptions(unittest.TestCase):
+    def test_each_bad_value_is_named_once_and_the_game_plays(self):
+        options = ("[controls]\nmouse_sensitivity = fast\ninvert_mouse = maybe\nfield_of_view = 200\n"
+                   "[audio]\nmusic_volume = -3\n")
+        with h.WorkDir(config=h.small_config() + options) as work:
+            game = h.start_playing(self, BINARY, work.path, reports=2)
+            self.assertTrue(game.turn(40, 20), game.output())
+            code = game.hold_key_until_exit("Escape", timeout=180)
+            self.assertEqual(code, 0, game.output())
+            replaced = ['Settings: mouse_sensitivity = "fast" is not a number; using 1',
+                        'Settings: invert_mouse = "maybe" is not true or false; using false',
+                        'Settings: field_of_view = "200" is outside 30 to 110; using 110',
+                        'Settings: music_volume = "-3" is outside 0 to 100; using 0']
+            self.assertEqual(h.output_problems(game.lines, h.settings_lines(), replaced=replaced), [],
+                             game.output())
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -16,6 +16,12 @@ void RecordingSoundEngine::play2D(const std::string& path, bool looped) { reques
 
 void RecordingSoundEngine::stopAllSounds() { requests.push_back({"", false, true}); }
 
+void RecordingSoundEngine::setVolumes(float musicPercent, float effectsPercent)
+{
+    musicVolume = musicPercent;
+    effectsVolume = effectsPercent;
+}
+
 std::vector<std::string> RecordingSoundEngine::log() const
 {
     std::vector<std::string> out;

@@ -22,12 +22,16 @@ public:
 
     void play2D(const std::string& path, bool looped) override;
     void stopAllSounds() override;
+    void setVolumes(float musicPercent, float effectsPercent) override;
 
     // Requests in order, written compactly: "once:<path>", "loop:<path>", "stop".
     std::vector<std::string> log() const;
     void clear() { requests.clear(); }
 
     std::vector<Request> requests;
+    // The volumes last set, kept apart from the requests' order.
+    float musicVolume = 100.0f;
+    float effectsVolume = 100.0f;
 
 private:
     SoundEngine* previousEngine_;

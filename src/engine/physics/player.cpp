@@ -8,6 +8,8 @@ constexpr float kPlayerRadius = 1.5f;
 constexpr float kSprintFactor = 1.5f;
 }  // namespace
 
+float mouseTurnPerPixel(float sensitivity) { return kStandardMouseTurn * sensitivity; }
+
 Player::Player(Camera* camera, BoundingSphere* collider)
     : camera(camera), position(camera->position), collider(collider)
 {

@@ -10,6 +10,13 @@
 
 struct Camera;
 
+// How far the view turns for a pixel of mouse movement at the standard
+// mouse sensitivity (1), in radians.
+constexpr float kStandardMouseTurn = 0.001f;
+
+// The turn per pixel for the player's mouse_sensitivity, a multiple of the standard.
+float mouseTurnPerPixel(float sensitivity);
+
 struct Player {
     Camera* camera = nullptr;
     glm::vec3 front{0.0f};     // unit view direction; zero until the first step
@@ -19,7 +26,8 @@ struct Player {
     BoundingSphere* collider = nullptr;  // shared with the player body
     float yaw = 3.14f;  // radians; 3.14 starts the view along -z
     float pitch = 0.0f;
-    float mouseSensitivity = 0.001f;  // radians per pixel
+    float mouseSensitivity = kStandardMouseTurn;  // radians per pixel
+    bool invertMouse = false;  // true: moving the mouse up looks down
     glm::vec3 walkDelta{0.0f};        // the last frame's walk displacement; the gun sways with it
     bool shotFired = false;           // set by the weapon, consumed by the shot test
     int score = 0;

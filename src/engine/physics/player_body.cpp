@@ -28,7 +28,9 @@ void PhysicsObjectPlayer::look()
     const int cx = cursorRestX(windowWidth);
     const int cy = cursorRestY(windowHeight);
     player->yaw += float(cx - cursorX) * player->mouseSensitivity;
-    player->pitch += float(cy - cursorY) * player->mouseSensitivity;
+    // Turned around by negation, which is exact: the usual look keeps its numbers.
+    const float pitchTurn = float(cy - cursorY) * player->mouseSensitivity;
+    player->pitch += player->invertMouse ? -pitchTurn : pitchTurn;
     cursorX = cx;
     cursorY = cy;
     player->pitch = std::clamp(player->pitch, -kPitchLimit, kPitchLimit);

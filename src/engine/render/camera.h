@@ -1,15 +1,19 @@
-// The first-person view: a 45-degree projection with the window's proportions
-// and the view of the player's eye. The player body moves it once per physics
-// step; the main loop gives it the window's proportions when they change.
+// The first-person view: a perspective projection with the window's
+// proportions and the player's field of view, and the view of the player's
+// eye. The player body moves it once per physics step; the main loop gives it
+// the window's proportions when they change, start-up the field of view.
 #pragma once
 
 #include <glm/glm.hpp>
 
 struct Shader;
 
-// The perspective for a window of these proportions (width / height): a
-// 45-degree vertical field of view, so a wider window sees more at the sides.
-glm::mat4 cameraProjection(float aspect);
+// The vertical field of view, in degrees, unless the player chooses another.
+constexpr float kStandardFieldOfView = 45.0f;
+
+// The perspective for a window of these proportions (width / height) and a
+// vertical field of view in degrees: a wider window sees more at the sides.
+glm::mat4 cameraProjection(float aspect, float fieldOfView = kStandardFieldOfView);
 
 struct Camera {
     glm::mat4 view{1.0f};
@@ -17,13 +21,20 @@ struct Camera {
     glm::vec3 position{0.0f};
     glm::vec3 front{0.0f};      // written by the player's mouse look
     Shader* shader = nullptr;   // the program that receives the camera uniforms
+    // What `projection` is built from, kept so that each can change alone.
+    float fieldOfView = kStandardFieldOfView;  // vertical, in degrees
+    float aspect = 16.0f / 9.0f;               // width / height
 
-    // Starts with the 16:9 projection of the default 1920 x 1080 window.
+    // Starts with the 45-degree, 16:9 projection of the default 1920 x 1080 window.
     Camera(float x, float y, float z, Shader* shader);
 
-    // A new projection for the window's proportions; the next follow sends it.
-    // A window with no width or height keeps the projection it had.
+    // A new projection for the window's proportions, keeping the field of
+    // view; the next follow sends it. A window with no width or height keeps
+    // the projection it had.
     void fitWindow(int width, int height);
+    // A new projection with this vertical field of view (degrees), keeping
+    // the window's proportions.
+    void setFieldOfView(float degrees);
 
     // The camera half of Player::moveBy: puts the eye at `eye` looking along
     // `lookDirection`, rebuilds `view` and uploads "CameraPos" and
