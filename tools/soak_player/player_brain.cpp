@@ -1,13 +1,14 @@
 #include "player_brain.h"
 
 #include "game_flow.h"
+#include "view_angles.h"
+#include "walk_keys.h"
 
 #include <cmath>
 #include <limits>
 
 namespace {
 
-const float kPi = 3.14159265f;
 // The player's sphere and a margin: the route keeps this far from the boxes.
 const float kBoxClearance = 1.5f + 0.6f;
 const float kWallLimit = 34.0f - 1.5f - 0.3f;
@@ -20,29 +21,6 @@ const float kArrived = 0.75f;
 const float kDangerDistance = 9.0f;
 
 glm::vec2 floorOf(const glm::vec3& p) { return {p.x, p.z}; }
-
-// The yaw whose view runs along the floor direction d (front = sin, cos).
-float yawOf(const glm::vec2& d) { return std::atan2(d.x, d.y); }
-
-float wrapAngle(float a) { return std::remainder(a, 2.0f * kPi); }
-
-// The walking keys, among the eight directions they give, nearest to the
-// world direction `d` for a view of `yaw`: forward is yaw, the right strafe
-// yaw - pi/2, and each eighth of a turn between is two keys at once.
-void chooseKeys(PlayerIntent& intent, const glm::vec2& d)
-{
-    const float relative = wrapAngle(yawOf(d) - intent.yaw);
-    const int eighth = (static_cast<int>(std::lround(relative / (kPi / 4.0f))) + 8) % 8;
-    // Eighths counted towards the left (A) from forward.
-    static const bool kW[8] = {true, true, false, false, false, false, false, true};
-    static const bool kA[8] = {false, true, true, true, false, false, false, false};
-    static const bool kS[8] = {false, false, false, true, true, true, false, false};
-    static const bool kD[8] = {false, false, false, false, false, true, true, true};
-    intent.forward = kW[eighth];
-    intent.left = kA[eighth];
-    intent.back = kS[eighth];
-    intent.right = kD[eighth];
-}
 
 }  // namespace
 
@@ -135,7 +113,7 @@ PlayerIntent PlayerBrain::decide(Game& game, float lastDt) const
         intent.pitch = 0.0f;
     }
     if (walk) {
-        chooseKeys(intent, *walk);
+        chooseWalkKeys(intent, *walk);
         intent.sprint = true;
     }
     intent.trigger = target && (gun.unlimitedAmmo || gun.ammo >= 1);

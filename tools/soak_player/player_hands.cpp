@@ -3,6 +3,7 @@
 #include "engine/physics/player.h"
 #include "input.h"
 #include "screen.h"
+#include "view_angles.h"
 
 #include <GLFW/glfw3.h>
 
@@ -11,9 +12,6 @@
 namespace {
 
 const int kWalkKeys[5] = {kKeyW, kKeyS, kKeyA, kKeyD, kKeyLeftShift};
-const float kPi = 3.14159265f;
-
-float wrapAngle(float a) { return std::remainder(a, 2.0f * kPi); }
 
 }  // namespace
 
