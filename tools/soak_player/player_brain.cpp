@@ -19,6 +19,10 @@ const float kContactDistance = 2.24f;
 const float kArrived = 0.75f;
 // A plate nearer than this that cannot be shot is walked away from.
 const float kDangerDistance = 9.0f;
+// A plate about to come into play this close is shot as it appears.
+const float kSpawnWatchDistance = 14.0f;
+// Left Shift's longer stride, which the soak player always walks with.
+const float kSprintFactor = 1.5f;
 
 glm::vec2 floorOf(const glm::vec3& p) { return {p.x, p.z}; }
 
@@ -26,12 +30,11 @@ glm::vec2 floorOf(const glm::vec3& p) { return {p.x, p.z}; }
 
 PlayerBrain::PlayerBrain(Game& game) : route_(game.world(), kBoxClearance, kWallLimit) {}
 
-// The plate that will reach the player first among those a shot can hit now:
-// no box between the eye and the place the plate will be when the shot is
-// traced (the world's own ray test, as the shot uses it).
-std::optional<PlayerBrain::Sight> PlayerBrain::nearestVisiblePlate(Game& game, float lead) const
+// The plate that will reach the player first among those a shot can hit: no
+// box between `eye` and the place the plate will be when the shot is traced,
+// `lead` seconds on (the world's own ray test, as the shot uses it).
+std::optional<PlayerBrain::Sight> PlayerBrain::nearestVisiblePlate(Game& game, const glm::vec3& eye, float lead) const
 {
-    const glm::vec3 eye = game.player().position;
     const EnemyPool& pool = game.enemyPool();
     std::optional<Sight> best;
     for (int i = 0; i < pool.capacity; ++i) {
@@ -89,33 +92,54 @@ std::optional<glm::vec2> PlayerBrain::walkDirection(Game& game) const
     return glm::normalize(direction);
 }
 
-// A shot that left in the last pass is traced in the coming one along the
-// view that pass turns to: then the view goes to the plate. Otherwise it
-// serves the walk: the goal lies on the forward-right diagonal, which two
-// keys walk faster than one.
+// The next plate comes into play in the coming pass, at a spawn point near
+// the eye: the trigger goes down now, so the shot leaves in the pass it
+// appears in and is traced (at it) in the one after, before it can come close.
+// The pool's spawn timetable is what a player learns by watching.
+bool PlayerBrain::spawnDueNearby(Game& game, const glm::vec3& eye, float lastDt) const
+{
+    const EnemyPool& pool = game.enemyPool();
+    if (pool.freeSlots.empty() || pool.spawnTimer + 1.5f * lastDt <= pool.spawnInterval) return false;
+    const glm::vec3 spawn = spawnPoints[pool.freeSlots.front() % 4];
+    return glm::distance(floorOf(spawn), floorOf(eye)) < kSpawnWatchDistance;
+}
+
+// A shot that left in the last pass is traced in the coming one from where
+// that pass walks the eye to, along the view it turns to: then the view goes
+// to the plate, reckoned from there. Otherwise the view serves the walk: the
+// goal lies on the forward-right diagonal, which two keys walk faster than
+// one.
 PlayerIntent PlayerBrain::decide(Game& game, float lastDt) const
 {
     const Player& player = game.player();
     const Weapon& gun = game.weapon();
-    const std::optional<Sight> target = nearestVisiblePlate(game, lastDt);
     const std::optional<glm::vec2> walk = walkDirection(game);
+    const float stride = walk ? player.speed * kSprintFactor * lastDt : 0.0f;
+    glm::vec3 eye = player.position;
+    if (walk) eye += glm::vec3(walk->x, 0.0f, walk->y) * stride;
+    const std::optional<Sight> target = nearestVisiblePlate(game, eye, lastDt);
 
     PlayerIntent intent;
     intent.yaw = player.yaw;
     intent.pitch = player.pitch;
-    const bool aim = target && (player.shotFired || !walk);
-    if (aim) {
-        const glm::vec3 d = target->aimPoint - player.position;
+    intent.sprint = walk.has_value();
+    const auto lookAt = [&intent](const glm::vec3& d) {
         intent.yaw = yawOf(floorOf(d));
         intent.pitch = std::atan2(d.y, glm::length(floorOf(d)));
+    };
+    if (target && (player.shotFired || !walk)) {
+        lookAt(target->aimPoint - eye);
+        if (walk) {
+            chooseWalkKeys(intent, *walk);
+            const glm::vec2 step = walkedStep(intent) * stride;
+            lookAt(target->aimPoint - (player.position + glm::vec3(step.x, 0.0f, step.y)));
+        }
     } else if (walk) {
         intent.yaw = yawOf(*walk) + kPi / 4.0f;
         intent.pitch = 0.0f;
-    }
-    if (walk) {
         chooseWalkKeys(intent, *walk);
-        intent.sprint = true;
     }
-    intent.trigger = target && (gun.unlimitedAmmo || gun.ammo >= 1);
+    const bool loaded = gun.unlimitedAmmo || gun.ammo >= 1;
+    intent.trigger = loaded && (target || spawnDueNearby(game, eye, lastDt));
     return intent;
 }

@@ -26,7 +26,8 @@ private:
         glm::vec3 aimPoint;
         float distance;
     };
-    std::optional<Sight> nearestVisiblePlate(Game& game, float lead) const;
+    std::optional<Sight> nearestVisiblePlate(Game& game, const glm::vec3& eye, float lead) const;
+    bool spawnDueNearby(Game& game, const glm::vec3& eye, float lastDt) const;
     glm::vec2 walkGoal(Game& game) const;
     std::optional<glm::vec2> walkDirection(Game& game) const;
 

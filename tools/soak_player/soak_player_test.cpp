@@ -29,7 +29,7 @@ void holdKeys(const PlayerIntent& intent)
         if (down) keyCallback(nullptr, key, 0, GLFW_PRESS, 0);
 }
 
-TEST(SoakPlayerWalk, KeysWalkWithinAnEighthOfTheWantedDirection)
+TEST(SoakPlayerWalk, KeysWalkWithinAnEighthOfTheWantedDirectionAndAsFarAsReckoned)
 {
     for (const float yaw : {3.14f, 0.0f, 1.0f, -2.5f, 9.7f})
         for (int k = 0; k < 16; ++k) {
@@ -43,6 +43,8 @@ TEST(SoakPlayerWalk, KeysWalkWithinAnEighthOfTheWantedDirection)
             ASSERT_GT(glm::length(step), 0.5f) << "yaw " << yaw << " angle " << angle;
             const float cosine = glm::dot(glm::normalize(glm::vec2(step.x, step.z)), wanted);
             EXPECT_GE(cosine, std::cos(kEighth / 2.0f) - 1e-4f) << "yaw " << yaw << " angle " << angle;
+            const glm::vec2 expected = walkedStep(intent);
+            EXPECT_NEAR(glm::distance(expected, glm::vec2(step.x, step.z)), 0.0f, 1e-4f) << "yaw " << yaw;
         }
 }
 

@@ -20,3 +20,10 @@ void chooseWalkKeys(PlayerIntent& intent, const glm::vec2& d)
     intent.back = kS[eighth];
     intent.right = kD[eighth];
 }
+
+glm::vec2 walkedStep(const PlayerIntent& intent)
+{
+    const glm::vec2 forward(std::sin(intent.yaw), std::cos(intent.yaw));
+    const glm::vec2 right(-forward.y, forward.x);
+    return forward * float(intent.forward - intent.back) + right * float(intent.right - intent.left);
+}
