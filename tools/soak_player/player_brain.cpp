@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -21,6 +22,19 @@ const float kArrived = 0.75f;
 const float kDangerDistance = 9.0f;
 // A plate about to come into play this close is shot as it appears.
 const float kSpawnWatchDistance = 14.0f;
+// A plate that appears this close to the player cannot be stopped in time;
+// the player keeps out while one is due within kSpawnSoon seconds, and does
+// not step in when one is due before it could be through (kSpawnCrossing).
+const float kSpawnReach = 6.0f;
+const float kSpawnSoon = 1.0f;
+const float kSpawnCrossing = 1.3f;
+const float kSpawnLookAhead = 2.0f;
+const std::size_t kSpawnsWatched = 3;
+// The game traces a shot level with the gun, 1.805 above the floor, and
+// meets a plate at its middle as drawn, 1 above its floor point: the heights
+// a player learns to aim at.
+const float kShotHeight = 1.805f;
+const float kPlateMiddle = 1.0f;
 // Left Shift's longer stride, which the soak player always walks with.
 const float kSprintFactor = 1.5f;
 
@@ -47,15 +61,18 @@ std::optional<PlayerBrain::Sight> PlayerBrain::nearestVisiblePlate(Game& game, c
             const float step = std::min(plate.speed * lead, across - kContactDistance);
             at += glm::vec3(towardEye.x, 0.0f, towardEye.y) / across * step;
         }
+        // The shot test's own measure of the plate's distance picks the nearest.
         const float distance = glm::distance(eye, at);
         if (best && distance >= best->distance) continue;
-        const glm::vec3 ray = (at - eye) / distance;
+        const glm::vec3 aimPoint(at.x, kPlateMiddle, at.z);
+        const glm::vec3 ray = aimPoint - glm::vec3(eye.x, kShotHeight, eye.z);
+        if (!BoundingSphere(at, plate.collider->radius).raycast(eye, ray).hit) continue;
         bool blocked = false;
         for (const AxisAlignedBoundingBox& box : game.world().arenaBoxes) {
             const CollisionInfo hit = box.raycast(eye, ray);
             blocked = blocked || (hit.hit && hit.value < distance);
         }
-        if (!blocked) best = Sight{at, distance};
+        if (!blocked) best = Sight{ray, distance};
     }
     return best;
 }
@@ -69,25 +86,70 @@ glm::vec2 PlayerBrain::walkGoal(Game& game) const
     return glm::vec2(0.0f);
 }
 
+namespace {
+
+// Away from every plate close by, more the closer it is: the gun is empty.
+glm::vec2 awayFromPlates(const EnemyPool& pool, const glm::vec2& here)
+{
+    glm::vec2 push(0.0f);
+    for (int i = 0; i < pool.capacity; ++i) {
+        const Enemy& plate = *pool.slots[i];
+        if (!plate.active || plate.destroyed) continue;
+        const glm::vec2 away = here - floorOf(plate.collider->center);
+        const float gap = glm::length(away);
+        if (gap < kDangerDistance && gap > 0.0f) push += away / gap * (kDangerDistance / gap);
+    }
+    return push;
+}
+
+// Where the next plates will come into play, and in how many seconds: the
+// front of the pool's queue, one interval apart. Every way into a corner
+// passes a spawn point, and a plate that appears beside the player reaches
+// it before any shot can.
+struct DueSpawn {
+    glm::vec2 at;
+    float in;
+};
+
+std::vector<DueSpawn> dueSpawns(const EnemyPool& pool)
+{
+    std::vector<DueSpawn> due;
+    for (std::size_t i = 0; i < std::min<std::size_t>(kSpawnsWatched, pool.freeSlots.size()); ++i)
+        due.push_back({floorOf(spawnPoints[pool.freeSlots[i] % 4]),
+                       pool.spawnInterval - pool.spawnTimer + float(i) * pool.spawnInterval});
+    return due;
+}
+
+// The walk made safe near spawn points: out of a point's reach when its plate
+// is due soon, and held at the edge of its reach, rather than stepping in,
+// while a plate is due there before the player could be through.
+glm::vec2 mindSpawnPoints(const EnemyPool& pool, const glm::vec2& here, glm::vec2 direction)
+{
+    glm::vec2 push(0.0f);
+    for (const DueSpawn& spawn : dueSpawns(pool)) {
+        const glm::vec2 away = here - spawn.at;
+        const float gap = glm::length(away);
+        if (gap < kSpawnReach && spawn.in < kSpawnSoon && gap > 0.0f) push += 2.0f * away / gap;
+        const bool stepsIn = glm::distance(here + direction * kSpawnLookAhead, spawn.at) < kSpawnReach;
+        if (gap >= kSpawnReach && stepsIn && spawn.in < kSpawnCrossing) direction = glm::vec2(0.0f);
+    }
+    return direction + push;
+}
+
+}  // namespace
+
 // Along the route to the goal, turned away from any plate close by that the
-// gun cannot stop (no ammunition); none when there is nothing to walk for.
+// gun cannot stop (no ammunition), minding the spawn points; none when there
+// is nothing to walk for.
 std::optional<glm::vec2> PlayerBrain::walkDirection(Game& game) const
 {
     const glm::vec2 here = floorOf(game.player().position);
     const glm::vec2 goal = walkGoal(game);
+    const Weapon& gun = game.weapon();
     glm::vec2 direction(0.0f);
     if (glm::distance(here, goal) > kArrived) direction = glm::normalize(route_.nextWaypoint(here, goal) - here);
-    const Weapon& gun = game.weapon();
-    if (!gun.unlimitedAmmo && gun.ammo < 1) {
-        const EnemyPool& pool = game.enemyPool();
-        for (int i = 0; i < pool.capacity; ++i) {
-            const Enemy& plate = *pool.slots[i];
-            if (!plate.active || plate.destroyed) continue;
-            const glm::vec2 away = here - floorOf(plate.collider->center);
-            const float gap = glm::length(away);
-            if (gap < kDangerDistance && gap > 0.0f) direction += away / gap * (kDangerDistance / gap);
-        }
-    }
+    if (!gun.unlimitedAmmo && gun.ammo < 1) direction += awayFromPlates(game.enemyPool(), here);
+    direction = mindSpawnPoints(game.enemyPool(), here, direction);
     if (glm::length(direction) < 1e-3f) return std::nullopt;
     return glm::normalize(direction);
 }
@@ -128,11 +190,13 @@ PlayerIntent PlayerBrain::decide(Game& game, float lastDt) const
         intent.pitch = std::atan2(d.y, glm::length(floorOf(d)));
     };
     if (target && (player.shotFired || !walk)) {
-        lookAt(target->aimPoint - eye);
+        lookAt(target->ray);
         if (walk) {
+            // Reckoned again for the step the chosen keys really walk.
             chooseWalkKeys(intent, *walk);
             const glm::vec2 step = walkedStep(intent) * stride;
-            lookAt(target->aimPoint - (player.position + glm::vec3(step.x, 0.0f, step.y)));
+            const glm::vec3 walkedEye = player.position + glm::vec3(step.x, 0.0f, step.y);
+            lookAt(target->ray + (eye - walkedEye) * glm::vec3(1.0f, 0.0f, 1.0f));
         }
     } else if (walk) {
         intent.yaw = yawOf(*walk) + kPi / 4.0f;

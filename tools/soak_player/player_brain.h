@@ -23,8 +23,8 @@ public:
 
 private:
     struct Sight {
-        glm::vec3 aimPoint;
-        float distance;
+        glm::vec3 ray;   // from the gun to the plate's middle: the view to shoot along
+        float distance;  // the shot test's measure, eye to plate
     };
     std::optional<Sight> nearestVisiblePlate(Game& game, const glm::vec3& eye, float lead) const;
     bool spawnDueNearby(Game& game, const glm::vec3& eye, float lastDt) const;

@@ -36,7 +36,6 @@ public:
             started_ = last_ = now;
         }
         const float dt = static_cast<float>(now - last_);
-        if (getenv("SOAK_TRACE")) trace(game, now - started_);
         record_.afterPass(game, now - last_);
         last_ = now;
         if (now - started_ >= seconds_) {
@@ -51,27 +50,6 @@ public:
     }
 
     const SoakRecord& record() const { return record_; }
-
-    void trace(Game& game, double t)
-    {
-        const Player& p = game.player();
-        const Weapon& w = game.weapon();
-        if (w.ammo < lastAmmo_ || (w.unlimitedAmmo && w.sinceShot == 0.0f)) ++shots_;
-        lastAmmo_ = w.ammo;
-        if (p.lives < lastLives_ || int(t) / 10 != lastTen_) {
-            std::fprintf(stderr, "%s t=%.1f pos=(%.1f,%.1f) lives=%d ammo=%d unl=%d score=%d shots~%d pickups:", p.lives < lastLives_ ? "HIT" : "tick", t, p.position.x, p.position.z, p.lives, w.ammo, int(w.unlimitedAmmo), p.score, shots_);
-            for (auto& pk : game.pickups().pickups) std::fprintf(stderr, "%d", int(pk->active));
-            std::fprintf(stderr, " plates:");
-            for (int i = 0; i < game.enemyPool().capacity; ++i) {
-                const Enemy& e = *game.enemyPool().slots[i];
-                if (e.active) std::fprintf(stderr, " (%.1f,%.1f)", e.collider->center.x, e.collider->center.z);
-            }
-            std::fprintf(stderr, "\n");
-        }
-        lastLives_ = p.lives;
-        lastTen_ = int(t) / 10;
-    }
-    int lastLives_ = 3, lastAmmo_ = 10, shots_ = 0, lastTen_ = 0;
 
 private:
     double seconds_;
