@@ -4,6 +4,7 @@
 #include "view_angles.h"
 #include "walk_keys.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -18,7 +19,7 @@ const float kWallLimit = 34.0f - 1.5f - 0.3f;
 const float kContactDistance = 2.24f;
 // Close enough to the waiting place: no need to walk.
 const float kArrived = 0.75f;
-// A plate nearer than this that cannot be shot is walked away from.
+// A plate nearer than this that cannot be shot in time is walked away from.
 const float kDangerDistance = 9.0f;
 // A plate about to come into play this close is shot as it appears.
 const float kSpawnWatchDistance = 14.0f;
@@ -88,16 +89,29 @@ glm::vec2 PlayerBrain::walkGoal(Game& game) const
 
 namespace {
 
-// Away from every plate close by, more the closer it is: the gun is empty.
-glm::vec2 awayFromPlates(const EnemyPool& pool, const glm::vec2& here)
+// Away from every plate that would reach the player before the gun could
+// stop it: plates taken nearest first, one a cooldown after the other, each
+// shot traced a couple of passes after the trigger; with no ammunition none
+// can be stopped. The push grows as the plate comes closer.
+glm::vec2 awayFromUnstoppablePlates(const EnemyPool& pool, const Weapon& gun, const glm::vec2& here, float lastDt)
 {
-    glm::vec2 push(0.0f);
+    std::vector<std::pair<float, glm::vec2>> plates;  // seconds to contact, floor position
     for (int i = 0; i < pool.capacity; ++i) {
         const Enemy& plate = *pool.slots[i];
         if (!plate.active || plate.destroyed) continue;
-        const glm::vec2 away = here - floorOf(plate.collider->center);
+        const glm::vec2 at = floorOf(plate.collider->center);
+        const float gap = glm::distance(here, at);
+        if (gap < kDangerDistance) plates.push_back({(gap - kContactDistance) / plate.speed, at});
+    }
+    std::sort(plates.begin(), plates.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const bool loaded = gun.unlimitedAmmo || gun.ammo >= 1;
+    float shotAt = std::max(gun.cooldown - gun.sinceShot, 0.0f) + 2.0f * lastDt;
+    glm::vec2 push(0.0f);
+    for (const auto& [toContact, at] : plates) {
+        const glm::vec2 away = here - at;
         const float gap = glm::length(away);
-        if (gap < kDangerDistance && gap > 0.0f) push += away / gap * (kDangerDistance / gap);
+        if ((!loaded || toContact < shotAt) && gap > 0.0f) push += away / gap * (kDangerDistance / gap);
+        shotAt += gun.cooldown;
     }
     return push;
 }
@@ -139,16 +153,16 @@ glm::vec2 mindSpawnPoints(const EnemyPool& pool, const glm::vec2& here, glm::vec
 }  // namespace
 
 // Along the route to the goal, turned away from any plate close by that the
-// gun cannot stop (no ammunition), minding the spawn points; none when there
+// gun cannot stop in time, minding the spawn points; none when there
 // is nothing to walk for.
-std::optional<glm::vec2> PlayerBrain::walkDirection(Game& game) const
+std::optional<glm::vec2> PlayerBrain::walkDirection(Game& game, float lastDt) const
 {
     const glm::vec2 here = floorOf(game.player().position);
     const glm::vec2 goal = walkGoal(game);
     const Weapon& gun = game.weapon();
     glm::vec2 direction(0.0f);
     if (glm::distance(here, goal) > kArrived) direction = glm::normalize(route_.nextWaypoint(here, goal) - here);
-    if (!gun.unlimitedAmmo && gun.ammo < 1) direction += awayFromPlates(game.enemyPool(), here);
+    direction += awayFromUnstoppablePlates(game.enemyPool(), gun, here, lastDt);
     direction = mindSpawnPoints(game.enemyPool(), here, direction);
     if (glm::length(direction) < 1e-3f) return std::nullopt;
     return glm::normalize(direction);
@@ -175,7 +189,7 @@ PlayerIntent PlayerBrain::decide(Game& game, float lastDt) const
 {
     const Player& player = game.player();
     const Weapon& gun = game.weapon();
-    const std::optional<glm::vec2> walk = walkDirection(game);
+    const std::optional<glm::vec2> walk = walkDirection(game, lastDt);
     const float stride = walk ? player.speed * kSprintFactor * lastDt : 0.0f;
     glm::vec3 eye = player.position;
     if (walk) eye += glm::vec3(walk->x, 0.0f, walk->y) * stride;

@@ -29,7 +29,7 @@ private:
     std::optional<Sight> nearestVisiblePlate(Game& game, const glm::vec3& eye, float lead) const;
     bool spawnDueNearby(Game& game, const glm::vec3& eye, float lastDt) const;
     glm::vec2 walkGoal(Game& game) const;
-    std::optional<glm::vec2> walkDirection(Game& game) const;
+    std::optional<glm::vec2> walkDirection(Game& game, float lastDt) const;
 
     ArenaRoute route_;
 };
