@@ -120,11 +120,12 @@ void handleQuitRequests()
     if (consumeKeyPress(kKeyEscape) || quitSignal() != 0) glfwSetWindowShouldClose(window, GLFW_TRUE);
 }
 
-void runMainLoop(Game& game)
+void runMainLoop(Game& game, const BeforePass& beforePass)
 {
     bool firstPass = true;
     double lastFrameTime = 0.0;
     while (!glfwWindowShouldClose(window)) {
+        if (beforePass) beforePass(game);
         game.beginPass();
         const double now = frameClockNow();
         if (firstPass) {
@@ -155,7 +156,7 @@ void runMainLoop(Game& game)
 
 }  // namespace
 
-int runGame()
+int runGame(const BeforePass& beforePass)
 {
     // Line-buffered so that progress lines reach a pipe as they happen.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
@@ -169,7 +170,7 @@ int runGame()
     {
         Game game(settings);
         installQuitSignals();
-        runMainLoop(game);
+        runMainLoop(game, beforePass);
         std::cout << "Dere" << std::endl;
     }
     return quitSignal() != 0 ? quitStatus(quitSignal()) : 0;

@@ -5,6 +5,9 @@
 
 #include "screen.h"
 
+#include <functional>
+
+class Game;
 struct Settings;
 
 // Start-up steps 4 to 9: the window system, the window with its OpenGL 4.3
@@ -20,6 +23,12 @@ void setInitialGlState(const Settings& settings);
 // Loop step 3: the window's framebuffer bound and cleared to the background.
 void clearWindow();
 
+// Called at the top of every main-loop pass, where the input of the last event
+// poll has landed: a player inside the process (the soak player) writes its
+// input into the input tables here, as the window system's callbacks would.
+using BeforePass = std::function<void(Game&)>;
+
 // Runs the whole game and returns the process exit status: 0 when the player
-// ends it (Escape, the close button), 128 + n when signal n ends it.
-int runGame();
+// ends it (Escape, the close button), 128 + n when signal n ends it. The game
+// itself runs without `beforePass`; the soak player plays through it.
+int runGame(const BeforePass& beforePass = nullptr);

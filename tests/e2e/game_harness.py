@@ -186,6 +186,21 @@ def _describe(expected):
     return f"/{expected.pattern}/" if isinstance(expected, re.Pattern) else repr(expected)
 
 
+# A small quarantine for the sanitizer build during a soak (see soak_environment).
+SOAK_ASAN_QUARANTINE_MB = 4
+
+
+def soak_environment():
+    """Sound on needs a device; without a real one the dummy driver mixes in
+    silence. The sanitizer build keeps freed memory in quarantine (256 MB by
+    default) to catch late uses: filling it would read as growth, so a small
+    one keeps the measurement about the game."""
+    env = {"SDL_AUDIODRIVER": os.environ.get("SDL_AUDIODRIVER", "dummy")}
+    asan = os.environ.get("ASAN_OPTIONS", "")
+    env["ASAN_OPTIONS"] = (asan + ":" if asan else "") + f"quarantine_size_mb={SOAK_ASAN_QUARANTINE_MB}"
+    return env
+
+
 def resident_kib(pid):
     """The process's resident memory (VmRSS) in KiB, or None once it is gone."""
     try:
@@ -265,9 +280,10 @@ class Game:
     `display` runs it on another X server than the current one (see
     VirtualDisplay). With `answer_waits`, every "Impossible to open" line (a
     shader file the game could not read, after which it waits for one
-    character) is answered with a line end on its standard input."""
+    character) is answered with a line end on its standard input. `args` go
+    to the program (the game takes none; the soak player takes its minutes)."""
 
-    def __init__(self, binary, workdir, env=None, display=None, answer_waits=False):
+    def __init__(self, binary, workdir, env=None, display=None, answer_waits=False, args=()):
         self.display = display
         self.answer_waits = answer_waits
         self._window_at = None
@@ -276,7 +292,7 @@ class Game:
         if display is not None:
             full_env["DISPLAY"] = display
         full_env.update(env or {})
-        self.proc = subprocess.Popen([os.path.abspath(binary)], cwd=workdir, stdin=subprocess.PIPE,
+        self.proc = subprocess.Popen([os.path.abspath(binary), *map(str, args)], cwd=workdir, stdin=subprocess.PIPE,
                                      stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                      env=full_env, text=True, bufsize=1)
         self.lines = []
