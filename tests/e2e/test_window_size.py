@@ -31,6 +31,18 @@ def processor_ticks(pid):
     return int(fields[11]) + int(fields[12])  # user and system time
 
 
+def window_manager_ready(display, timeout=60):
+    """Waits until a window manager on `display` says it can activate windows."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        supported = subprocess.run(["xprop", "-root", "_NET_SUPPORTED"], capture_output=True, text=True,
+                                   env=dict(os.environ, DISPLAY=display)).stdout
+        if "_NET_ACTIVE_WINDOW" in supported:
+            return True
+        time.sleep(0.1)
+    return False
+
+
 class WindowSize(unittest.TestCase):
     def wait_for_passes(self, game, reports=2):
         self.assertTrue(game.wait_for_frame_reports(len(game.frame_reports()) + reports), game.output())
@@ -60,6 +72,9 @@ class WindowSize(unittest.TestCase):
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             self.addCleanup(manager.wait)
             self.addCleanup(manager.terminate)
+            # On a loaded machine openbox can take a while; minimising and
+            # activating a window before it manages them would do nothing.
+            self.assertTrue(window_manager_ready(display.name), "openbox did not start")
             game = h.start_playing(self, BINARY, work.path, reports=3, display=display.name)
 
             game.xdotool("windowminimize", "--sync", game.window)
