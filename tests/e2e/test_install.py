@@ -69,8 +69,8 @@ class InstalledGame(unittest.TestCase):
         self.assertIsNotNone(game.window, game.output())
         return game
 
-    def run_launcher(self):
-        return subprocess.run([self.launcher()], cwd=self.root, capture_output=True, text=True,
+    def run_launcher(self, *args):
+        return subprocess.run([self.launcher(), *args], cwd=self.root, capture_output=True, text=True,
                               timeout=60, stdin=subprocess.DEVNULL,
                               env={**os.environ, "XDG_DATA_HOME": self.data_home})
 
@@ -154,6 +154,17 @@ class InstalledGame(unittest.TestCase):
                 self.assertIn(f"mudfray: {path} is in the way", result.stderr)
                 inside = os.path.join(path, "mine.wav") if os.path.isdir(path) else path
                 self.assertEqual(read(inside), "the player's own\n")
+
+    def test_any_argument_gets_the_usage_line_and_status_2(self):
+        # The game takes no arguments: a player who tries one learns where the
+        # settings are instead, and nothing is made.
+        for args in (("--help",), ("--fullscreen",), ("config.ini", "x")):
+            with self.subTest(args=args):
+                result = self.run_launcher(*args)
+                self.assertEqual(result.returncode, 2)
+                self.assertEqual(result.stdout, "")
+                self.assertRegex(result.stderr, r"^usage: mudfray \(no arguments; the settings are in .*config\.ini\)\n$")
+                self.assertFalse(os.path.lexists(self.data_home))
 
 
 if __name__ == "__main__":
