@@ -306,6 +306,25 @@ GLint textureWidth(GLuint texture, GLenum query = GL_TEXTURE_WIDTH)
     return value;
 }
 
+// The pointer's rest is the centre in window-system coordinates, which a
+// high-density screen makes half the framebuffer's; the end screen has given
+// the pointer back, so it is left where the player put it.
+TEST_F(GameFlowTest, ThePointerRestsAtTheNewWindowsCentreDuringPlayOnly)
+{
+    pass(0.016f);
+    game->followWindow(WindowSize{640, 480, 320, 240, false});
+    EXPECT_EQ(cursorX, 160.0);
+    EXPECT_EQ(cursorY, 120.0);
+
+    game->player().lives = 0;
+    pass(0.016f);
+    cursorX = 7.0;
+    cursorY = 9.0;
+    game->followWindow(WindowSize{800, 600, 800, 600, false});
+    EXPECT_EQ(cursorX, 7.0);
+    EXPECT_EQ(cursorY, 9.0);
+}
+
 // A window made larger and of another shape: the targets, the viewport and
 // the camera follow it, and the next passes draw without a GL error.
 TEST_F(GameFlowTest, FollowsANewWindowSize)
