@@ -306,6 +306,35 @@ GLint textureWidth(GLuint texture, GLenum query = GL_TEXTURE_WIDTH)
     return value;
 }
 
+// The game with the window it plays in (the other tests leave it out, so that
+// nothing reads or moves the pointer).
+class GameInItsWindow : public GameFlowTest {
+protected:
+    void SetUp() override
+    {
+        window = ensureGlContext();
+        GameFlowTest::SetUp();
+    }
+    void TearDown() override
+    {
+        glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_NORMAL);
+        window = nullptr;
+    }
+};
+
+// In play the game holds the pointer (hidden, kept in the window, so that a
+// quick turn during a long frame cannot leave it); the end screen reads no
+// mouse and gives the pointer back to the desktop.
+TEST_F(GameInItsWindow, HoldsThePointerInPlayAndGivesItBackOnTheEndScreen)
+{
+    EXPECT_EQ(glfwGetInputMode(window, GLFW_CURSOR), GLFW_CURSOR_DISABLED);
+    pass(0.016f);
+    EXPECT_EQ(glfwGetInputMode(window, GLFW_CURSOR), GLFW_CURSOR_DISABLED);
+    game->player().lives = 0;
+    pass(0.016f);
+    EXPECT_EQ(glfwGetInputMode(window, GLFW_CURSOR), GLFW_CURSOR_NORMAL);
+}
+
 // The pointer's rest is the centre in window-system coordinates, which a
 // high-density screen makes half the framebuffer's; the end screen has given
 // the pointer back, so it is left where the player put it.
