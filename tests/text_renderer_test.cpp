@@ -155,19 +155,19 @@ TEST(TextRendererFailures, MissingFontReportsOnceAndEveryGlyph)
 {
     ensureGlContext();
     TempDir dir;
-    Shader none;
+    const Shader text = assetProgram("TextShader");
     glyphs.clear();
     ::testing::internal::CaptureStdout();
-    initTextFromFont(320, 180, none, dir.file("nofont.ttf").c_str());
+    initTextFromFont(320, 180, text, dir.file("nofont.ttf").c_str());
     const std::string out = ::testing::internal::GetCapturedStdout();
     std::string expected = "ERROR::FREETYPE: Failed to load font\n";
     for (int c = 0; c < 128; ++c) expected += "ERROR::FREETYTPE: Failed to load Glyph\n";
     EXPECT_EQ(out, expected);
     EXPECT_TRUE(glyphs.empty());
-    renderText(none, "Ammo: 10", 0.0f, 0.0f, 1.0f, glm::vec3(1.0f));  // draws nothing, no crash
+    renderText(text, "Ammo: 10", 0.0f, 0.0f, 1.0f, glm::vec3(1.0f));  // draws nothing, no crash
 
     ::testing::internal::CaptureStdout();
-    resizeText(1280, 720, none);
+    resizeText(1280, 720, text);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "") << "the failure is reported once, at start-up";
     const auto hasTexture = [](const auto& entry) { return entry.second.textureId != 0; };
     EXPECT_TRUE(std::none_of(glyphs.begin(), glyphs.end(), hasTexture)) << "a font that failed has no glyphs";

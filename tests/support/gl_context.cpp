@@ -1,12 +1,22 @@
 #include "gl_context.h"
 
+#include "engine/render/gl_errors.h"
+
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+
+namespace {
+
+// Any GL error fails the test that is running, at the call that made it.
+void failTheRunningTest(const std::string& message) { ADD_FAILURE() << "GL error: " << message; }
+
+}  // namespace
 
 GLFWwindow* ensureGlContext(bool visible, int width, int height)
 {
@@ -27,6 +37,7 @@ GLFWwindow* ensureGlContext(bool visible, int width, int height)
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
     glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
     glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+    glfwWindowHint(GLFW_OPENGL_DEBUG_CONTEXT, GLFW_TRUE);
     glfwWindowHint(GLFW_VISIBLE, visible ? GLFW_TRUE : GLFW_FALSE);
     window = glfwCreateWindow(width, height, "mudfray-test", nullptr, nullptr);
     if (!window) {
@@ -40,6 +51,10 @@ GLFWwindow* ensureGlContext(bool visible, int width, int height)
         std::abort();
     }
     while (glGetError() != GL_NO_ERROR) {
+    }
+    if (!reportGlErrors(failTheRunningTest)) {
+        std::fprintf(stderr, "test: the OpenGL context is no debug context\n");
+        std::abort();
     }
     return window;
 }

@@ -1,5 +1,7 @@
 // A real OpenGL 4.3 core context for tests (Mesa under Xvfb), created once per
-// test process on first use and kept until the process ends.
+// test process on first use and kept until the process ends. It is a debug
+// context: every GL error fails the test that is running, at the call that
+// made it.
 #pragma once
 
 struct GLFWwindow;
