@@ -2,6 +2,7 @@
 // driven pass by pass as the main loop drives it.
 #include "game_flow.h"
 
+#include "app.h"
 #include "end_screen_text.h"
 #include "engine/render/render_targets.h"
 #include "frame_timer.h"
@@ -383,6 +384,25 @@ TEST_F(GameFlowTest, FollowsANewWindowSize)
     resizeBloomTargets(0, 0);
     EXPECT_EQ(textureWidth(colorBuffers[0]), 400);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// The pass that first draws at a new size, in the main loop's own order: the
+// scene program is made current, then the layout follows the window (the text
+// makes its own program current), then the physics step moves the camera. The
+// camera's matrix must reach the scene program, not whichever is current, and
+// no GL call may fail (the test context fails the test on any GL error).
+TEST_F(GameFlowTest, TheFirstPassAtANewSizeDrawsWithItsProjection)
+{
+    drawPass(*game, 0.016f);
+    reportedWindow = WindowSize{400, 300, 400, 300, false};
+    drawPass(*game, 0.016f);
+
+    GLfloat sent[16] = {};
+    const GLuint scene = game->gameShader().programId;
+    glGetUniformfv(scene, glGetUniformLocation(scene, "ViewProjMatrix"), sent);
+    const glm::mat4 due = game->camera().projection * game->camera().view;
+    EXPECT_NEAR(game->camera().projection[0][0], 1.811f, 0.001f) << "4:3 at 45 degrees";
+    for (int i = 0; i < 16; ++i) EXPECT_FLOAT_EQ(sent[i], (&due[0][0])[i]) << "element " << i;
 }
 
 }  // namespace

@@ -39,13 +39,17 @@ void Camera::setFieldOfView(float degrees)
     projection = cameraProjection(aspect, fieldOfView);
 }
 
+// Sent to the camera's own program, whichever is current: the physics step
+// that moves the camera runs wherever the frame has left the programs (after
+// a resize, the text program is current).
 void Camera::follow(const glm::vec3& eye, const glm::vec3& lookDirection)
 {
     position = eye;
     view = glm::lookAt(eye, eye + lookDirection, kUp);
     if (!shader) return;
-    glUniform3fv(glGetUniformLocation(shader->programId, "CameraPos"), 1, glm::value_ptr(position));
+    const GLuint program = shader->programId;
+    glProgramUniform3fv(program, glGetUniformLocation(program, "CameraPos"), 1, glm::value_ptr(position));
     const glm::mat4 viewProj = projection * view;
-    glUniformMatrix4fv(glGetUniformLocation(shader->programId, "ViewProjMatrix"), 1, GL_FALSE,
-                       glm::value_ptr(viewProj));
+    glProgramUniformMatrix4fv(program, glGetUniformLocation(program, "ViewProjMatrix"), 1, GL_FALSE,
+                              glm::value_ptr(viewProj));
 }

@@ -38,7 +38,8 @@ struct Camera {
 
     // The camera half of Player::moveBy: puts the eye at `eye` looking along
     // `lookDirection`, rebuilds `view` and uploads "CameraPos" and
-    // "ViewProjMatrix" to `shader` (nothing is uploaded when `shader` is null,
-    // which lets the physics run without a GL context).
+    // "ViewProjMatrix" to `shader`'s program, current or not (nothing is
+    // uploaded when `shader` is null, which lets the physics run without a
+    // GL context).
     void follow(const glm::vec3& eye, const glm::vec3& lookDirection);
 };
