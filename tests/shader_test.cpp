@@ -3,6 +3,7 @@
 // look-up warning.
 #include "engine/render/shader.h"
 #include "gl_context.h"
+#include "offscreen_target.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -102,7 +103,7 @@ TEST(Shader, CompileFailurePrintsTheLogWithoutNamingTheFile)
     EXPECT_NE(Shader::compileShader(GL_FRAGMENT_SHADER, kFragmentSource), 0u);
 }
 
-TEST(Shader, LinkFailureIsSilent)
+TEST(Shader, LinkFailurePrintsTheLogLikeACompileFailure)
 {
     ensureGlContext();
     TempDir dir;
@@ -114,9 +115,52 @@ TEST(Shader, LinkFailureIsSilent)
 
     ::testing::internal::CaptureStdout();
     const Shader shader(vertex.c_str(), fragment.c_str());
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
-    EXPECT_NE(shader.programId, 0u);
-    EXPECT_EQ(linkStatus(shader.programId), GL_FALSE);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string header = "failed to link\n";
+    ASSERT_EQ(out.substr(0, header.size()), header) << out;
+    EXPECT_NE(out.find("fromVertex"), std::string::npos) << "the driver's log names the culprit: " << out;
+    EXPECT_EQ(out.back(), '\n');
+    EXPECT_EQ(out.find("a.frag"), std::string::npos);
+}
+
+// A program that failed, whether a stage did not compile or the stages did
+// not link, is one that can be used like any other: made current, its
+// uniforms looked up and set, drawn with; it draws nothing, and no GL error
+// comes of it (the test context fails the test on any).
+TEST(Shader, AFailedProgramDrawsNothingWithoutAGlError)
+{
+    ensureGlContext();
+    TempDir dir;
+    const std::string vertex = dir.write("a.vert", kVertexSource);
+    const std::string broken = dir.write("broken.frag", "#version 430 core\nvoid main() { oops }\n");
+    const std::string unlinked = dir.write(
+        "unlinked.frag", "#version 430 core\nin vec3 fromVertex;\nout vec4 color;\n"
+                         "void main() { color = vec4(fromVertex, 1.0); }\n");
+    const std::string drawing = dir.write(
+        "drawing.vert", "#version 430 core\nvoid main() {\n"
+                        "  gl_Position = vec4(vec2(gl_VertexID % 2, gl_VertexID / 2) * 4.0 - 1.0, 0.0, 1.0);\n}\n");
+    const std::string tinted = dir.write("tinted.frag", kFragmentSource);
+
+    GLuint vao = 0;
+    glGenVertexArrays(1, &vao);
+    glBindVertexArray(vao);
+    for (const std::string& fragment : {broken, unlinked, tinted}) {
+        ::testing::internal::CaptureStdout();
+        const Shader shader((fragment == tinted ? drawing : vertex).c_str(), fragment.c_str());
+        ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(linkStatus(shader.programId), GL_TRUE);
+
+        OffscreenTarget target(8, 8);
+        glUseProgram(shader.programId);
+        glUniform3f(glGetUniformLocation(shader.programId, "tint"), 1.0f, 1.0f, 1.0f);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        // The triangle covers the target: white where a program draws.
+        const bool drewSomething = target.read()[0] == 255;
+        EXPECT_EQ(drewSomething, fragment == tinted) << fragment;
+    }
+    glBindVertexArray(0);
+    glDeleteVertexArrays(1, &vao);
+    glUseProgram(0);
 }
 
 TEST(Shader, UniformLocationWarnsOnlyForAMissingName)

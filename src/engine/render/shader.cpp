@@ -20,16 +20,74 @@ std::string readSourceOrWait(const char* path)
     return source;
 }
 
-void printCompileLog(GLuint stage)
+// A stage's or a program's failure: the header on a line of its own, then the
+// driver's log and a line end, each line flushed at once.
+void printFailure(const char* header, const std::vector<char>& log)
 {
-    GLint logLength = 0;
-    glGetShaderiv(stage, GL_INFO_LOG_LENGTH, &logLength);
-    std::vector<char> log(static_cast<std::size_t>(logLength > 0 ? logLength : 0) + 1, '\0');
-    if (logLength > 0) glGetShaderInfoLog(stage, logLength, nullptr, log.data());
-    std::printf("failed to compile\n");
+    std::printf("%s\n", header);
     std::fflush(stdout);
     std::printf("%s\n", log.data());
     std::fflush(stdout);
+}
+
+// The driver's log of a stage (glGetShaderiv, glGetShaderInfoLog) or of a
+// program (glGetProgramiv, glGetProgramInfoLog), NUL-terminated.
+std::vector<char> infoLog(GLuint object, PFNGLGETSHADERIVPROC getLength, PFNGLGETSHADERINFOLOGPROC getLog)
+{
+    GLint logLength = 0;
+    getLength(object, GL_INFO_LOG_LENGTH, &logLength);
+    std::vector<char> log(static_cast<std::size_t>(logLength > 0 ? logLength : 0) + 1, '\0');
+    if (logLength > 0) getLog(object, logLength, nullptr, log.data());
+    return log;
+}
+
+bool linked(GLuint program)
+{
+    GLint status = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &status);
+    return status == GL_TRUE;
+}
+
+// What a program that failed to build becomes: one that links and draws
+// nothing (every vertex lands outside the view, every fragment is dropped).
+// Everything the frame does with it stays valid GL: it can be made current,
+// its uniform look-ups find nothing, and setting a uniform at -1 is ignored.
+// One is made on first need and shared.
+GLuint standInProgram()
+{
+    static GLuint program = 0;
+    if (program != 0) return program;
+    const GLuint vertexStage = Shader::compileShader(
+        GL_VERTEX_SHADER, "#version 430 core\nvoid main() { gl_Position = vec4(0.0, 0.0, 2.0, 1.0); }\n");
+    const GLuint fragmentStage =
+        Shader::compileShader(GL_FRAGMENT_SHADER, "#version 430 core\nvoid main() { discard; }\n");
+    program = glCreateProgram();
+    glAttachShader(program, vertexStage);
+    glAttachShader(program, fragmentStage);
+    glLinkProgram(program);
+    glDeleteShader(vertexStage);
+    glDeleteShader(fragmentStage);
+    return program;
+}
+
+// Links the two stages into a new program. A stage that failed to compile
+// (0) has been reported already and is not attached; a link that fails on
+// two good stages prints its log in the form of a compile failure. Null when
+// the program cannot be used.
+GLuint linkProgram(GLuint vertexStage, GLuint fragmentStage)
+{
+    if (vertexStage == 0 || fragmentStage == 0) return 0;
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vertexStage);
+    glAttachShader(program, fragmentStage);
+    glLinkProgram(program);
+    if (linked(program)) {
+        glValidateProgram(program);
+        return program;
+    }
+    printFailure("failed to link", infoLog(program, glGetProgramiv, glGetProgramInfoLog));
+    glDeleteProgram(program);
+    return 0;
 }
 
 }  // namespace
@@ -39,18 +97,13 @@ Shader::Shader(const char* vertexPath, const char* fragmentPath)
     const std::string vertexSource = readSourceOrWait(vertexPath);
     const std::string fragmentSource = readSourceOrWait(fragmentPath);
 
-    const GLuint program = glCreateProgram();
     const GLuint vertexStage = compileShader(GL_VERTEX_SHADER, vertexSource);
     const GLuint fragmentStage = compileShader(GL_FRAGMENT_SHADER, fragmentSource);
-    // A failed stage (0) is attached and linked all the same: the program then
-    // fails to link silently and draws nothing, and the game runs on.
-    glAttachShader(program, vertexStage);
-    glAttachShader(program, fragmentStage);
-    glLinkProgram(program);
-    glValidateProgram(program);
-    glDeleteShader(vertexStage);
+    const GLuint program = linkProgram(vertexStage, fragmentStage);
+    glDeleteShader(vertexStage);  // deleting 0 is allowed and does nothing
     glDeleteShader(fragmentStage);
-    programId = program;
+    // A program that failed draws nothing, and the game runs on.
+    programId = program != 0 ? program : standInProgram();
 }
 
 GLint Shader::uniformLocation(const std::string& name) const
@@ -70,7 +123,7 @@ GLuint Shader::compileShader(GLenum type, const std::string& source)
     GLint compiled = GL_FALSE;
     glGetShaderiv(stage, GL_COMPILE_STATUS, &compiled);
     if (compiled) return stage;
-    printCompileLog(stage);
+    printFailure("failed to compile", infoLog(stage, glGetShaderiv, glGetShaderInfoLog));
     glDeleteShader(stage);
     return 0;
 }

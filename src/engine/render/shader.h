@@ -11,7 +11,9 @@ struct Shader {
 
     Shader() = default;
     // Builds the program; a missing file prints a line and waits for one
-    // character on standard input, a failed stage prints the driver's log.
+    // character on standard input, a stage that fails to compile or a
+    // program that fails to link prints the driver's log. A program that
+    // failed is a stand-in that draws nothing, so using it raises no GL error.
     Shader(const char* vertexPath, const char* fragmentPath);
 
     // The location of a uniform, with a warning line when the program has none.
