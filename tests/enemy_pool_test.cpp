@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -63,7 +65,7 @@ TEST_F(EnemyPoolTest, TheIntervalShrinksEveryTenSecondsDownToHalfASecond)
     EXPECT_EQ(spawnFor(10.0f, 0.5f), "");
     EXPECT_EQ(spawnFor(0.5f, 0.5f), "2\n1.9\n");
     EXPECT_EQ(spawnFor(10.5f, 0.5f), "1.9\n1.805\n");
-    std::string all = spawnFor(10.5f * 26, 0.5f);  // ramps 3 to 28
+    std::string all = spawnFor(10.0f * 26, 0.5f);  // ramps 3 to 28, one every ten seconds
     std::istringstream lines(all);
     std::vector<float> values;
     for (float v; lines >> v;) values.push_back(v);
@@ -79,8 +81,8 @@ TEST_F(EnemyPoolTest, NoMoreThanThirtyAreEverInPlay)
     EXPECT_EQ(inPlay(), 30);
     EXPECT_TRUE(pool->freeSlots.empty());
     EXPECT_EQ(world->objects.size(), 9u + 30u);
-    pool->spawn(3.0f);  // the timer restarts with nobody to send
-    EXPECT_EQ(pool->spawnTimer, 0.0f);
+    pool->spawn(3.0f);  // the timer fires with nobody to send, and a stall carries one interval at most
+    EXPECT_EQ(pool->spawnTimer, pool->spawnInterval);
     EXPECT_EQ(world->objects.size(), 39u);
 }
 
@@ -117,6 +119,43 @@ TEST_F(EnemyPoolTest, DestroyedEnemiesExplodeGoHomeLeaveTheWorldAndQueueInSlotOr
     EXPECT_EQ(fire.liveCount, 100u);
     EXPECT_EQ(fire.particles[0].position, glm::vec3(5.0f, 0.0f, 1.0f));  // where slot 1 was
 }
+
+// The same two minutes of play (and a little, clear of a ramp) at any frame rate, from a fast monitor to a
+// full-HD frame on a software renderer: the same plates within one, and the
+// same ramps in the same order. Each plate is shot as it comes, so the pool
+// never runs dry.
+class PaceAtFrameRate : public EnemyPoolTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(PaceAtFrameRate, TwoMinutesBringTheSamePlatesAndRamps)
+{
+    const float dt = GetParam();
+    const int frames = int(std::lround(125.0 / dt));
+    int plates = 0;
+    std::vector<float> ramps;
+    ::testing::internal::CaptureStdout();
+    for (int i = 0; i < frames; ++i) {
+        const float before = pool->spawnInterval;
+        pool->spawn(dt);
+        if (pool->spawnInterval != before) ramps.push_back(pool->spawnInterval);
+        for (auto& plate : pool->slots) {
+            if (!plate->active) continue;
+            plate->destroyed = true;
+            ++plates;
+        }
+        pool->recycleDestroyed(fire);
+    }
+    ::testing::internal::GetCapturedStdout();
+    // At 60 Hz: 85 plates, the interval shortened twelve times.
+    EXPECT_NEAR(plates, 85, 1) << frames << " frames of " << dt << " s";
+    std::vector<float> due{2.0f};
+    for (int i = 0; i < 12; ++i) due.push_back(std::max(due.back() * 0.95f, 0.5f));
+    due.erase(due.begin());
+    EXPECT_EQ(ramps, due);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameTimes, PaceAtFrameRate,
+                         ::testing::Values(1.0f / 240.0f, 1.0f / 60.0f, 1.0f / 30.0f, 0.2f, 0.9f),
+                         [](const auto& info) { return "Frame" + std::to_string(int(std::lround(info.param * 1000))) + "ms"; });
 
 // The whole road of one shot through the real world, weapon and pool.
 TEST_F(EnemyPoolTest, TurningAroundAndFiringDestroysTheFirstEnemyTheFrameAfterTheShot)

@@ -34,6 +34,12 @@ const float kFireSpread = 3.0f;
 const float kFireLife = 1.5f;
 const unsigned kFireCount = 50;
 
+// What a timer that has just passed its period keeps for the next one: the
+// time past the firing, so the plates come at the same pace at any frame rate
+// (a timer set back to 0 loses it, and slow frames lose the most). At most one
+// period is kept: a frame longer than that (a stall) fires once, not a burst.
+float carriedOver(float timer, float period) { return std::min(timer - period, period); }
+
 Model plateModel(const glm::vec3& spawn, bool load)
 {
     if (!load) return Model();
@@ -62,7 +68,7 @@ void EnemyPool::spawn(float dt)
     if (rampTimer > kRampPeriod) rampUp();
     if (spawnTimer > spawnInterval) {
         if (!freeSlots.empty()) bringIntoPlay();
-        spawnTimer = 0.0f;  // also when all thirty are in play
+        spawnTimer = carriedOver(spawnTimer, spawnInterval);  // also when all thirty are in play
     }
 }
 
@@ -70,7 +76,7 @@ void EnemyPool::rampUp()
 {
     std::cout << spawnInterval << std::endl;
     spawnInterval = std::max(spawnInterval * kRampFactor, kShortestInterval);
-    rampTimer = 0.0f;
+    rampTimer = carriedOver(rampTimer, kRampPeriod);
     std::cout << spawnInterval << std::endl;
 }
 

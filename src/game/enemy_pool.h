@@ -39,7 +39,9 @@ public:
     EnemyPool(PhysicsWorld& world, Player* player, bool loadModels = true);
 
     // Shortens the interval every ten seconds and brings at most one enemy into
-    // play each time the interval has passed.
+    // play each time the interval has passed. Both timers keep the time past
+    // their firing, so the pace is the same at any frame rate; a frame brings
+    // at most one enemy.
     void spawn(float dt);
     // Draws the enemies in play and turns destroyed ones into explosions, then
     // moves and draws the explosion particles: the four steps below in order.
