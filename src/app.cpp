@@ -1,5 +1,6 @@
 #include "app.h"
 
+#include "engine/render/gl_errors.h"
 #include "frame_timer.h"
 #include "game_flow.h"
 #include "input.h"
@@ -40,6 +41,7 @@ void setWindowHints(const Settings& settings)
     glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
     glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
     glfwWindowHint(GLFW_REFRESH_RATE, settings.refresh_rate);
+    if (kGlDebugBuild) glfwWindowHint(GLFW_OPENGL_DEBUG_CONTEXT, GLFW_TRUE);
 }
 
 bool createGameWindow(const Settings& settings)
@@ -52,7 +54,6 @@ bool createGameWindow(const Settings& settings)
     }
     if (window) return true;
     std::cout << "Error creating window" << std::endl;
-    glfwTerminate();
     return false;
 }
 
@@ -69,9 +70,12 @@ void installInputCallbacks()
 bool loadGlEntryPoints()
 {
     glewExperimental = GL_TRUE;
-    if (glewInit() == GLEW_OK) return true;
-    std::fputs("Failed to initialize GLEW\n", stderr);
-    return false;
+    if (glewInit() != GLEW_OK) {
+        std::fputs("Failed to initialize GLEW\n", stderr);
+        return false;
+    }
+    if (kGlDebugBuild) reportGlErrors(abortOnGlError);
+    return true;
 }
 
 }  // namespace
@@ -120,13 +124,25 @@ void handleQuitRequests()
     if (consumeKeyPress(kKeyEscape) || quitSignal() != 0) glfwSetWindowShouldClose(window, GLFW_TRUE);
 }
 
+}  // namespace
+
+void drawPass(Game& game, float dt)
+{
+    game.beginPass();
+    if (needsRelayout(reportedWindow)) game.followWindow(reportedWindow);
+    clearWindow();
+    handleQuitRequests();  // the pass still runs to its end
+    game.step(dt);
+}
+
+namespace {
+
 void runMainLoop(Game& game, const BeforePass& beforePass)
 {
     bool firstPass = true;
     double lastFrameTime = 0.0;
     while (!glfwWindowShouldClose(window)) {
         if (beforePass) beforePass(game);
-        game.beginPass();
         const double now = frameClockNow();
         if (firstPass) {
             lastFrameTime = now;
@@ -142,11 +158,7 @@ void runMainLoop(Game& game, const BeforePass& beforePass)
             lastFrameTime = frameClockNow();
             continue;
         }
-        if (needsRelayout(reportedWindow)) game.followWindow(reportedWindow);
-
-        clearWindow();
-        handleQuitRequests();  // the pass still runs to its end
-        game.step(dt);
+        drawPass(game, dt);
 
         glfwSwapBuffers(window);
         glfwPollEvents();  // the input callbacks run in here
@@ -155,6 +167,15 @@ void runMainLoop(Game& game, const BeforePass& beforePass)
 }
 
 }  // namespace
+
+void closeGameWindow()
+{
+    if (window) glfwDestroyWindow(window);
+    window = nullptr;
+    // Gives the desktop back its video mode, gamma and pointer; allowed, and
+    // harmless, when the window system never started.
+    glfwTerminate();
+}
 
 int runGame(const BeforePass& beforePass)
 {
@@ -165,13 +186,18 @@ int runGame(const BeforePass& beforePass)
     const Settings settings = readSettings(kConfigPath);
     printSettings(settings, std::cout);
 
-    if (!openGameWindow(settings)) return EXIT_FAILURE;
-
+    if (!openGameWindow(settings)) {
+        closeGameWindow();
+        return EXIT_FAILURE;
+    }
     {
         Game game(settings);
         installQuitSignals();
         runMainLoop(game, beforePass);
         std::cout << "Dere" << std::endl;
     }
+    // Escape, the close button and a quit signal all end the loop, and so
+    // all come here.
+    closeGameWindow();
     return quitSignal() != 0 ? quitStatus(quitSignal()) : 0;
 }

@@ -13,8 +13,15 @@ struct Settings;
 // Start-up steps 4 to 9: the window system, the window with its OpenGL 4.3
 // core context current, the input callbacks, the GL entry points and the
 // initial GL state. False, after the failure's message, when the game cannot
-// run. The game and the frame benchmark both open their window through it.
+// run; closeGameWindow then ends what was started. The game and the frame
+// benchmark both open their window through it.
 bool openGameWindow(const Settings& settings);
+
+// The one way out for the window system, whatever ended the game (Escape,
+// the close button, a quit signal, a failed start-up): the window is
+// destroyed and GLFW terminated, so a full-screen game gives the desktop its
+// own video mode back.
+void closeGameWindow();
 
 // Step 9: the viewport and depth test and culling, and the configured size as
 // the screen's and the window's size.
@@ -22,6 +29,11 @@ void setInitialGlState(const Settings& settings);
 
 // Loop step 3: the window's framebuffer bound and cleared to the background.
 void clearWindow();
+
+// Loop steps 1 and 3 to 5 of a pass that draws: the scene program current,
+// the layout for a window of a new size, the window cleared, Escape and quit
+// signals, then the game step. The swap and the event poll follow it.
+void drawPass(Game& game, float dt);
 
 // Called at the top of every main-loop pass, where the input of the last event
 // poll has landed: a player inside the process (the soak player) writes its
