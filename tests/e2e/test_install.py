@@ -155,6 +155,56 @@ class InstalledGame(unittest.TestCase):
                 inside = os.path.join(path, "mine.wav") if os.path.isdir(path) else path
                 self.assertEqual(read(inside), "the player's own\n")
 
+    def mount_small_disk(self, path, size="64k"):
+        """A tmpfs of `size` at `path`, unmounted at the clean-up; skips the
+        test where mounting is not allowed."""
+        if os.geteuid() != 0:
+            self.skipTest("a small tmpfs as the player's folder needs root to mount: run as root to check this")
+        os.makedirs(path)
+        result = subprocess.run(["mount", "-t", "tmpfs", "-o", f"size={size}", "tmpfs", path],
+                                capture_output=True, text=True)
+        if result.returncode != 0:
+            self.skipTest(f"this machine does not allow mounting a tmpfs: {result.stderr.strip()}")
+        self.addCleanup(subprocess.run, ["umount", "-l", path], check=False)
+
+    def test_a_full_disk_leaves_no_empty_settings_file(self):
+        self.mount_small_disk(self.data_home)
+        game = self.start(self.launcher())  # with room: the folder, its links and the copy
+        game.kill()
+        config_dir = os.path.dirname(self.player_config())
+        os.remove(self.player_config())
+        filler = os.path.join(self.data_home, "filler")
+        fd = os.open(filler, os.O_WRONLY | os.O_CREAT)
+        try:
+            while os.write(fd, b"\0" * 4096) > 0:
+                pass
+        except OSError:
+            pass  # full
+        finally:
+            os.close(fd)
+
+        # No room for the copy: one line, and the installed default plays.
+        game = self.start(self.launcher())
+        self.assertIn("Window width: 1920", game.lines)
+        self.assertEqual(os.readlink(f"/proc/{game.proc.pid}/cwd"), os.path.join(self.prefix, "share", "mudfray"))
+        game.kill()
+        self.assertEqual(len(game.err_lines), 1, game.output())
+        self.assertRegex(game.err_lines[0], r"^mudfray: cannot write your settings file .*config\.ini \(.+\); "
+                                            r"starting with the installed default settings$")
+        self.assertEqual(os.listdir(config_dir), [], "nothing cut or temporary is left behind")
+
+        # An empty copy, as the old launcher left on a full disk, is no copy:
+        # once there is room, the default is copied over it.
+        with open(self.player_config(), "w"):
+            pass
+        os.remove(filler)
+        game = self.start(self.launcher())
+        self.assertEqual(os.readlink(f"/proc/{game.proc.pid}/cwd"), self.player_dir())
+        game.kill()
+        self.assertEqual(game.err_lines, [])
+        self.assertEqual(read(self.player_config()), read(os.path.join(self.prefix, DEFAULT_CONFIG)))
+        self.assertEqual(os.listdir(config_dir), ["config.ini"])
+
     def test_any_argument_gets_the_usage_line_and_status_2(self):
         # The game takes no arguments: a player who tries one learns where the
         # settings are instead, and nothing is made.
