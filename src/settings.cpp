@@ -25,6 +25,11 @@ struct Range {
 const Range kSensitivityRange{0.1f, 10.0f};
 const Range kFieldOfViewRange{30.0f, 110.0f};
 const Range kVolumeRange{0.0f, 100.0f};
+// A quarter of the designed light still shows the arena's walls and the
+// plates against the floor; four times of it washes the sunlit floor out to
+// near white and sets most of the scene glowing. Outside it the game cannot
+// be played, and a NaN would spread through the lights into the whole frame.
+const Range kBrightnessRange{0.25f, 4.0f};
 
 // The words the reader takes for yes and no, matched without regard to case.
 const char* const kTrueWords[] = {"true", "yes", "on", "1"};
@@ -114,6 +119,30 @@ ControlSettings readControls(const INIReader& reader)
     return c;
 }
 
+// Read as a real number like the other [window] values (the number at the
+// start of the value), but a value that gives no finite number, or one
+// outside the range, takes the default with a line.
+float readBrightness(const INIReader& reader, float fallback)
+{
+    const char* const key = "brightness";
+    if (!reader.HasValue(kSection, key)) return fallback;
+    const double value = reader.GetReal(kSection, key, std::nan(""));
+    const std::string text = firstValue(reader, kSection, key);
+    if (!std::isfinite(value)) {
+        reportReplaced(key, text, "is not a number", shortForm(fallback));
+        return fallback;
+    }
+    const float brightness = static_cast<float>(value);
+    if (brightness < kBrightnessRange.lowest || brightness > kBrightnessRange.highest) {
+        reportReplaced(key, text,
+                       "is outside " + shortForm(kBrightnessRange.lowest) + " to " +
+                           shortForm(kBrightnessRange.highest),
+                       shortForm(fallback));
+        return fallback;
+    }
+    return brightness;
+}
+
 AudioSettings readAudio(const INIReader& reader)
 {
     const AudioSettings defaults;
@@ -134,6 +163,12 @@ Settings readSettings(const std::string& path)
     std::string text;
     if (reader.ParseError() < 0 || !readWholeFile(path, text)) {
         std::cout << "ERROR: Failed to load '" << path << "'. Using default values instead." << std::endl;
+    } else if (reader.ParseError() > 0) {
+        // A line that is neither a section, a key nor a comment (a file
+        // saved as UTF-16 has nothing else): the keys that could be read
+        // count, and the player learns where to look.
+        std::cout << "Settings: line " << reader.ParseError() << " of '" << path
+                  << "' is not a setting; the lines that are were read" << std::endl;
     }
     // The keys are read in this order on purpose: it is the order in which
     // they are printed and documented.
@@ -142,7 +177,7 @@ Settings readSettings(const std::string& path)
     s.width = static_cast<int>(reader.GetInteger(kSection, "width", defaults.width));
     s.refresh_rate = static_cast<int>(reader.GetInteger(kSection, "refresh_rate", defaults.refresh_rate));
     s.fullscreen = reader.GetBoolean(kSection, "fullscreen", defaults.fullscreen);
-    s.brightness = static_cast<float>(reader.GetReal(kSection, "brightness", defaults.brightness));
+    s.brightness = readBrightness(reader, defaults.brightness);
     s.sound = reader.GetBoolean(kSection, "sound", defaults.sound);
     s.sweetFX = reader.GetBoolean(kSection, "sweetFX", defaults.sweetFX);
     s.controls = readControls(reader);

@@ -28,7 +28,7 @@ struct Settings {
     int width = 1920;
     int refresh_rate = 60;   // only applied by GLFW to full-screen windows
     bool fullscreen = false;
-    float brightness = 1.0f; // scales the lit scene
+    float brightness = 1.0f; // scales the lit scene, 0.25 to 4
     bool sound = false;
     bool sweetFX = false;    // picks the "SweetFX/" sound pack instead of "FX/"
     ControlSettings controls;
@@ -36,8 +36,11 @@ struct Settings {
 };
 
 // Reads the settings from the file at `path`. A file that cannot be opened
-// prints one line and gives the defaults; malformed lines and unreadable
-// [window] values fall back to the defaults silently. A player's option that
+// prints one line and gives the defaults; a file with lines that are no
+// settings prints one line naming the first and keeps what could be read.
+// Unreadable [window] values fall back to the defaults silently, except
+// brightness, which must be a finite number from 0.25 to 4: else it takes the
+// default with one line. A player's option that
 // is not a number (or yes/no word), or lies outside its range, takes the
 // default or the nearest value in range, with one line that names the key,
 // the value read and the value used.

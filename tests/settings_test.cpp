@@ -11,8 +11,9 @@ namespace {
 
 struct SettingsCase {
     const char* name;
-    const char* file;
+    std::string file;
     Settings expected;
+    const char* printed = "";  // "{path}" stands for the file's path
 };
 
 Settings with(void (*change)(Settings&))
@@ -20,6 +21,14 @@ Settings with(void (*change)(Settings&))
     Settings s;
     change(s);
     return s;
+}
+
+// ASCII text as UTF-16 (little-endian), with its byte-order mark.
+std::string utf16(const std::string& ascii)
+{
+    std::string bytes = "\xff\xfe";
+    for (char c : ascii) bytes += std::string{c, '\0'};
+    return bytes;
 }
 
 const SettingsCase kCases[] = {
@@ -35,9 +44,29 @@ const SettingsCase kCases[] = {
      with([](Settings& s) { s.sweetFX = true; s.refresh_rate = 144; })},
     {"duplicated_key_reads_first_number", "[window]\nwidth = 800\nwidth = 1024\n",
      with([](Settings& s) { s.width = 800; })},
-    {"not_a_number_keeps_default", "[window]\nwidth = wide\nbrightness = dim\n", Settings{}},
-    {"malformed_line_keeps_the_rest", "[window]\nthis is not a setting\nheight = 720\n",
-     with([](Settings& s) { s.height = 720; })},
+    {"not_a_number_keeps_default", "[window]\nwidth = wide\nrefresh_rate = fast\n", Settings{}},
+    {"malformed_line_keeps_the_rest", "[window]\nthis is not a setting\nheight = 720\n[unclosed\n",
+     with([](Settings& s) { s.height = 720; }),
+     "Settings: line 2 of '{path}' is not a setting; the lines that are were read\n"},
+    // As an editor may save it: UTF-16 with its byte-order mark. Nothing in it
+    // reads as a setting, so every value is the default, and the player is told.
+    {"utf16_file",
+     utf16("[window]\nsound = 1\nfullscreen = 1\n"),
+     Settings{}, "Settings: line 1 of '{path}' is not a setting; the lines that are were read\n"},
+    {"brightness_ends_of_the_range", "[window]\nbrightness = 0.25\n",
+     with([](Settings& s) { s.brightness = 0.25f; })},
+    {"brightness_top_of_the_range", "[window]\nbrightness = 4 ; the brightest\n",
+     with([](Settings& s) { s.brightness = 4.0f; })},
+    {"brightness_nan", "[window]\nbrightness = nan\n", Settings{},
+     "Settings: brightness = \"nan\" is not a number; using 1\n"},
+    {"brightness_infinite", "[window]\nbrightness = -inf\n", Settings{},
+     "Settings: brightness = \"-inf\" is not a number; using 1\n"},
+    {"brightness_word", "[window]\nbrightness = dim\n", Settings{},
+     "Settings: brightness = \"dim\" is not a number; using 1\n"},
+    {"brightness_negative", "[window]\nbrightness = -3\n", Settings{},
+     "Settings: brightness = \"-3\" is outside 0.25 to 4; using 1\n"},
+    {"brightness_too_bright", "[window]\nbrightness = 4.5\n", Settings{},
+     "Settings: brightness = \"4.5\" is outside 0.25 to 4; using 1\n"},
     {"negative_size_passed_on", "[window]\nwidth = -5\nheight = 0\n",
      with([](Settings& s) { s.width = -5; s.height = 0; })},
 };
@@ -59,7 +88,9 @@ TEST_P(SettingsFile, ReadsLikeTheGameExpects)
     const std::string path = dir.write("config.ini", GetParam().file);
     ::testing::internal::CaptureStdout();
     const Settings s = readSettings(path);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    std::string printed = GetParam().printed;
+    if (printed.find("{path}") != std::string::npos) printed.replace(printed.find("{path}"), 6, path);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), printed);
 
     const Settings& e = GetParam().expected;
     EXPECT_EQ(s.height, e.height);
@@ -71,6 +102,8 @@ TEST_P(SettingsFile, ReadsLikeTheGameExpects)
     EXPECT_EQ(s.sweetFX, e.sweetFX);
     expectSameOptions(s, e);
 }
+
+void PrintTo(const SettingsCase& c, std::ostream* out) { *out << c.name; }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SettingsFile, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
