@@ -210,7 +210,8 @@ TEST_F(MixerEngineOutput, MusicAndEffectsVolumesScaleEachKindAlone)
     }
 }
 
-TEST(MixerSoundEngine, DeviceThatCannotOpenMakesEveryRequestDoNothing)
+// One line, with SDL's reason, for the first request; then silence.
+TEST(MixerSoundEngine, DeviceThatCannotOpenIsReportedOnceAndEveryRequestDoesNothing)
 {
     const ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
     TempDir dir;
@@ -220,7 +221,13 @@ TEST(MixerSoundEngine, DeviceThatCannotOpenMakesEveryRequestDoNothing)
     engine.play2D(tone, true);
     engine.play2D(tone, false);
     engine.stopAllSounds();
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string start = "Sound: cannot open the audio device (";
+    const std::string end = "); playing on without sound\n";
+    ASSERT_EQ(out.substr(0, start.size()), start) << out;
+    ASSERT_GT(out.size(), start.size() + end.size() + 1) << "SDL's reason is given: " << out;
+    EXPECT_EQ(out.substr(out.size() - end.size()), end);
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1);
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 

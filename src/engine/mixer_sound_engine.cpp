@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 
 namespace {
@@ -22,14 +23,25 @@ int mixerVolume(float percent)
     return static_cast<int>(std::lround(std::clamp(percent, 0.0f, 100.0f) * MIX_MAX_VOLUME / 100.0f));
 }
 
+// A machine without sound plays on in silence, after one line that says why,
+// so a player who asked for sound and hears none learns where to look.
+void reportNoDevice(const char* reason)
+{
+    std::printf("Sound: cannot open the audio device (%s); playing on without sound\n", reason);
+    std::fflush(stdout);
+}
+
 bool openDevice()
 {
     // SDL would otherwise turn SIGINT and SIGTERM into events of its own that
     // nobody reads, and the game could no longer be stopped from a terminal.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // A machine without sound plays on in silence: nothing is reported.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        reportNoDevice(SDL_GetError());
+        return false;
+    }
     if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) != 0) {
+        reportNoDevice(Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }

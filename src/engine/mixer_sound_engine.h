@@ -19,8 +19,9 @@
 //   sound starts on it (music or effect, as the sound loops or not): full
 //   volume is the mixer's own, so the game at 100 sounds exactly as without
 //   volumes, and 0 silences a kind while the device plays on.
-// - A device that cannot be opened, or a file that cannot be decoded, is
-//   passed over in silence; afterwards its requests do nothing, cheaply.
+// - A device that cannot be opened is reported in one line with SDL's reason;
+//   a file that cannot be decoded is passed over in silence. Afterwards their
+//   requests do nothing, cheaply.
 #pragma once
 
 #include "engine/sound.h"
