@@ -118,4 +118,18 @@ TEST_F(BloomPasses, CompositeAddsTheBloomAndMapsExposureAndGamma)
     glActiveTexture(GL_TEXTURE0);
 }
 
+// Every target is checked as it is made, the shadow map's too: one that
+// cannot be drawn into (here, one of no texels) gets the same line as the
+// others.
+TEST(ShadowMapTarget, IsCheckedLikeTheOtherTargets)
+{
+    ensureGlContext();
+    ::testing::internal::CaptureStdout();
+    createShadowMap();
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    ::testing::internal::CaptureStdout();
+    createShadowMap(0);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Framebuffer not complete!\n");
+}
+
 }  // namespace

@@ -22,8 +22,9 @@ extern GLuint pingpongColorbuffers[2];
 // it back to where it started.
 extern bool horizontal;
 
-// The depth-only target the sun's shadow pass draws into (3000 x 3000).
-void createShadowMap();
+// The depth-only target the sun's shadow pass draws into, size x size
+// texels; "Framebuffer not complete!" when it cannot be drawn into.
+void createShadowMap(int size = kShadowMapSize);
 // The scene target and the two blur targets, all window-sized.
 void setupBloomTargets(float width, float height);
 // The same targets, kept, with storage for a new window size. An empty size
