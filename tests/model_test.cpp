@@ -3,6 +3,7 @@
 // damaged files leave a usable model and one line of text instead of a crash.
 #include "engine/render/model.h"
 #include "gl_context.h"
+#include "offscreen_target.h"
 #include "png_file.h"
 #include "temp_dir.h"
 
@@ -287,24 +288,58 @@ struct ImageCase {
     const char* name;
     int width, height, channels;
     std::vector<unsigned char> pixels;
-    std::vector<unsigned char> expectedRgba;  // empty: refused
+    std::vector<unsigned char> expectedRgba;  // as a shader samples it
 };
+
+// The texels of level 0 as a shader reads them (so with the texture's
+// swizzle), each drawn exactly into an 8-bit target: RGBA, bottom row first.
+std::vector<unsigned char> sampledTexels(GLuint texture, int width, int height)
+{
+    const GLuint vertex = Shader::compileShader(
+        GL_VERTEX_SHADER, "#version 430 core\nvoid main() {\n"
+                          "  gl_Position = vec4(vec2(gl_VertexID % 2, gl_VertexID / 2) * 4.0 - 1.0, 0.0, 1.0);\n}\n");
+    const GLuint fragment = Shader::compileShader(
+        GL_FRAGMENT_SHADER, "#version 430 core\nuniform sampler2D image;\nout vec4 color;\n"
+                            "void main() { color = texelFetch(image, ivec2(gl_FragCoord.xy), 0); }\n");
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glLinkProgram(program);
+    GLuint vao = 0;
+    glGenVertexArrays(1, &vao);
+    OffscreenTarget target(width, height);
+    glUseProgram(program);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindVertexArray(vao);
+    glDisable(GL_BLEND);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    std::vector<unsigned char> rgba = target.read();
+    glBindVertexArray(0);
+    glDeleteVertexArrays(1, &vao);
+    glUseProgram(0);
+    glDeleteProgram(program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    return rgba;
+}
 
 void PrintTo(const ImageCase& c, std::ostream* out) { *out << c.name; }
 
 const ImageCase kImageCases[] = {
     // Rows of 3 and 9 bytes: mis-read unless rows are unpacked byte-aligned.
+    // Grey is grey in every colour channel, not red.
     {"grey_odd_rows", 3, 2, 1, {10, 20, 30, 40, 50, 60},
-     {10, 0, 0, 255, 20, 0, 0, 255, 30, 0, 0, 255, 40, 0, 0, 255, 50, 0, 0, 255, 60, 0, 0, 255}},
+     {10, 10, 10, 255, 20, 20, 20, 255, 30, 30, 30, 255, 40, 40, 40, 255, 50, 50, 50, 255, 60, 60, 60, 255}},
     {"rgb_odd_rows", 3, 2, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18},
      {1, 2, 3, 255, 4, 5, 6, 255, 7, 8, 9, 255, 10, 11, 12, 255, 13, 14, 15, 255, 16, 17, 18, 255}},
     {"rgba", 2, 1, 4, {1, 2, 3, 4, 5, 6, 7, 8}, {1, 2, 3, 4, 5, 6, 7, 8}},
-    {"grey_and_alpha_is_refused", 2, 2, 2, std::vector<unsigned char>(8, 90), {}},
+    {"grey_and_alpha", 2, 1, 2, {90, 200, 30, 0}, {90, 90, 90, 200, 30, 30, 30, 0}},
 };
 
 class TextureImage : public ::testing::TestWithParam<ImageCase> {};
 
-TEST_P(TextureImage, UploadsExactlyOrIsRefused)
+TEST_P(TextureImage, UploadsExactlyAndSamplesAsItsColours)
 {
     ensureGlContext();
     TempDir dir;
@@ -326,18 +361,10 @@ TEST_P(TextureImage, UploadsExactlyOrIsRefused)
     GLint width = -1;
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
 
-    if (c.expectedRgba.empty()) {
-        EXPECT_EQ(out, "Texture failed to load at path: image.png\n");
-        EXPECT_EQ(width, 0) << "a refused image leaves a texture without an image";
-        return;
-    }
     EXPECT_EQ(out, "");
     EXPECT_EQ(width, c.width);
-    std::vector<unsigned char> rgba(c.expectedRgba.size(), 0);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    EXPECT_EQ(rgba, c.expectedRgba);
+    EXPECT_EQ(sampledTexels(texture, c.width, c.height), c.expectedRgba);
+    glBindTexture(GL_TEXTURE_2D, texture);
     GLint mipWidth = 0;
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 1, GL_TEXTURE_WIDTH, &mipWidth);
     EXPECT_EQ(mipWidth, std::max(1, c.width / 2)) << "mipmaps generated";

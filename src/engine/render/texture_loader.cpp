@@ -8,20 +8,28 @@
 
 namespace {
 
-// Grey-and-alpha images (2 channels) have no colour layout the scene shader
-// could read sensibly, so they are refused like an undecodable file.
-GLenum formatForChannels(int channels)
+// How an image's channels are stored, and what a shader reads from them:
+// grey (and grey with alpha) is stored in one (two) channels and read as grey
+// in red, green and blue, with its alpha or an opaque one.
+struct ChannelLayout {
+    GLenum format;
+    GLint swizzle[4];
+};
+
+bool layoutForChannels(int channels, ChannelLayout& layout)
 {
     switch (channels) {
-    case 1: return GL_RED;
-    case 3: return GL_RGB;
-    case 4: return GL_RGBA;
-    default: return GL_NONE;
+    case 1: layout = {GL_RED, {GL_RED, GL_RED, GL_RED, GL_ONE}}; return true;
+    case 2: layout = {GL_RG, {GL_RED, GL_RED, GL_RED, GL_GREEN}}; return true;
+    case 3: layout = {GL_RGB, {GL_RED, GL_GREEN, GL_BLUE, GL_ONE}}; return true;
+    case 4: layout = {GL_RGBA, {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA}}; return true;
+    default: return false;
     }
 }
 
-void uploadImage(GLuint texture, GLenum format, const DecodedImage& image)
+void uploadImage(GLuint texture, const ChannelLayout& layout, const DecodedImage& image)
 {
+    const GLenum format = layout.format;
     glBindTexture(GL_TEXTURE_2D, texture);
     // stb_image packs rows tightly; the default alignment of 4 would skew any
     // RGB or single-channel image whose row length is not a multiple of 4.
@@ -31,6 +39,7 @@ void uploadImage(GLuint texture, GLenum format, const DecodedImage& image)
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), image.width, image.height, 0, format,
                  GL_UNSIGNED_BYTE, image.pixels.data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, previousAlignment);
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, layout.swizzle);
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -47,9 +56,9 @@ GLuint loadTextureFile(const std::string& path, const std::string& directory)
     glGenTextures(1, &texture);
 
     const std::shared_ptr<const DecodedImage> image = decodedImage(fileName);
-    const GLenum format = image ? formatForChannels(image->channels) : GL_NONE;
-    if (format != GL_NONE) {
-        uploadImage(texture, format, *image);
+    ChannelLayout layout{};
+    if (image && layoutForChannels(image->channels, layout)) {
+        uploadImage(texture, layout, *image);
     } else {
         std::printf("Texture failed to load at path: %s\n", path.c_str());
     }
