@@ -112,6 +112,28 @@ TEST_F(PlayerBody, MouseTurnsTheViewAndTheCameraWithoutWalking)
     EXPECT_EQ(camera->view, glm::lookAt(eye, eye + player().front, glm::vec3(0, 1, 0)));
 }
 
+// Four hundred turns one way at the lowest sensitivity, then one pixel: the
+// pixel still turns the view by its 0.0001 radians, because the yaw is kept
+// within one turn instead of growing with each.
+TEST_F(PlayerBody, AOnePixelTurnCountsAfterHundredsOfTurns)
+{
+    placePlayer({0, 2, 0}, 3.14f);
+    player().mouseSensitivity = mouseTurnPerPixel(0.1f);
+    const double pixelsPerTurn = 6.283185307 / 0.0001;
+    for (int i = 0; i < 400; ++i) {
+        cursorX = 960 - pixelsPerTurn;
+        world->step(0.0f);
+    }
+    EXPECT_GE(player().yaw, 0.0f);
+    EXPECT_LT(player().yaw, 6.2832f);
+    const float before = player().yaw;
+    cursorX = 960 - 1;
+    world->step(0.0f);
+    EXPECT_NEAR(player().yaw - before, 0.0001f, 0.000002f);
+    const glm::vec3 front(std::sin(player().yaw), 0.0f, std::cos(player().yaw));
+    expectNear(player().front, front);
+}
+
 // The same mouse movement, 100 px left and 50 px down, at the player's
 // mouse_sensitivity and invert_mouse.
 TEST_F(PlayerBody, SensitivityScalesTheTurnAndInvertFlipsOnlyThePitch)

@@ -24,7 +24,7 @@ struct Player {
     float speed = 6.0f;        // units per second; the power-up raises it
     int lives = 3;
     BoundingSphere* collider = nullptr;  // shared with the player body
-    float yaw = 3.14f;  // radians; 3.14 starts the view along -z
+    float yaw = 3.14f;  // radians, kept within [0, 2 pi); 3.14 starts the view along -z
     float pitch = 0.0f;
     float mouseSensitivity = kStandardMouseTurn;  // radians per pixel
     bool invertMouse = false;  // true: moving the mouse up looks down

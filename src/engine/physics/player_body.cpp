@@ -11,6 +11,18 @@
 
 namespace {
 constexpr float kPitchLimit = 1.56f;  // just short of straight up, so the view never degenerates
+constexpr float kFullTurn = 6.28318531f;
+
+// The yaw kept within one turn, [0, 2 pi): a float that grew with every turn
+// one way would, after a few hundred, be too coarse to take a one-pixel turn.
+// A yaw already inside is left exactly as it is.
+float withinOneTurn(float yaw)
+{
+    if (yaw >= 0.0f && yaw < kFullTurn) return yaw;
+    float wrapped = std::fmod(yaw, kFullTurn);
+    if (wrapped < 0.0f) wrapped += kFullTurn;
+    return wrapped < kFullTurn ? wrapped : 0.0f;
+}
 }  // namespace
 
 PhysicsObjectPlayer::PhysicsObjectPlayer(Player* player)
@@ -27,7 +39,7 @@ void PhysicsObjectPlayer::look()
 {
     const int cx = cursorRestX(windowWidth);
     const int cy = cursorRestY(windowHeight);
-    player->yaw += float(cx - cursorX) * player->mouseSensitivity;
+    player->yaw = withinOneTurn(player->yaw + float(cx - cursorX) * player->mouseSensitivity);
     // Turned around by negation, which is exact: the usual look keeps its numbers.
     const float pitchTurn = float(cy - cursorY) * player->mouseSensitivity;
     player->pitch += player->invertMouse ? -pitchTurn : pitchTurn;
