@@ -74,6 +74,27 @@ TEST_F(ParticleDraw, ALiveParticleGlowsAtItsProjectedCentreAndFadedOnesAddNothin
     EXPECT_EQ(leftInk, 0);
 }
 
+// The scene pass culls back faces; a square must add its light once with
+// culling on or off, never twice and never not at all.
+TEST_F(ParticleDraw, EachSquareAddsItsLightOnceWithOrWithoutCulling)
+{
+    std::vector<unsigned char> pictures[2];
+    for (const bool culled : {true, false}) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        if (culled) glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        ParticleSystem system(shader, 10, false);
+        system.emit(glm::vec3(0.1f, 0.0f, 0.0f), glm::vec3(0.0f, 2.0f, -5.0f), glm::vec3(0.0f), 2.0f, 0.0f, 1.0f, 1);
+        system.update(0.0f);
+        system.draw(camera);
+        glDisable(GL_CULL_FACE);
+        pictures[culled] = read();
+    }
+    EXPECT_EQ(pictures[true], pictures[false]);
+    // The white-hot core is three times the colour: 0.3 of full red, once.
+    EXPECT_NEAR(red(pictures[true], kSize / 2, kSize / 2), 0.3 * 255, 3);
+}
+
 // The scene pass draws particles with depth testing and depth writes on.
 class ParticleDepth : public ParticleDraw {
 protected:

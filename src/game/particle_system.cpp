@@ -5,13 +5,15 @@
 #include <glm/gtc/type_ptr.hpp>
 
 namespace {
-// Six corners drawn as one triangle strip: its four triangles cover the square
-// twice, so every particle adds its colour twice.
+// The square as a four-corner strip, both triangles facing the camera, so each
+// particle adds its light once whether back faces are culled (as in the scene
+// pass) or not. The two triangles meet along the same diagonal, lower left to
+// upper right, as the two that survived culling of the old six-corner strip,
+// so the scene looks as it did.
 const GLfloat kQuadCorners[] = {
-    -0.5f, 0.5f, 0.0f, 0.5f, -0.5f, 0.0f, -0.5f, -0.5f, 0.0f,
-    0.5f,  0.5f, 0.0f, -0.5f, 0.5f, 0.0f, 0.5f,  -0.5f, 0.0f,
+    -0.5f, 0.5f, 0.0f, -0.5f, -0.5f, 0.0f, 0.5f, 0.5f, 0.0f, 0.5f, -0.5f, 0.0f,
 };
-const GLsizei kQuadVertices = 6;
+const GLsizei kQuadVertices = 4;
 const GLsizeiptr kInstanceStride = 4 * sizeof(GLfloat);
 }  // namespace
 

@@ -1,6 +1,6 @@
 #version 430 core
 // Camera-facing squares: each instance is a particle centre with a size; the
-// six-vertex strip supplies the corner offsets in [-0.5, 0.5].
+// four-corner strip supplies the corner offsets in [-0.5, 0.5].
 layout(location = 0) in vec3 corner;
 layout(location = 1) in vec4 centerAndSize;
 layout(location = 2) in vec4 instanceColor;
