@@ -364,10 +364,20 @@ TEST_P(TextureImage, UploadsExactlyAndSamplesAsItsColours)
     EXPECT_EQ(out, "");
     EXPECT_EQ(width, c.width);
     EXPECT_EQ(sampledTexels(texture, c.width, c.height), c.expectedRgba);
+    // Sampled as every mesh draw samples it, from level 0: no mipmaps are made.
     glBindTexture(GL_TEXTURE_2D, texture);
-    GLint mipWidth = 0;
+    const std::pair<GLenum, GLint> sampling[] = {{GL_TEXTURE_MIN_FILTER, GL_NEAREST},
+                                                 {GL_TEXTURE_MAG_FILTER, GL_LINEAR},
+                                                 {GL_TEXTURE_WRAP_S, GL_REPEAT},
+                                                 {GL_TEXTURE_WRAP_T, GL_REPEAT}};
+    for (const auto& [parameter, value] : sampling) {
+        GLint set = 0;
+        glGetTexParameteriv(GL_TEXTURE_2D, parameter, &set);
+        EXPECT_EQ(set, value) << std::hex << parameter;
+    }
+    GLint mipWidth = -1;
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 1, GL_TEXTURE_WIDTH, &mipWidth);
-    EXPECT_EQ(mipWidth, std::max(1, c.width / 2)) << "mipmaps generated";
+    EXPECT_EQ(mipWidth, 0) << "no mipmap level";
 }
 
 INSTANTIATE_TEST_SUITE_P(Model, TextureImage, ::testing::ValuesIn(kImageCases),

@@ -189,18 +189,33 @@ TEST(MeshDraw, BindsEachMapToItsUnitAndSampler)
     EXPECT_EQ(uniformInt(program, "texture_diffuse1"), 0);
     EXPECT_EQ(uniformInt(program, "texture_diffuse2"), 1);
     EXPECT_EQ(uniformInt(program, "texture_specular1"), 2);
-    for (int unit = 0; unit < 3; ++unit) {
-        EXPECT_EQ(boundTextureOnUnit(unit), static_cast<GLint>(ids[unit])) << unit;
-        GLint minFilter = 0;
-        glBindTexture(GL_TEXTURE_2D, ids[unit]);
-        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
-        EXPECT_EQ(minFilter, GL_NEAREST) << unit;
-    }
+    for (int unit = 0; unit < 3; ++unit) EXPECT_EQ(boundTextureOnUnit(unit), static_cast<GLint>(ids[unit])) << unit;
     EXPECT_EQ(activeUnit(), 0);
     GLint vertexArray = -1;
     glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertexArray);
     EXPECT_EQ(vertexArray, 0);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// The shadow pass's program reads no texture: a mesh drawn with it binds none
+// of its own, and still draws.
+TEST(MeshDraw, AProgramWithoutTheSamplersGetsNoTextureBound)
+{
+    ensureGlContext();
+    TempDir dir;
+    const Shader depthOnly = programFrom(dir, kPlainVertex, "#version 430 core\nvoid main() {}\n");
+    GLuint ids[2];
+    glGenTextures(2, ids);
+    const Mesh mesh({Vertex{}, Vertex{}, Vertex{}}, {0, 1, 2},
+                    {Texture{ids[0], "texture_diffuse", "a.png"}, Texture{ids[1], "texture_specular", "b.png"}});
+    for (int unit = 0; unit < 2; ++unit) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    glUseProgram(depthOnly.programId);
+    mesh.draw(depthOnly);
+    for (int unit = 0; unit < 2; ++unit) EXPECT_EQ(boundTextureOnUnit(unit), 0) << unit;
+    EXPECT_EQ(activeUnit(), 0);
 }
 
 TEST(ModelDraw, ScalesThenTurnsThenPlaces)

@@ -49,6 +49,17 @@ bool openDevice()
     return true;
 }
 
+// SDL converts a file to the device's format in a buffer with room for its
+// widest step (16-bit mono to 16-bit stereo goes through 32-bit floats: four
+// times the file), and the chunk keeps all of it. Only its sound is kept
+// here: half of the whole pack's memory. The mixer frees the buffer with
+// SDL_free, so SDL_realloc is its match.
+void giveBackSpareRoom(Mix_Chunk& chunk)
+{
+    if (!chunk.allocated || chunk.alen == 0) return;
+    if (void* fitted = SDL_realloc(chunk.abuf, chunk.alen)) chunk.abuf = static_cast<Uint8*>(fitted);
+}
+
 bool isWavFile(const std::filesystem::directory_entry& entry)
 {
     std::error_code ignored;
@@ -133,6 +144,7 @@ Mix_Chunk* MixerSoundEngine::chunkFor(const std::string& path)
     // A file that is missing or cannot be decoded is kept as null: it plays
     // nothing, silently, and is never tried again.
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (chunk) giveBackSpareRoom(*chunk);
     chunks_.emplace(path, chunk);
     return chunk;
 }

@@ -1,6 +1,7 @@
 #include "game/ammo_pickups.h"
 
 #include "engine/physics/player.h"
+#include "engine/render/shared_models.h"
 #include "engine/sound.h"
 #include "game/weapon.h"
 
@@ -38,7 +39,7 @@ AmmoPickups::AmmoPickups(Shader shader, bool loadModels) : shader(shader)
     for (int i = 0; i < 4; ++i) {
         auto pickup = std::make_unique<AmmoPickup>();
         pickup->position = kCorners[i];
-        pickup->model = loadModels ? Model(kWeaponModelPath, kCorners[i], glm::mat4(1.0f), scale) : Model();
+        pickup->model = loadModels ? sharedModel(kWeaponModelPath, kCorners[i], glm::mat4(1.0f), scale) : Model();
         pickup->model.position = kCorners[i];
         pickups[i] = std::move(pickup);
     }

@@ -1,6 +1,7 @@
 #include "game/enemy_pool.h"
 
 #include "engine/physics/physics_world.h"
+#include "engine/render/shared_models.h"
 #include "engine/sound.h"
 #include "game/particle_system.h"
 
@@ -44,7 +45,7 @@ Model plateModel(const glm::vec3& spawn, bool load)
 {
     if (!load) return Model();
     const glm::mat4 scale = glm::scale(glm::mat4(1.0f), glm::vec3(kPlateScale));
-    return Model(kPlateModelPath, spawn, glm::mat4(1.0f), scale);
+    return sharedModel(kPlateModelPath, spawn, glm::mat4(1.0f), scale);
 }
 
 }  // namespace

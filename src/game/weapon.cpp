@@ -3,6 +3,7 @@
 #include "engine/orientation.h"
 #include "engine/physics/player.h"
 #include "engine/render/camera.h"
+#include "engine/render/shared_models.h"
 #include "engine/sound.h"
 #include "game/particle_system.h"
 #include "input.h"
@@ -44,7 +45,7 @@ Weapon::Weapon(Model model) : Model(std::move(model)) { position = kStartPositio
 
 Weapon loadWeapon()
 {
-    return Weapon(Model(kWeaponModelPath, kStartPosition, glm::mat4(1.0f), glm::mat4(1.0f)));
+    return Weapon(sharedModel(kWeaponModelPath, kStartPosition, glm::mat4(1.0f), glm::mat4(1.0f)));
 }
 
 void Weapon::update(Player& player, Shader shader, ParticleSystem& particles, float dt)

@@ -11,14 +11,19 @@ namespace {
 const char* const kDiffuseType = "texture_diffuse";
 const char* const kSpecularType = "texture_specular";
 
-// Every draw resets these: the loader's mipmapped minification is replaced,
-// so model textures are always minified from level 0 without blending.
-void applyDrawSampling()
+// The sampler each texture is bound to: its type, then a count per type from 1.
+std::vector<std::string> samplerNamesFor(const std::vector<Texture>& textures)
 {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    std::vector<std::string> names;
+    unsigned int diffuseCount = 1;
+    unsigned int specularCount = 1;
+    for (const Texture& texture : textures) {
+        std::string number;
+        if (texture.type == kDiffuseType) number = std::to_string(diffuseCount++);
+        else if (texture.type == kSpecularType) number = std::to_string(specularCount++);
+        names.push_back(texture.type + number);
+    }
+    return names;
 }
 
 void enableFloatAttribute(GLuint location, GLint components, std::size_t offset)
@@ -31,7 +36,8 @@ void enableFloatAttribute(GLuint location, GLint components, std::size_t offset)
 }  // namespace
 
 Mesh::Mesh(std::vector<Vertex> vertices, std::vector<unsigned int> indices, std::vector<Texture> textures)
-    : vertices(std::move(vertices)), indices(std::move(indices)), textures(std::move(textures))
+    : vertices(std::move(vertices)), indices(std::move(indices)), textures(std::move(textures)),
+      samplerNames_(samplerNamesFor(this->textures))
 {
     setupBuffers();
 }
@@ -50,6 +56,7 @@ void Mesh::setupBuffers()
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(unsigned int)),
                  indices.data(), GL_STATIC_DRAW);
+    indexCount = static_cast<GLsizei>(indices.size());
 
     enableFloatAttribute(0, 3, offsetof(Vertex, position));
     enableFloatAttribute(1, 3, offsetof(Vertex, normal));
@@ -57,24 +64,32 @@ void Mesh::setupBuffers()
     glBindVertexArray(0);
 }
 
+const Mesh::SamplerPlaces& Mesh::samplerPlaces(const Shader& shader) const
+{
+    for (const SamplerPlaces& places : places_) {
+        if (places.program == shader.programId && places.locations.size() == samplerNames_.size()) return places;
+    }
+    newerPlaces_ = 1 - newerPlaces_;
+    SamplerPlaces& places = places_[newerPlaces_];
+    places.program = shader.programId;
+    places.locations.clear();
+    for (const std::string& name : samplerNames_)
+        places.locations.push_back(glGetUniformLocation(shader.programId, name.c_str()));
+    return places;
+}
+
 void Mesh::draw(const Shader& shader) const
 {
-    unsigned int diffuseCount = 1;
-    unsigned int specularCount = 1;
+    const std::vector<GLint>& locations = samplerPlaces(shader).locations;
     for (std::size_t unit = 0; unit < textures.size(); ++unit) {
-        const Texture& texture = textures[unit];
+        if (locations[unit] < 0) continue;  // nothing in the program reads it
         glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
-        std::string number;
-        if (texture.type == kDiffuseType) number = std::to_string(diffuseCount++);
-        else if (texture.type == kSpecularType) number = std::to_string(specularCount++);
-        const std::string sampler = texture.type + number;
-        glUniform1i(glGetUniformLocation(shader.programId, sampler.c_str()), static_cast<GLint>(unit));
-        glBindTexture(GL_TEXTURE_2D, texture.id);
-        applyDrawSampling();
+        glUniform1i(locations[unit], static_cast<GLint>(unit));
+        glBindTexture(GL_TEXTURE_2D, textures[unit].id);
     }
 
     glBindVertexArray(vao);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
     glActiveTexture(GL_TEXTURE0);
 }

@@ -1,5 +1,6 @@
-// Models loaded from asset files into GPU meshes, and their textures. Each model
-// keeps its own texture cache; nothing here is ever freed on the GPU.
+// Models loaded from asset files into GPU meshes, and their textures. Each
+// import keeps its own texture cache; a copy of a model shares its meshes' and
+// textures' GL objects (shared_models.h); nothing here is ever freed on the GPU.
 #pragma once
 
 #include "engine/render/shader.h"
@@ -30,17 +31,37 @@ struct Texture {
 };
 
 struct Mesh {
+    // The lists as uploaded; a copy that shares another mesh's buffers
+    // (shared_models.h) lets go of them.
     std::vector<Vertex> vertices;
     std::vector<unsigned int> indices;
     std::vector<Texture> textures;  // diffuse maps first, then specular maps
     GLuint vao = 0;
     GLuint vbo = 0;
     GLuint ebo = 0;
+    GLsizei indexCount = 0;  // as uploaded
 
     Mesh(std::vector<Vertex> vertices, std::vector<unsigned int> indices, std::vector<Texture> textures);
     void setupBuffers();
-    // Binds the textures to units 0, 1, ... and draws; the caller made `shader` current.
+    // Binds texture i to unit i and sets its sampler ("texture_diffuse1",
+    // "texture_specular1", ...) to i, then draws; the caller made `shader`
+    // current. A program without a texture's sampler (the shadow pass's) gets
+    // that texture neither bound nor set.
     void draw(const Shader& shader) const;
+
+private:
+    // Where a program keeps the textures' samplers, looked up on the first
+    // draw with it. A mesh is drawn with two programs a frame (the shadow
+    // pass's and the scene's), so the two last ones are kept.
+    struct SamplerPlaces {
+        GLuint program = 0;
+        std::vector<GLint> locations;  // one per texture; -1: the program has none
+    };
+    const SamplerPlaces& samplerPlaces(const Shader& shader) const;
+
+    std::vector<std::string> samplerNames_;  // one per texture
+    mutable SamplerPlaces places_[2];
+    mutable int newerPlaces_ = 0;
 };
 
 // Assimp's post-processing for every model file: tangents, triangles, and
@@ -75,8 +96,10 @@ private:
     std::vector<Texture> collectTextures(const aiMaterial* material, int textureType, const std::string& typeName);
 };
 
-// Decodes `directory` + "/" + `path` into a new mipmapped GL texture. On failure
-// it prints one line and still returns a valid texture name with no image.
+// Decodes `directory` + "/" + `path` into a new GL texture, sampled as every
+// mesh draw samples it (repeated, nearest minification from level 0, linear
+// magnification). On failure it prints one line and still returns a valid
+// texture name with no image.
 GLuint loadTextureFile(const std::string& path, const std::string& directory);
 
 // Turns a model about its own y axis by degreesPerSecond * dt.

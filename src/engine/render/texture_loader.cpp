@@ -1,10 +1,12 @@
-// Uploads model textures as mipmapped GL textures from images decoded with
-// stb_image (decoded_images.h). A file that cannot be used still yields a
-// texture name, one without an image, so the mesh that lists it keeps drawing.
-#include "engine/render/decoded_images.h"
+// Uploads model textures from images decoded with stb_image. A file that
+// cannot be used still yields a texture name, one without an image, so the
+// mesh that lists it keeps drawing.
 #include "engine/render/model.h"
 
+#include <stb_image.h>
+
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -27,24 +29,34 @@ bool layoutForChannels(int channels, ChannelLayout& layout)
     }
 }
 
-void uploadImage(GLuint texture, const ChannelLayout& layout, const DecodedImage& image)
+struct FreeImage {
+    void operator()(unsigned char* pixels) const { stbi_image_free(pixels); }
+};
+
+// Model textures are always sampled as a mesh draw samples them: repeated,
+// minified from level 0 without blending, magnified linearly. So they are set
+// so once here, and no mipmaps are made: nothing would ever read them.
+void setModelSampling()
 {
-    const GLenum format = layout.format;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+}
+
+void uploadImage(GLuint texture, const ChannelLayout& layout, int width, int height, const unsigned char* pixels)
+{
     glBindTexture(GL_TEXTURE_2D, texture);
     // stb_image packs rows tightly; the default alignment of 4 would skew any
-    // RGB or single-channel image whose row length is not a multiple of 4.
+    // image whose row length is not a multiple of 4 bytes.
     GLint previousAlignment = 4;
     glGetIntegerv(GL_UNPACK_ALIGNMENT, &previousAlignment);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), image.width, image.height, 0, format,
-                 GL_UNSIGNED_BYTE, image.pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(layout.format), width, height, 0, layout.format,
+                 GL_UNSIGNED_BYTE, pixels);
     glPixelStorei(GL_UNPACK_ALIGNMENT, previousAlignment);
     glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, layout.swizzle);
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    setModelSampling();
 }
 
 }  // namespace
@@ -55,10 +67,12 @@ GLuint loadTextureFile(const std::string& path, const std::string& directory)
     GLuint texture = 0;
     glGenTextures(1, &texture);
 
-    const std::shared_ptr<const DecodedImage> image = decodedImage(fileName);
+    // The file's own channel count comes back: nothing is converted.
+    int width = 0, height = 0, channels = 0;
+    const std::unique_ptr<unsigned char, FreeImage> pixels(stbi_load(fileName.c_str(), &width, &height, &channels, 0));
     ChannelLayout layout{};
-    if (image && layoutForChannels(image->channels, layout)) {
-        uploadImage(texture, layout, *image);
+    if (pixels && width > 0 && height > 0 && layoutForChannels(channels, layout)) {
+        uploadImage(texture, layout, width, height, pixels.get());
     } else {
         std::printf("Texture failed to load at path: %s\n", path.c_str());
     }
