@@ -98,6 +98,7 @@ bool openGameWindow(const Settings& settings)
     setWindowHints(settings);
     if (!createGameWindow(settings)) return false;
     glfwMakeContextCurrent(window);
+    glfwSwapInterval(settings.graphics.vsync ? 1 : 0);
     installInputCallbacks();
     if (!loadGlEntryPoints()) return false;
     setInitialGlState(settings);

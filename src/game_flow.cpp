@@ -1,11 +1,12 @@
 #include "game_flow.h"
 
 #include "end_screen_text.h"
-#include "engine/render/decoded_images.h"
+#include "engine/render/shared_models.h"
 #include "engine/render/render_targets.h"
 #include "engine/sound.h"
 #include "engine/sound_pack.h"
 #include "frame_timer.h"
+#include "game/frame_counter.h"
 #include "game/hud.h"
 #include "game/power_up.h"
 #include "game/text_renderer.h"
@@ -14,6 +15,7 @@
 
 #include <GLFW/glfw3.h>
 
+#include <iostream>
 #include <sstream>
 
 Shader endScreenTextShader;
@@ -35,13 +37,15 @@ std::string endScreenScoreLine(int score)
     return line.str();
 }
 
-// The start-up of the game objects, in an order that matters: the programs
-// before anything draws or uploads, the volumes before any sound, the render
-// targets before the first pass, the player (with the player's controls)
-// before the weapon and the world that refer to it, the text renderer after
-// the programs, the music last.
+// The start-up of the game objects, in an order that matters: the render
+// quality before the programs that depend on it, the programs before anything
+// draws or uploads, the volumes before any sound, the render targets before
+// the first pass, the player (with the player's controls) before the weapon
+// and the world that refer to it, the text renderer after the programs, the
+// music last.
 Game::Game(const Settings& settings)
 {
+    chooseRenderQuality(settings.graphics);
     buildShaderPrograms();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -49,8 +53,8 @@ Game::Game(const Settings& settings)
     arena_ = Model(kArenaModelPath);
     selectSoundPack(settings);
     setSoundVolumes(settings.audio.music_volume, settings.audio.effects_volume);
-    createShadowMap();
-    setupBloomTargets(screenWidth, screenHeight);
+    createShadowMap(quality_.shadowMapSize);
+    setupBloomTargets(screenWidth, screenHeight, quality_);
     camera_ = std::make_unique<Camera>(kStartEye.x, kStartEye.y, kStartEye.z, &gameShader_);
     parts_ = std::make_unique<PlayerParts>(camera_.get());
     applyControls(settings.controls);
@@ -63,21 +67,37 @@ Game::Game(const Settings& settings)
     explosionParticles_ = std::make_unique<ParticleSystem>(particleShader_, kExplosionCapacity, true);
     weaponParticles_ = std::make_unique<ParticleSystem>(particleShader_, kWeaponParticleCapacity, false);
     pickups_ = std::make_unique<AmmoPickups>(gameShader_);
-    forgetDecodedImages();  // every model is loaded
+    forgetSharedModels();  // every model is loaded
     captureCursor(window);
     playLooped("SpielLoop.wav");
     playOnce("Yooo.wav");
     firstEndFrame_ = true;
 }
 
+// Auto asks the driver which renderer draws, and says what it chose.
+void Game::chooseRenderQuality(const GraphicsSettings& graphics)
+{
+    const GLubyte* name = glGetString(GL_RENDERER);
+    const std::string renderer = name ? reinterpret_cast<const char*>(name) : "";
+    quality_ = resolveRenderQuality(graphics, renderer);
+    if (graphics.quality == GraphicsQuality::Auto) std::cout << autoQualityLine(renderer) << std::endl;
+}
+
+// The composite of a scene drawn smaller than the window lays the HUD's own
+// layer over it; only the fast bloom's steps are added to the design's six.
 void Game::buildShaderPrograms()
 {
     gameShader_ = assetProgram("GameShader");
     particleShader_ = assetProgram("ParticleShader");
-    bloomShader_ = assetProgram("BloomShader");
+    bloomShader_ = quality_.renderScale < 1.0f ? assetProgramFrom("BloomShader", "BloomShader", {"HUD_LAYER"})
+                                               : assetProgram("BloomShader");
     blur_ = assetProgram("Blur");
     textShader_ = assetProgram("TextShader");
     depth_ = assetProgram("Depth");
+    if (quality_.bloom == BloomKind::Fast) {
+        bloomDown_ = assetProgramFrom("BloomChain", "BloomDown");
+        bloomUp_ = assetProgramFrom("BloomChain", "BloomUp");
+    }
 }
 
 // The player's own feel for the look: turn rate, vertical direction, and how
@@ -146,7 +166,7 @@ void Game::renderShadowMap()
         const Enemy& enemy = *enemyPool_->slots[i];
         if (enemy.active) enemy.drawShadowed(depth_);
     }
-    endShadowPass(static_cast<int>(screenWidth), static_cast<int>(screenHeight));
+    endShadowPass(sceneTargetWidth(), sceneTargetHeight());
 }
 
 // Everything from the power-up check to the HUD lands in the scene target.
@@ -157,7 +177,7 @@ void Game::drawScene(float dt)
     drawEnemies(dt);
     drawWeapon(dt);
     drawPickups(dt);
-    drawHudText();
+    drawHudText(dt);
 }
 
 // The power-up check runs after the physics step, so a score reached this
@@ -180,9 +200,15 @@ void Game::drawWeapon(float dt) { weapon_->update(player(), gameShader_, *weapon
 
 void Game::drawPickups(float dt) { pickups_->update(dt, player(), *weapon_); }
 
-void Game::drawHudText() { drawHud(player(), *weapon_, textShader_); }
+void Game::drawHudText(float dt)
+{
+    toggleHudOnKey();
+    toggleFrameCounterOnKey();
+    countFrame(dt);
+    drawHudIntoTargets([this] { drawHudTexts(player(), *weapon_, textShader_); });
+}
 
-void Game::blur() { blurBrightParts(blur_); }
+void Game::blur() { bloomBrightParts(blur_, bloomDown_, bloomUp_); }
 
 void Game::composite() { compositeToWindow(bloomShader_); }
 

@@ -59,7 +59,8 @@ public:
     void drawEnemies(float dt);
     void drawWeapon(float dt);
     void drawPickups(float dt);
-    void drawHudText();
+    // Step 11, with the frame counter's keys and count (graphics settings).
+    void drawHudText(float dt);
     // Step 12: the blur passes, then the composite into the window.
     void blur();
     void composite();
@@ -74,8 +75,10 @@ public:
     Camera& camera() { return *camera_; }
     const Model& arena() const { return arena_; }
     const Shader& gameShader() const { return gameShader_; }
+    const RenderQuality& renderQuality() const { return quality_; }
 
 private:
+    void chooseRenderQuality(const GraphicsSettings& graphics);
     void buildShaderPrograms();
     void applyControls(const ControlSettings& controls);
     void createWorld();
@@ -89,6 +92,10 @@ private:
     Shader blur_;
     Shader textShader_;
     Shader depth_;
+    // The fast bloom's two steps (graphics settings).
+    Shader bloomDown_;
+    Shader bloomUp_;
+    RenderQuality quality_;
     Model arena_;
     // Built in start-up order below; destroyed in reverse at exit.
     std::unique_ptr<Camera> camera_;

@@ -15,6 +15,7 @@ constexpr int kKeyA = 65;
 constexpr int kKeyS = 83;
 constexpr int kKeyD = 68;
 constexpr int kKeyLeftShift = 340;
+constexpr int kKeyF3 = 292;  // the frame counter
 constexpr int kMouseLeft = 0;
 
 // Set when a key goes down; cleared only when a reader consumes it, so a tap

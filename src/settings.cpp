@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 const char* const kConfigPath = "src/Assets/Config/config.ini";
@@ -17,6 +18,7 @@ namespace {
 const char* const kSection = "window";
 const char* const kControlsSection = "controls";
 const char* const kAudioSection = "audio";
+const char* const kGraphicsSection = "graphics";
 
 struct Range {
     float lowest;
@@ -25,6 +27,10 @@ struct Range {
 const Range kSensitivityRange{0.1f, 10.0f};
 const Range kFieldOfViewRange{30.0f, 110.0f};
 const Range kVolumeRange{0.0f, 100.0f};
+const Range kShadowMapRange{512.0f, 4096.0f};
+const Range kRenderScaleRange{0.5f, 1.0f};
+// What a [graphics] key that cannot be read leaves to the quality.
+const char* const kTheQualitys = "the quality's";
 // A quarter of the designed light still shows the arena's walls and the
 // plates against the floor; four times of it washes the sunlit floor out to
 // near white and sets most of the scene glowing. Outside it the game cannot
@@ -69,12 +75,23 @@ bool parseNumber(const std::string& text, float& number)
     return true;
 }
 
+std::string lowerCase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
 bool isOneOf(const std::string& text, const char* const (&words)[4])
 {
-    std::string lower = text;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return std::find(std::begin(words), std::end(words), lower) != std::end(words);
+    return std::find(std::begin(words), std::end(words), lowerCase(text)) != std::end(words);
+}
+
+// The index of `text` among `words` (without regard to case), or -1.
+template <std::size_t N> int wordIndex(const std::string& text, const char* const (&words)[N])
+{
+    const auto found = std::find(std::begin(words), std::end(words), lowerCase(text));
+    return found == std::end(words) ? -1 : static_cast<int>(found - std::begin(words));
 }
 
 // A missing key is the default, silently. A value that is no number is the
@@ -143,6 +160,63 @@ float readBrightness(const INIReader& reader, float fallback)
     return brightness;
 }
 
+// A [graphics] part set apart from the quality: a number in `range`, the
+// nearest end of it when outside, nothing (the quality's own) when missing or
+// not a number. `whole` asks for a whole number.
+std::optional<float> readOverride(const INIReader& reader, const char* key, Range range, bool whole)
+{
+    if (!reader.HasValue(kGraphicsSection, key)) return std::nullopt;
+    const std::string text = firstValue(reader, kGraphicsSection, key);
+    float number = 0.0f;
+    if (!parseNumber(text, number) || (whole && number != std::floor(number))) {
+        reportReplaced(key, text, whole ? "is not a whole number" : "is not a number", kTheQualitys);
+        return std::nullopt;
+    }
+    const float inRange = std::clamp(number, range.lowest, range.highest);
+    if (inRange != number) {
+        reportReplaced(key, text, "is outside " + shortForm(range.lowest) + " to " + shortForm(range.highest),
+                       shortForm(inRange));
+    }
+    return inRange;
+}
+
+GraphicsQuality readQuality(const INIReader& reader)
+{
+    const char* const names[] = {"auto", "low", "medium", "high"};
+    const GraphicsQuality qualities[] = {GraphicsQuality::Auto, GraphicsQuality::Low, GraphicsQuality::Medium,
+                                         GraphicsQuality::High};
+    if (!reader.HasValue(kGraphicsSection, "quality")) return GraphicsQuality::Auto;
+    const std::string text = firstValue(reader, kGraphicsSection, "quality");
+    const int index = wordIndex(text, names);
+    if (index >= 0) return qualities[index];
+    reportReplaced("quality", text, "is not auto, low, medium or high", "auto");
+    return GraphicsQuality::Auto;
+}
+
+std::optional<BloomKind> readBloom(const INIReader& reader)
+{
+    const char* const names[] = {"full", "fast", "off"};
+    const BloomKind kinds[] = {BloomKind::Full, BloomKind::Fast, BloomKind::Off};
+    if (!reader.HasValue(kGraphicsSection, "bloom")) return std::nullopt;
+    const std::string text = firstValue(reader, kGraphicsSection, "bloom");
+    const int index = wordIndex(text, names);
+    if (index >= 0) return kinds[index];
+    reportReplaced("bloom", text, "is not full, fast or off", kTheQualitys);
+    return std::nullopt;
+}
+
+GraphicsSettings readGraphics(const INIReader& reader)
+{
+    GraphicsSettings g;
+    g.quality = readQuality(reader);
+    if (const auto size = readOverride(reader, "shadow_map_size", kShadowMapRange, true))
+        g.shadow_map_size = static_cast<int>(*size);
+    g.bloom = readBloom(reader);
+    g.render_scale = readOverride(reader, "render_scale", kRenderScaleRange, false);
+    g.vsync = readSwitch(reader, kGraphicsSection, "vsync", g.vsync);
+    return g;
+}
+
 AudioSettings readAudio(const INIReader& reader)
 {
     const AudioSettings defaults;
@@ -182,6 +256,7 @@ Settings readSettings(const std::string& path)
     s.sweetFX = reader.GetBoolean(kSection, "sweetFX", defaults.sweetFX);
     s.controls = readControls(reader);
     s.audio = readAudio(reader);
+    s.graphics = readGraphics(reader);
     return s;
 }
 

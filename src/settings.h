@@ -1,8 +1,10 @@
 // The start-up settings of the game, read once from the INI file before the
 // window opens and handed to the start-up code; never written back. The seven
-// [window] keys come first; the player's options in [controls] and [audio]
-// are optional, and a file without them plays exactly as before they existed.
+// [window] keys come first; the player's options in [controls], [audio] and
+// [graphics] are optional, and a file without them plays as before they existed.
 #pragma once
+
+#include "engine/render/render_quality.h"
 
 #include <iosfwd>
 #include <string>
@@ -33,6 +35,7 @@ struct Settings {
     bool sweetFX = false;    // picks the "SweetFX/" sound pack instead of "FX/"
     ControlSettings controls;
     AudioSettings audio;
+    GraphicsSettings graphics;
 };
 
 // Reads the settings from the file at `path`. A file that cannot be opened

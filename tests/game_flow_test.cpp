@@ -4,6 +4,7 @@
 
 #include "app.h"
 #include "end_screen_text.h"
+#include "engine/render/hud_layer.h"
 #include "engine/render/render_targets.h"
 #include "frame_timer.h"
 #include "game/power_up.h"
@@ -62,6 +63,7 @@ protected:
         settings.width = 320;
         settings.height = 180;
         settings.sound = true;
+        if (settings.graphics.quality == GraphicsQuality::Auto) settings.graphics.quality = GraphicsQuality::High;
         screenWidth = 320.0f;
         screenHeight = 180.0f;
         windowWidth = 320;
@@ -384,6 +386,36 @@ TEST_F(GameFlowTest, FollowsANewWindowSize)
     resizeBloomTargets(0, 0);
     EXPECT_EQ(textureWidth(colorBuffers[0]), 400);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// At low the scene is drawn at half the window's size and the HUD into a
+// layer of the window's own size; both follow the window, and the frame ends
+// in the window at its full size.
+class GameAtLowQuality : public GameFlowTest {
+protected:
+    void SetUp() override
+    {
+        settings.graphics.quality = GraphicsQuality::Low;
+        GameFlowTest::SetUp();
+    }
+};
+
+TEST_F(GameAtLowQuality, TheSceneIsDrawnSmallerAndTheHudLayerFollowsTheWindow)
+{
+    EXPECT_EQ(game->renderQuality(), presetQuality(GraphicsQuality::Low));
+    EXPECT_EQ(textureWidth(colorBuffers[0]), 160);
+    EXPECT_EQ(textureWidth(hudLayerTexture()), 320);
+    EXPECT_EQ(pingpongFBO[0], 0u) << "no targets for a bloom that is not drawn";
+    pass(0.016f);
+    reportedWindow = WindowSize{400, 300, 400, 300, false};
+    drawPass(*game, 0.016f);
+    EXPECT_EQ(textureWidth(colorBuffers[0]), 200);
+    EXPECT_EQ(textureWidth(colorBuffers[0], GL_TEXTURE_HEIGHT), 150);
+    EXPECT_EQ(textureWidth(hudLayerTexture()), 400);
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(viewport[2], 400) << "the composite fills the window";
+    EXPECT_EQ(viewport[3], 300);
 }
 
 // The pass that first draws at a new size, in the main loop's own order: the

@@ -1,6 +1,8 @@
 // The HUD's layout from glyph metrics alone: no GL context, a stand-in font.
 #include "game/hud.h"
 
+#include "game/frame_counter.h"
+#include "input.h"
 #include "screen.h"
 #include "stand_in_font.h"
 
@@ -64,6 +66,46 @@ TEST(HudLayout, TheGameWindowAndFontAreUsed)
     const auto texts = hudTexts(3, 10, 0);  // no glyphs loaded: nothing is measured
     EXPECT_EQ(texts[1].x, 1280.0f / 76.8f);
     EXPECT_EQ(glm::vec2(texts[3].x, texts[3].y), glm::vec2(640.0f, 360.0f));
+}
+
+// F3's counter: half a second of play a line, an average of its frames.
+TEST(FrameCounter, ShowsTheLastHalfSecondsAverageAndF3TogglesIt)
+{
+    resetFrameCounter();
+    EXPECT_EQ(frameCounterLine(), "");
+    for (int i = 0; i < 29; ++i) countFrame(1.0f / 60.0f);
+    EXPECT_EQ(frameCounterLine(), "") << "not yet half a second";
+    countFrame(1.0f / 60.0f);
+    EXPECT_EQ(frameCounterLine(), "60 fps  16.7 ms");
+    for (int i = 0; i < 2; ++i) countFrame(0.3f);
+    EXPECT_EQ(frameCounterLine(), "3 fps  300.0 ms");
+
+    EXPECT_FALSE(frameCounterShown) << "off at start";
+    for (const bool shown : {true, false}) {
+        keysPressed[kKeyF3] = true;
+        toggleFrameCounterOnKey();
+        EXPECT_EQ(frameCounterShown, shown);
+        toggleFrameCounterOnKey();  // the press is consumed
+        EXPECT_EQ(frameCounterShown, shown);
+    }
+}
+
+// In the free corner, bottom right, inside the window and clear of the
+// ammunition line, from a small window to a large one.
+TEST(FrameCounter, SitsBottomRightInsideTheWindow)
+{
+    const GlyphMap font = standInFont();
+    for (const glm::vec2 window : {glm::vec2(640, 360), kDesignWindow, glm::vec2(3840, 2160)}) {
+        const ScreenText counter = frameCounterTextFor(font, window, "1234 fps  0.8 ms");
+        const InkBox box = inkBox(font, counter.text, counter.x, counter.y, counter.scale);
+        const ScreenText ammo = hudTextsFor(font, window, 3, 160, 0)[1];
+        const InkBox ammoBox = inkBox(font, ammo.text, ammo.x, ammo.y, ammo.scale);
+        EXPECT_GE(box.min.x, ammoBox.max.x) << window.x;
+        EXPECT_LE(box.max.x, window.x) << window.x;
+        EXPECT_GT(box.max.x, window.x * 0.95f) << "at the right edge, " << window.x;
+        EXPECT_GE(box.min.y, 0.0f);
+        EXPECT_LT(box.max.y, window.y / 4.0f) << "at the bottom";
+    }
 }
 
 }  // namespace

@@ -78,6 +78,11 @@ void expectSameOptions(const Settings& s, const Settings& e)
     EXPECT_EQ(s.controls.field_of_view, e.controls.field_of_view);
     EXPECT_EQ(s.audio.music_volume, e.audio.music_volume);
     EXPECT_EQ(s.audio.effects_volume, e.audio.effects_volume);
+    EXPECT_EQ(s.graphics.quality, e.graphics.quality);
+    EXPECT_EQ(s.graphics.shadow_map_size, e.graphics.shadow_map_size);
+    EXPECT_EQ(s.graphics.bloom, e.graphics.bloom);
+    EXPECT_EQ(s.graphics.render_scale, e.graphics.render_scale);
+    EXPECT_EQ(s.graphics.vsync, e.graphics.vsync);
 }
 
 class SettingsFile : public ::testing::TestWithParam<SettingsCase> {};
@@ -218,6 +223,48 @@ const OptionCase kOptionCases[] = {
      "Settings: effects_volume = \"-0.5\" is outside 0 to 100; using 0\n"},
     {"effects_too_high", "[audio]\neffects_volume = 1e9\n", Settings{},
      "Settings: effects_volume = \"1e9\" is outside 0 to 100; using 100\n"},
+    {"graphics_without_keys", "[graphics]\n", Settings{}, ""},
+    {"graphics_quality_and_every_part",
+     "[graphics]\nquality = Medium\nshadow_map_size = 1536\nbloom = OFF\nrender_scale = 0.6\nvsync = yes\n",
+     with([](Settings& s) {
+         s.graphics.quality = GraphicsQuality::Medium;
+         s.graphics.shadow_map_size = 1536;
+         s.graphics.bloom = BloomKind::Off;
+         s.graphics.render_scale = 0.6f;
+         s.graphics.vsync = true;
+     }),
+     ""},
+    {"graphics_ends_of_the_ranges", "[graphics]\nquality = low\nshadow_map_size = 4096\nrender_scale = 0.5\n",
+     with([](Settings& s) {
+         s.graphics.quality = GraphicsQuality::Low;
+         s.graphics.shadow_map_size = 4096;
+         s.graphics.render_scale = 0.5f;
+     }),
+     ""},
+    {"quality_word", "[graphics]\nquality = ultra\n", Settings{},
+     "Settings: quality = \"ultra\" is not auto, low, medium or high; using auto\n"},
+    {"shadow_map_too_small", "[graphics]\nshadow_map_size = 100\n",
+     with([](Settings& s) { s.graphics.shadow_map_size = 512; }),
+     "Settings: shadow_map_size = \"100\" is outside 512 to 4096; using 512\n"},
+    {"shadow_map_too_large", "[graphics]\nshadow_map_size = 0x4000\n",
+     with([](Settings& s) { s.graphics.shadow_map_size = 4096; }),
+     "Settings: shadow_map_size = \"0x4000\" is outside 512 to 4096; using 4096\n"},
+    {"shadow_map_not_whole", "[graphics]\nshadow_map_size = 1024.5\n", Settings{},
+     "Settings: shadow_map_size = \"1024.5\" is not a whole number; using the quality's\n"},
+    {"shadow_map_word", "[graphics]\nshadow_map_size = big\n", Settings{},
+     "Settings: shadow_map_size = \"big\" is not a whole number; using the quality's\n"},
+    {"bloom_word", "[graphics]\nbloom = medium\n", Settings{},
+     "Settings: bloom = \"medium\" is not full, fast or off; using the quality's\n"},
+    {"render_scale_too_small", "[graphics]\nrender_scale = 0.25\n",
+     with([](Settings& s) { s.graphics.render_scale = 0.5f; }),
+     "Settings: render_scale = \"0.25\" is outside 0.5 to 1; using 0.5\n"},
+    {"render_scale_too_large", "[graphics]\nrender_scale = 2\n",
+     with([](Settings& s) { s.graphics.render_scale = 1.0f; }),
+     "Settings: render_scale = \"2\" is outside 0.5 to 1; using 1\n"},
+    {"render_scale_word", "[graphics]\nrender_scale = half\n", Settings{},
+     "Settings: render_scale = \"half\" is not a number; using the quality's\n"},
+    {"vsync_word", "[graphics]\nvsync = maybe\n", Settings{},
+     "Settings: vsync = \"maybe\" is not true or false; using false\n"},
     {"every_bad_value_a_line_in_key_order",
      "[audio]\neffects_volume = 101\nmusic_volume = x\n[controls]\nfield_of_view = 0\ninvert_mouse = 2\n"
      "mouse_sensitivity = 0\n",
@@ -294,6 +341,7 @@ TEST(SettingsFile, ShippedConfigSuitsADesktop)
     for (const char* key : {"mouse_sensitivity", "invert_mouse", "field_of_view"})
         EXPECT_TRUE(shipped.HasValue("controls", key)) << key;
     for (const char* key : {"music_volume", "effects_volume"}) EXPECT_TRUE(shipped.HasValue("audio", key)) << key;
+    for (const char* key : {"quality", "vsync"}) EXPECT_TRUE(shipped.HasValue("graphics", key)) << key;
 }
 
 }  // namespace

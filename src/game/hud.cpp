@@ -1,6 +1,7 @@
 #include "game/hud.h"
 
 #include "engine/physics/player.h"
+#include "game/frame_counter.h"
 #include "game/text_renderer.h"
 #include "game/weapon.h"
 #include "input.h"
@@ -49,9 +50,21 @@ std::array<ScreenText, 4> hudTexts(int lives, int ammo, int score)
     return hudTextsFor(glyphs, glm::vec2(screenWidth, screenHeight), lives, ammo, score);
 }
 
-void drawHud(Player& player, Weapon& weapon, Shader shader)
+void toggleHudOnKey()
 {
     if (consumeKeyPress(kKeyH)) hudVisible = !hudVisible;
+}
+
+void drawHudTexts(const Player& player, const Weapon& weapon, const Shader& shader)
+{
+    if (frameCounterShown)
+        renderText(shader, frameCounterTextFor(glyphs, glm::vec2(screenWidth, screenHeight), frameCounterLine()));
     if (!hudVisible) return;
     for (const ScreenText& t : hudTexts(player.lives, weapon.ammo, player.score)) renderText(shader, t);
+}
+
+void drawHud(Player& player, Weapon& weapon, Shader shader)
+{
+    toggleHudOnKey();
+    drawHudTexts(player, weapon, shader);
 }

@@ -21,5 +21,9 @@ std::array<ScreenText, 4> hudTextsFor(const GlyphMap& font, glm::vec2 window, in
 // The same for the game's window and font.
 std::array<ScreenText, 4> hudTexts(int lives, int ammo, int score);
 
-// Consumes an H press (toggling the overlay), then draws the texts if shown.
+// Consumes an H press (toggling the overlay): once a frame, before the draw.
+void toggleHudOnKey();
+// Draws the texts if the overlay is shown, and the frame counter if F3 turned it on.
+void drawHudTexts(const Player& player, const Weapon& weapon, const Shader& shader);
+// Both, as the play step's HUD step.
 void drawHud(Player& player, Weapon& weapon, Shader shader);

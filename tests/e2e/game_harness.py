@@ -20,10 +20,13 @@ SOURCE_DIR = os.environ.get(
 ASSETS = os.path.join(SOURCE_DIR, "src", "Assets")
 
 
-def small_config(width=320, height=180, sound=0, sweetfx=0, fullscreen=0, brightness="1.0"):
+def small_config(width=320, height=180, sound=0, sweetfx=0, fullscreen=0, brightness="1.0", quality=None):
+    """The [window] section for these values; a [graphics] section with the
+    quality when one is given (else auto chooses)."""
     return (f"[window]\nheight = {height}\nwidth = {width}\nrefresh_rate = 60\n"
             f"fullscreen = {fullscreen}\nbrightness = {brightness}\n"
-            f"sound = {sound}\nsweetFX = {sweetfx}\n")
+            f"sound = {sound}\nsweetFX = {sweetfx}\n"
+            + (f"[graphics]\nquality = {quality}\n" if quality else ""))
 
 
 class WorkDir:
@@ -127,6 +130,11 @@ SETTINGS_ERROR = "ERROR: Failed to load 'src/Assets/Config/config.ini'. Using de
 SETTINGS_LABELS = ("Window height: ", "Window width: ", "FPS: ", "Fullscreen: ", "Brightness: ", "Sound:  ",
                    "SweetFX: ")
 COMPILE_FAILURE = "failed to compile"
+# What quality auto chose for the renderer, once at start-up (no [graphics]
+# quality in the settings file).
+GRAPHICS_LINE = re.compile(r'^Graphics: ".*" (draws in software|is a graphics processor), so quality is '
+                           r'(low|high); set quality \(low, medium or high\) in the \[graphics\] section of '
+                           r'the settings file to choose$')
 
 
 def settings_lines(height=180, width=320, fps=60, fullscreen=0, brightness=1, sound=0, sweetfx=0):
@@ -140,9 +148,9 @@ def output_problems(lines, settings, messages=(), sound_folder="src/Assets/Sound
     """Compares the game's standard output with what the game is designed to
     print: "Loading settings...", the settings error when expected, the lines
     for the `replaced` option values, the seven `settings` lines, then the
-    sound folder once, `messages` in this order
-    (each an exact line or a compiled pattern), frame reports, spawn intervals
-    and ammunition counts in any number, and "Dere" last. The driver's log
+    sound folder once, the quality auto chose at most once, `messages` in this
+    order (each an exact line or a compiled pattern), frame reports, spawn
+    intervals and ammunition counts in any number, and "Dere" last. The driver's log
     after "failed to compile" is the driver's text: it must be there, and its
     lines, up to the blank line that ends it, are taken as they come. Returns
     the problems found, empty if none."""
@@ -154,6 +162,7 @@ def output_problems(lines, settings, messages=(), sound_folder="src/Assets/Sound
         problems.append("the last line is not Dere")
     expected = list(messages)
     folder_seen = False
+    graphics_seen = False
     log_lines = None  # while a driver's log is read: how many of its lines came
     for line in lines[len(head):-1]:
         if log_lines is not None:
@@ -170,6 +179,8 @@ def output_problems(lines, settings, messages=(), sound_folder="src/Assets/Sound
             expected.pop(0)
         elif line == sound_folder and not folder_seen:
             folder_seen = True
+        elif GRAPHICS_LINE.match(line) and not graphics_seen:
+            graphics_seen = True
         elif not (FRAME_REPORT.match(line) or PLAIN_NUMBER.match(line)):
             problems.append(f"unexpected line {line!r}")
     if not folder_seen:

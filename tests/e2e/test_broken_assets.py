@@ -1,5 +1,5 @@
 """The real binary with one damaged asset file at a time: each file the game
-reads (the settings file, the twelve shader files, the three models, a
+reads (the settings file, the fifteen shader files, the three models, a
 material, a texture, the font and a sound) missing, empty, cut half-way,
 replaced by random bytes, or a folder in its place. Every case starts the game
 in its own working directory in a small window, lets it draw a few frames,
@@ -51,7 +51,9 @@ def settings_file(damage):
     return [[]]  # its message comes before the settings lines: see expected_header
 
 
-def shader_file(name):
+def shader_file(name, programs=1):
+    """A shader file's messages: its wait (when it cannot be read) and its
+    compile failure come once for each of the `programs` that use it."""
     shader_path = f"src/Assets/Shader/{name}"
     # GameShader is the only program asked for a uniform by name: "brightness",
     # which its fragment stage declares. Without that stage the program has no
@@ -62,7 +64,7 @@ def shader_file(name):
 
     def messages(damage):
         wait = [h.SHADER_WAIT_PREFIX + shader_path + h.SHADER_WAIT_SUFFIX] if damage in ("missing", "directory") else []
-        failures = [wait + [h.COMPILE_FAILURE] + warning for warning in warnings]
+        failures = [(wait + [h.COMPILE_FAILURE]) * programs + warning for warning in warnings]
         if damage == "truncated":  # the first half may hold no statement cut short: no compile error
             return failures + warnings
         return failures
@@ -97,14 +99,18 @@ def sound_file(damage):
     return [[]]  # a sound that cannot be played is passed over in silence
 
 
+# The design's six programs, and the fast bloom's two steps, which the games
+# here build: they run at quality low, which reads every shader file.
 SHADERS = [f"{program}.{stage}" for program in ("GameShader", "ParticleShader", "BloomShader", "Blur",
-                                                "TextShader", "Depth") for stage in ("vert", "frag")]
+                                                "TextShader", "Depth") for stage in ("vert", "frag")] + [
+    "BloomChain.vert", "BloomDown.frag", "BloomUp.frag"]
 ASSETS = {asset.path: asset for asset in [
     Asset("Config/config.ini", settings_file),
-    *[Asset(f"Shader/{name}", shader_file(name)) for name in SHADERS],
+    *[Asset(f"Shader/{name}", shader_file(name, programs=2 if name == "BloomChain.vert" else 1))
+      for name in SHADERS],
     Asset("Objects/Arena/Arena1.obj", model_file(1)),
-    Asset("Objects/Waffe/Waffe.obj", model_file(5)),  # the weapon and the four pickups
-    Asset("Objects/Plate/Plate.obj", model_file(30)),  # every plate of the pool
+    Asset("Objects/Waffe/Waffe.obj", model_file(1)),  # one import for the weapon and the four pickups
+    Asset("Objects/Plate/Plate.obj", model_file(1)),  # one import for every plate of the pool
     Asset("Objects/Arena/Arena1.mtl", material_file),
     Asset("Objects/Arena/floor_diffuse.png", texture_file("floor_diffuse.png")),
     Asset("Textures/consolab.ttf", font_file),
@@ -125,6 +131,9 @@ CI_CASES = [
     ("Shader/TextShader.frag", "missing"),
     ("Shader/Depth.vert", "empty"),
     ("Shader/Depth.frag", "missing"),
+    ("Shader/BloomChain.vert", "missing"),
+    ("Shader/BloomDown.frag", "random"),
+    ("Shader/BloomUp.frag", "truncated"),
     ("Objects/Arena/Arena1.obj", "random"),
     ("Objects/Waffe/Waffe.obj", "truncated"),
     ("Objects/Plate/Plate.obj", "directory"),
@@ -153,7 +162,7 @@ def expected_header(asset, damage):
 
 
 def run_case(asset, damage, display):
-    config = h.small_config(sound=int(asset.sound))
+    config = h.small_config(sound=int(asset.sound), quality="low")
     with h.WorkDir(config=config, copy=() if asset.folder == "Config" else (asset.folder,)) as work:
         h.damage(os.path.join(work.assets, asset.path), damage)
         # A device that opens (even one that plays nowhere) makes the game decode the sounds.

@@ -5,18 +5,26 @@
 #include "frame_passes.h"
 #include "game/hud.h"
 #include "game_flow.h"
+#include "screen.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include <string>
+#include <vector>
 
 namespace {
 
-Shader floorProgram(const char* vertex, const char* fragment)
+Shader floorProgram(const char* vertex, const char* fragment, const std::vector<std::string>& defines = {})
 {
     const std::string base = "tools/frame_bench/shaders/";
-    return Shader((base + vertex).c_str(), (base + fragment).c_str());
+    return Shader((base + vertex).c_str(), (base + fragment).c_str(), defines);
+}
+
+std::vector<std::string> compositeDefines(const Game& game)
+{
+    if (game.renderQuality().renderScale < 1.0f) return {"HUD_LAYER"};
+    return {};
 }
 
 void setMatrix(const Shader& shader, const char* name, const glm::mat4& matrix)
@@ -27,23 +35,22 @@ void setMatrix(const Shader& shader, const char* name, const glm::mat4& matrix)
 
 }  // namespace
 
-FloorFrame::FloorFrame(Game& game, int width, int height)
-    : game_(game), width_(width), height_(height), depth_(floorProgram("FloorDepth.vert", "FloorDepth.frag")),
+FloorFrame::FloorFrame(Game& game)
+    : game_(game), depth_(floorProgram("FloorDepth.vert", "FloorDepth.frag")),
       flat_(floorProgram("FloorScene.vert", "FloorFlat.frag")),
       particle_(floorProgram("FloorParticle.vert", "FloorFlat.frag")),
       text_(floorProgram("FloorText.vert", "FloorFlat.frag")),
       blur_(floorProgram("FloorQuad.vert", "FloorBlur.frag")),
-      composite_(floorProgram("FloorQuad.vert", "FloorComposite.frag"))
+      composite_(floorProgram("FloorQuad.vert", "FloorComposite.frag", compositeDefines(game)))
 {
-    setMatrix(text_, "projection",
-              glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f));
+    setMatrix(text_, "projection", glm::ortho(0.0f, screenWidth, 0.0f, screenHeight, -1.0f, 1.0f));
 }
 
 void FloorFrame::run(FrameTimes& times)
 {
     times.time(FramePass::Shadow, [&] { shadowPass(); });
     scenePass(times);
-    times.time(FramePass::Blur, [&] { blurBrightParts(blur_); });
+    times.time(FramePass::Blur, [&] { bloomBrightParts(blur_, blur_, blur_); });
     times.time(FramePass::Composite, [&] { compositeToWindow(composite_); });
 }
 
@@ -56,7 +63,7 @@ void FloorFrame::shadowPass()
     for (int i = 0; i < pool.capacity; ++i) {
         if (pool.slots[i]->active) pool.slots[i]->drawShadowed(depth_);
     }
-    endShadowPass(width_, height_);
+    endShadowPass(sceneTargetWidth(), sceneTargetHeight());
 }
 
 // The same draws as the game's scene pass, in the same order.
@@ -77,7 +84,9 @@ void FloorFrame::scenePass(FrameTimes& times)
             if (pickup->active) pickup->model.draw(flat_);
         }
     });
-    times.time(FramePass::Hud, [&] { drawHud(game_.player(), game_.weapon(), text_); });
+    times.time(FramePass::Hud, [&] {
+        drawHudIntoTargets([&] { drawHudTexts(game_.player(), game_.weapon(), text_); });
+    });
 }
 
 // The game's particle draw (uploads included) with the floor's program.

@@ -1,8 +1,9 @@
-// The floor of the frame: the game's pass structure (the same shadow map, scene
-// target, twenty blur passes and composite, the same draws of the same models,
-// particles and text) drawn with the cheapest shaders that still do each
-// pass's job: depth only, one flat colour, one fetch per blur pass and a
-// composite that passes the scene through. Nothing is simulated.
+// The floor of the frame: the game's pass structure at its render quality (the
+// same shadow map, scene target, bloom passes, HUD layer and composite, the
+// same draws of the same models, particles and text) drawn with the cheapest
+// shaders that still do each pass's job: depth only, one flat colour, one
+// fetch per bloom pass and a composite that passes the scene through (and
+// lays the HUD layer over it, if any). Nothing is simulated.
 #pragma once
 
 #include "engine/render/shader.h"
@@ -13,7 +14,7 @@ class Game;
 class FloorFrame {
   public:
     // Builds the floor programs; needs the game's context current.
-    FloorFrame(Game& game, int width, int height);
+    explicit FloorFrame(Game& game);
 
     // One frame of the floor, each pass timed into `times`.
     void run(FrameTimes& times);
@@ -24,8 +25,6 @@ class FloorFrame {
     void drawParticles();
 
     Game& game_;
-    int width_;
-    int height_;
     Shader depth_;
     Shader flat_;
     Shader particle_;

@@ -4,7 +4,6 @@
 #include "frame_passes.h"
 #include "game/hud.h"
 #include "game_flow.h"
-#include "heaviest_state.h"
 
 namespace {
 
@@ -22,13 +21,6 @@ void drawEnemies(Game& game, FrameTimes& times, float dt)
 }
 
 }  // namespace
-
-void runGameFrame(Game& game, HeaviestState& state, FrameTimes& times, float dt)
-{
-    times.time(FramePass::SpawnAndRecycle, [&] { state.respawn(); });
-    state.place();
-    runPlayStep(game, times, dt);
-}
 
 void runPlayStep(Game& game, FrameTimes& times, float dt)
 {
@@ -48,7 +40,7 @@ void runPlayStep(Game& game, FrameTimes& times, float dt)
         volatile std::size_t length = hudTexts(player.lives, game.weapon().ammo, player.score)[0].text.size();
         (void)length;
     });
-    times.time(FramePass::Hud, [&] { game.drawHudText(); });
+    times.time(FramePass::Hud, [&] { game.drawHudText(dt); });
     times.time(FramePass::Blur, [&] { game.blur(); });
     times.time(FramePass::Composite, [&] { game.composite(); });
 }

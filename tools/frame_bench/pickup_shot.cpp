@@ -1,9 +1,11 @@
 // A picture of the game at 1280 x 720 in the benchmark's heaviest state: the
 // HUD over the arena's north lane, thirty plates and their fire, and the
-// ammunition pickup in the north-east corner glowing ahead. Run from the
-// repository root under a virtual X server:
+// ammunition pickup in the north-east corner glowing ahead. At quality high
+// unless a quality or a bloom is named; "start" takes the start of play
+// instead. Run from the repository root under a virtual X server:
 //
 //     xvfb-run -a -s "-screen 0 1920x1080x24" build/tools/frame_bench/pickup_shot docs/pickup.png
+//     ... pickup_shot out.png fast start
 #include "app.h"
 #include "bench_settings.h"
 #include "game_flow.h"
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -39,21 +42,45 @@ std::vector<unsigned char> readWindow()
     return topDown;
 }
 
+// The words after the file: a quality, a bloom, and "start".
+struct Shot {
+    GraphicsSettings graphics;
+    bool start = false;
+};
+
+Shot shotFrom(int argc, char** argv)
+{
+    Shot shot;
+    shot.graphics.quality = GraphicsQuality::High;
+    for (int i = 2; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (word == "low") shot.graphics.quality = GraphicsQuality::Low;
+        if (word == "medium") shot.graphics.quality = GraphicsQuality::Medium;
+        if (word == "full") shot.graphics.bloom = BloomKind::Full;
+        if (word == "fast") shot.graphics.bloom = BloomKind::Fast;
+        if (word == "off") shot.graphics.bloom = BloomKind::Off;
+        if (word == "start") shot.start = true;
+    }
+    return shot;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     const char* path = argc > 1 ? argv[1] : "docs/pickup.png";
     if (!inRepositoryRoot("pickup_shot")) return EXIT_FAILURE;
+    const Shot shot = shotFrom(argc, argv);
     Settings settings = windowedSettings(kWidth, kHeight);
     settings.sound = false;
+    settings.graphics = shot.graphics;
     if (!openGameWindow(settings)) return EXIT_FAILURE;
     Game game(settings);
     HeaviestState state(game);
-    state.warmUp();
+    if (!shot.start) state.warmUp();
     std::vector<unsigned char> picture;
     for (int i = 0; i < kFrames; ++i) {
-        state.stage();
+        if (!shot.start) state.stage();
         game.beginPass();
         clearWindow();
         game.step(kBenchFrameTime);

@@ -7,6 +7,11 @@ uniform sampler2D scene;
 uniform sampler2D bloomBlur;
 uniform int bloom;
 uniform float exposure;
+#ifdef HUD_LAYER
+// The HUD at the window's own size over a scene drawn smaller: colour already
+// weighed by its coverage, which says how much of the scene shows through.
+uniform sampler2D hud;
+#endif
 
 layout(location = 0) out vec4 FragColor;
 
@@ -24,6 +29,10 @@ vec3 gammaEncode(vec3 x)
 void main()
 {
     vec3 hdr = texture(scene, screenCoord).rgb;
+#ifdef HUD_LAYER
+    vec4 text = texture(hud, screenCoord);
+    hdr = hdr * (1.0 - text.a) + text.rgb;  // as if drawn into the scene target
+#endif
     hdr += texture(bloomBlur, screenCoord).rgb * float(bloom != 0);
     vec3 mapped = vec3(1.0) - exp2(hdr * (-exposure * kLog2E));
     FragColor = vec4(gammaEncode(mapped), 1.0);

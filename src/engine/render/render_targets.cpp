@@ -1,12 +1,16 @@
 #include "engine/render/render_targets.h"
 
+#include "engine/render/bloom_chain.h"
+#include "engine/render/hud_layer.h"
 #include "engine/render/lights.h"
 #include "engine/render/shader.h"
+#include "engine/render/target_textures.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include <iostream>
+#include <algorithm>
+#include <cmath>
 
 GLuint depthMapFBO = 0;
 GLuint hdrFBO = 0;
@@ -18,60 +22,75 @@ bool horizontal = true;
 namespace {
 
 GLuint sceneDepthBuffer = 0;
+int shadowMapSize = kShadowMapSize;
+RenderQuality quality;
+int windowWidth = 0;
+int windowHeight = 0;
+int sceneWidth = 0;
+int sceneHeight = 0;
 
 // The light's box reaches 43 units from the origin along each of its axes,
 // which holds every point of the arena, the corner lights included.
 const float kLightBoxHalfSize = 43.0f;
 const float kExposure = 0.5f;
+// The units the composite reads from, and the HUD layer's.
+const GLint kSceneUnit = 0;
+const GLint kBloomUnit = 1;
+const GLint kHudUnit = 2;
 
-void reportIfIncomplete()
+// The scene's side for a window's side at the quality's scale: whole pixels,
+// at least one.
+int scaled(int windowSide) { return std::max(1, static_cast<int>(std::lround(windowSide * quality.renderScale))); }
+
+void sizeFor(int width, int height)
 {
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        std::cout << "Framebuffer not complete!" << std::endl;
+    windowWidth = width;
+    windowHeight = height;
+    sceneWidth = scaled(width);
+    sceneHeight = scaled(height);
 }
 
-void sizeColorTexture(GLuint texture, int width, int height)
-{
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB16F, width, height, 0, GL_RGB, GL_FLOAT, nullptr);
-}
-
-GLuint createColorTexture(int width, int height)
-{
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    sizeColorTexture(texture, width, height);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return texture;
-}
-
-void createSceneTarget(int width, int height)
+void createSceneTarget()
 {
     glGenFramebuffers(1, &hdrFBO);
     glBindFramebuffer(GL_FRAMEBUFFER, hdrFBO);
     for (int i = 0; i < 2; ++i) {
-        colorBuffers[i] = createColorTexture(width, height);
+        colorBuffers[i] = createTargetTexture(sceneWidth, sceneHeight, GL_RGB16F);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0 + i, GL_TEXTURE_2D, colorBuffers[i], 0);
     }
     glGenRenderbuffers(1, &sceneDepthBuffer);
     glBindRenderbuffer(GL_RENDERBUFFER, sceneDepthBuffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT, width, height);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT, sceneWidth, sceneHeight);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepthBuffer);
     const GLenum drawBuffers[2] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
     glDrawBuffers(2, drawBuffers);
     reportIfIncomplete();
 }
 
-void createBlurTargets(int width, int height)
+void createBlurTargets()
 {
-    glGenFramebuffers(2, pingpongFBO);
     for (int i = 0; i < 2; ++i) {
+        pingpongColorbuffers[i] = createTargetTexture(sceneWidth, sceneHeight, GL_RGB16F);
+        pingpongFBO[i] = createColorTarget(pingpongColorbuffers[i]);
+    }
+}
+
+void resizeSceneTarget()
+{
+    for (GLuint texture : colorBuffers) sizeTargetTexture(texture, sceneWidth, sceneHeight, GL_RGB16F);
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneDepthBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT, sceneWidth, sceneHeight);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, hdrFBO);
+    reportIfIncomplete();
+}
+
+void resizeBlurTargets()
+{
+    if (pingpongFBO[0] == 0) return;
+    for (int i = 0; i < 2; ++i) {
+        sizeTargetTexture(pingpongColorbuffers[i], sceneWidth, sceneHeight, GL_RGB16F);
         glBindFramebuffer(GL_FRAMEBUFFER, pingpongFBO[i]);
-        pingpongColorbuffers[i] = createColorTexture(width, height);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, pingpongColorbuffers[i], 0);
         reportIfIncomplete();
     }
 }
@@ -81,10 +100,29 @@ void setInt(const Shader& shader, const char* name, int value)
     glUniform1i(glGetUniformLocation(shader.programId, name), value);
 }
 
+void bindTexture(GLint unit, GLuint texture)
+{
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+// What the composite adds as the glow: the last blur pass's target, the
+// chain's, or nothing.
+GLuint bloomTexture()
+{
+    switch (quality.bloom) {
+    case BloomKind::Full: return pingpongColorbuffers[horizontal ? 0 : 1];
+    case BloomKind::Fast: return bloomChainTexture();
+    case BloomKind::Off: break;
+    }
+    return 0;
+}
+
 }  // namespace
 
 void createShadowMap(int size)
 {
+    shadowMapSize = size;
     glGenFramebuffers(1, &depthMapFBO);
     glGenTextures(1, &depthMap);
     glBindTexture(GL_TEXTURE_2D, depthMap);
@@ -101,30 +139,36 @@ void createShadowMap(int size)
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void setupBloomTargets(float width, float height)
+// Only the bloom the quality draws gets targets, and the HUD layer only when
+// the scene is smaller than the window.
+void setupBloomTargets(float width, float height, const RenderQuality& renderQuality)
 {
-    const int w = static_cast<int>(width);
-    const int h = static_cast<int>(height);
-    createSceneTarget(w, h);
-    createBlurTargets(w, h);
+    quality = renderQuality;
+    sizeFor(static_cast<int>(width), static_cast<int>(height));
+    createSceneTarget();
+    if (quality.bloom == BloomKind::Full) createBlurTargets();
+    if (quality.bloom == BloomKind::Fast) createBloomChain(sceneWidth, sceneHeight);
+    if (quality.renderScale < 1.0f) createHudLayer(windowWidth, windowHeight);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void resizeBloomTargets(int width, int height)
 {
     if (width <= 0 || height <= 0 || hdrFBO == 0) return;
-    for (GLuint texture : colorBuffers) sizeColorTexture(texture, width, height);
-    for (GLuint texture : pingpongColorbuffers) sizeColorTexture(texture, width, height);
+    sizeFor(width, height);
+    resizeSceneTarget();
+    resizeBlurTargets();
+    resizeBloomChain(sceneWidth, sceneHeight);
+    resizeHudLayer(windowWidth, windowHeight);
     glBindTexture(GL_TEXTURE_2D, 0);
-    glBindRenderbuffer(GL_RENDERBUFFER, sceneDepthBuffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, 0);
-    for (GLuint fbo : {hdrFBO, pingpongFBO[0], pingpongFBO[1]}) {
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-        reportIfIncomplete();
-    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
+
+const RenderQuality& targetQuality() { return quality; }
+
+int sceneTargetWidth() { return sceneWidth; }
+
+int sceneTargetHeight() { return sceneHeight; }
 
 glm::mat4 lightSpaceMatrix()
 {
@@ -140,7 +184,7 @@ void beginShadowPass(const Shader& depth)
     shadowViewProj = lightSpaceMatrix();
     glUseProgram(depth.programId);
     glUniformMatrix4fv(glGetUniformLocation(depth.programId, "VP"), 1, GL_FALSE, glm::value_ptr(shadowViewProj));
-    glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+    glViewport(0, 0, shadowMapSize, shadowMapSize);
     glBindFramebuffer(GL_FRAMEBUFFER, depthMapFBO);
     glClear(GL_DEPTH_BUFFER_BIT);
     // Back faces cast the shadow, so lit front faces do not shadow themselves.
@@ -157,19 +201,44 @@ void endShadowPass(int width, int height)
 void beginScenePass()
 {
     glBindFramebuffer(GL_FRAMEBUFFER, hdrFBO);
+    glViewport(0, 0, sceneWidth, sceneHeight);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void drawHudIntoTargets(const std::function<void()>& draw)
+{
+    if (hudLayerMade()) {
+        glColorMaski(0, GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        draw();
+        glColorMaski(0, GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        beginHudLayer();
+    }
+    draw();
+}
+
+// The bloom passes write opaque texels over their whole targets, so blending
+// is off through them: it would change nothing and cost time. The composite
+// turns it back on for what is drawn after it.
+void bloomBrightParts(const Shader& blur, const Shader& down, const Shader& up)
+{
+    switch (quality.bloom) {
+    case BloomKind::Full: blurBrightParts(blur); break;
+    case BloomKind::Fast: runBloomChain(colorBuffers[1], down, up); break;
+    case BloomKind::Off: break;
+    }
 }
 
 void blurBrightParts(const Shader& blur)
 {
+    glDisable(GL_BLEND);
     glUseProgram(blur.programId);
     setInt(blur, "image", 0);
+    glViewport(0, 0, sceneWidth, sceneHeight);
     bool first = true;
     for (int pass = 0; pass < kBlurPasses; ++pass) {
         glBindFramebuffer(GL_FRAMEBUFFER, pingpongFBO[horizontal ? 1 : 0]);
         setInt(blur, "horizontal", horizontal ? 1 : 0);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, first ? colorBuffers[1] : pingpongColorbuffers[horizontal ? 0 : 1]);
+        bindTexture(0, first ? colorBuffers[1] : pingpongColorbuffers[horizontal ? 0 : 1]);
         renderQuad();
         horizontal = !horizontal;
         first = false;
@@ -177,19 +246,30 @@ void blurBrightParts(const Shader& blur)
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+// The window was cleared at the start of the pass and the quad covers it, so
+// nothing is cleared again.
 void compositeToWindow(const Shader& bloom)
 {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, windowWidth, windowHeight);
+    glDisable(GL_BLEND);
     glUseProgram(bloom.programId);
-    setInt(bloom, "scene", 0);
-    setInt(bloom, "bloomBlur", 1);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, colorBuffers[0]);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, pingpongColorbuffers[horizontal ? 0 : 1]);
-    setInt(bloom, "bloom", 1);
+    setInt(bloom, "scene", kSceneUnit);
+    setInt(bloom, "bloomBlur", kBloomUnit);
+    bindTexture(kSceneUnit, colorBuffers[0]);
+    // Without a bloom the scene stands in for it, and "bloom" 0 adds nothing.
+    const GLuint glow = bloomTexture();
+    bindTexture(kBloomUnit, glow != 0 ? glow : colorBuffers[0]);
+    if (hudLayerMade()) {
+        setInt(bloom, "hud", kHudUnit);
+        bindTexture(kHudUnit, hudLayerTexture());
+    }
+    setInt(bloom, "bloom", glow != 0 ? 1 : 0);
     glUniform1f(glGetUniformLocation(bloom.programId, "exposure"), kExposure);
     renderQuad();
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glActiveTexture(GL_TEXTURE0 + kBloomUnit);
 }
 
 void renderQuad()

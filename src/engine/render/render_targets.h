@@ -1,12 +1,18 @@
 // The frame's render targets and the passes around the scene: the sun's shadow
-// map, the floating-point scene target with its bright-part output, the
-// ping-pong blur and the composite into the window. All targets are created
-// once at start-up and kept until exit; the window-sized ones are given new
-// storage when the window's size changes.
+// map, the floating-point scene target with its bright-part output, the bloom
+// (the design's ping-pong blur, the fast chain, or none), the HUD's own layer
+// when the scene is drawn smaller than the window, and the composite into the
+// window. All targets are made once at start-up for the render quality and
+// kept until exit; the window-sized ones get new storage when the window's
+// size changes.
 #pragma once
+
+#include "engine/render/render_quality.h"
 
 #include <GL/glew.h>
 #include <glm/glm.hpp>
+
+#include <functional>
 
 struct Shader;
 
@@ -16,7 +22,7 @@ constexpr int kBlurPasses = 20;
 extern GLuint depthMapFBO;
 extern GLuint hdrFBO;
 extern GLuint colorBuffers[2];          // [0] the lit scene, [1] its bright part
-extern GLuint pingpongFBO[2];
+extern GLuint pingpongFBO[2];           // the design's blur; made for full bloom only
 extern GLuint pingpongColorbuffers[2];
 // Direction of the next blur pass (true: along x). Twenty passes a frame bring
 // it back to where it started.
@@ -25,11 +31,18 @@ extern bool horizontal;
 // The depth-only target the sun's shadow pass draws into, size x size
 // texels; "Framebuffer not complete!" when it cannot be drawn into.
 void createShadowMap(int size = kShadowMapSize);
-// The scene target and the two blur targets, all window-sized.
-void setupBloomTargets(float width, float height);
-// The same targets, kept, with storage for a new window size. An empty size
-// (a minimised window) is refused: the targets keep the size they have.
+// The scene target (the window's size times the quality's render scale), the
+// targets of the quality's bloom, and the HUD layer when the scene is smaller
+// than the window, for a window of width x height pixels.
+void setupBloomTargets(float width, float height, const RenderQuality& quality = presetQuality(GraphicsQuality::High));
+// The same targets, kept, with storage for a window of a new size. An empty
+// size (a minimised window) is refused: the targets keep the size they have.
 void resizeBloomTargets(int width, int height);
+
+// What the targets were made for.
+const RenderQuality& targetQuality();
+int sceneTargetWidth();
+int sceneTargetHeight();
 
 // The sun's orthographic view of the whole arena.
 glm::mat4 lightSpaceMatrix();
@@ -37,13 +50,23 @@ glm::mat4 lightSpaceMatrix();
 // Shadow pass: computes shadowViewProj, makes `depth` current with it, binds the
 // shadow map cleared and culls front faces. The caller then draws the casters.
 void beginShadowPass(const Shader& depth);
-// Back to the window-sized viewport, framebuffer 0 and back-face culling.
+// Back to the scene's viewport of width x height, framebuffer 0 and back-face culling.
 void endShadowPass(int width, int height);
-// Binds the scene target and clears it; everything up to the HUD lands there.
+// Binds the scene target at its size and clears it; everything up to the HUD lands there.
 void beginScenePass();
+// Runs `draw` (the HUD's texts) where the HUD belongs: on in the scene target
+// as designed, where text lands in the scene and darkens the bright part under
+// it (text never blooms); or, when the scene is drawn smaller than the window,
+// twice: into the scene target's bright part only, for the same mark on the
+// bloom, and into the HUD's own layer at the window's size, for sharp text.
+void drawHudIntoTargets(const std::function<void()>& draw);
+// The quality's bloom over the bright part: the design's twenty passes with
+// `blur`, the fast chain with `down` and `up`, or nothing.
+void bloomBrightParts(const Shader& blur, const Shader& down, const Shader& up);
 // Twenty alternating blur passes over the bright part.
 void blurBrightParts(const Shader& blur);
-// Scene plus blurred bright part, exposure-mapped into the window.
+// Scene plus bloom (and the HUD layer, if any), exposure-mapped into the
+// window at its own size.
 void compositeToWindow(const Shader& bloom);
 
 // Draws a quad covering the viewport with whatever program is current.

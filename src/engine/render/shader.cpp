@@ -20,6 +20,19 @@ std::string readSourceOrWait(const char* path)
     return source;
 }
 
+// The source with a "#define" line for each name, after its "#version" line
+// (which must come first) or at the top when it has none.
+std::string withDefines(const std::string& source, const std::vector<std::string>& defines)
+{
+    if (defines.empty()) return source;
+    std::string lines;
+    for (const std::string& name : defines) lines += "#define " + name + "\n";
+    const bool versioned = source.compare(0, 8, "#version") == 0;
+    const std::size_t after = versioned ? source.find('\n') : std::string::npos;
+    if (!versioned || after == std::string::npos) return lines + source;
+    return source.substr(0, after + 1) + lines + source.substr(after + 1);
+}
+
 // A stage's or a program's failure: the header on a line of its own, then the
 // driver's log and a line end, each line flushed at once.
 void printFailure(const char* header, const std::vector<char>& log)
@@ -92,10 +105,12 @@ GLuint linkProgram(GLuint vertexStage, GLuint fragmentStage)
 
 }  // namespace
 
-Shader::Shader(const char* vertexPath, const char* fragmentPath)
+Shader::Shader(const char* vertexPath, const char* fragmentPath) : Shader(vertexPath, fragmentPath, {}) {}
+
+Shader::Shader(const char* vertexPath, const char* fragmentPath, const std::vector<std::string>& defines)
 {
-    const std::string vertexSource = readSourceOrWait(vertexPath);
-    const std::string fragmentSource = readSourceOrWait(fragmentPath);
+    const std::string vertexSource = withDefines(readSourceOrWait(vertexPath), defines);
+    const std::string fragmentSource = withDefines(readSourceOrWait(fragmentPath), defines);
 
     const GLuint vertexStage = compileShader(GL_VERTEX_SHADER, vertexSource);
     const GLuint fragmentStage = compileShader(GL_FRAGMENT_SHADER, fragmentSource);
@@ -132,4 +147,11 @@ Shader assetProgram(const std::string& name, const std::string& root)
 {
     const std::string base = (root.empty() ? "" : root + "/") + "src/Assets/Shader/" + name;
     return Shader((base + ".vert").c_str(), (base + ".frag").c_str());
+}
+
+Shader assetProgramFrom(const std::string& vertexName, const std::string& fragmentName,
+                        const std::vector<std::string>& defines)
+{
+    const std::string base = "src/Assets/Shader/";
+    return Shader((base + vertexName + ".vert").c_str(), (base + fragmentName + ".frag").c_str(), defines);
 }

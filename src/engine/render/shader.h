@@ -5,6 +5,7 @@
 #include <GL/glew.h>
 
 #include <string>
+#include <vector>
 
 struct Shader {
     GLuint programId = 0;
@@ -15,6 +16,9 @@ struct Shader {
     // program that fails to link prints the driver's log. A program that
     // failed is a stand-in that draws nothing, so using it raises no GL error.
     Shader(const char* vertexPath, const char* fragmentPath);
+    // The same with `defines`, each a name that both stages see as
+    // "#define <name>" after their #version line: variants of one source.
+    Shader(const char* vertexPath, const char* fragmentPath, const std::vector<std::string>& defines);
 
     // The location of a uniform, with a warning line when the program has none.
     GLint uniformLocation(const std::string& name) const;
@@ -26,3 +30,7 @@ struct Shader {
 // The game's program `name`: "src/Assets/Shader/<name>.vert" and ".frag",
 // below the folder `root` (the working directory when empty).
 Shader assetProgram(const std::string& name, const std::string& root = "");
+// A program of the game's stages "src/Assets/Shader/<vertexName>.vert" and
+// "<fragmentName>.frag", with `defines`.
+Shader assetProgramFrom(const std::string& vertexName, const std::string& fragmentName,
+                        const std::vector<std::string>& defines = {});

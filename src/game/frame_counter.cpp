@@ -1,0 +1,62 @@
+#include "game/frame_counter.h"
+
+#include "input.h"
+
+#include <cstdio>
+
+bool frameCounterShown = false;
+
+namespace {
+
+// Long enough to read, short enough to follow a change of view.
+const float kAveragingPeriod = 0.5f;
+const glm::vec3 kCounterColor(0.7f, 0.7f, 0.7f);
+const float kCounterScale = 0.5f;
+// The line's right end sits this fraction of the width in from the right
+// edge, as the left column's start does from the left edge; the ammunition's
+// baseline holds its height.
+const float kEdgeDivisor = 76.8f;
+const float kBaselineDivisor = 10.8f;
+
+float periodSeconds = 0.0f;
+int periodFrames = 0;
+std::string shownLine;
+
+}  // namespace
+
+void toggleFrameCounterOnKey()
+{
+    if (consumeKeyPress(kKeyF3)) frameCounterShown = !frameCounterShown;
+}
+
+void countFrame(float dt)
+{
+    periodSeconds += dt;
+    ++periodFrames;
+    if (periodSeconds < kAveragingPeriod) return;
+    const double ms = 1000.0 * periodSeconds / periodFrames;
+    char line[48];
+    std::snprintf(line, sizeof line, "%.0f fps  %.1f ms", 1000.0 / ms, ms);
+    shownLine = line;
+    periodSeconds = 0.0f;
+    periodFrames = 0;
+}
+
+std::string frameCounterLine() { return shownLine; }
+
+void resetFrameCounter()
+{
+    frameCounterShown = false;
+    periodSeconds = 0.0f;
+    periodFrames = 0;
+    shownLine.clear();
+}
+
+ScreenText frameCounterTextFor(const GlyphMap& font, glm::vec2 window, const std::string& line)
+{
+    const float inset = window.x / kEdgeDivisor;
+    ScreenText text{line, 0.0f, window.y / kBaselineDivisor, kCounterScale, kCounterColor};
+    const InkBox box = inkBox(font, line, 0.0f, text.y, text.scale);
+    text.x = box.empty ? 0.0f : window.x - inset - box.max.x;
+    return keptInside(text, font, window, inset);
+}

@@ -1,0 +1,9 @@
+// How much memory the models' textures take on the renderer: every texture of
+// the arena, the weapon, the pickups and the plates, counted once however many
+// models share it, with all of its levels, at four bytes a texel (as a software
+// renderer stores 8-bit colour).
+#pragma once
+
+class Game;
+
+double modelTextureMiB(Game& game);
