@@ -1,6 +1,7 @@
-"""Draws where the frame goes: for each window size a bar for the game's
-frame and one for its floor, split into the passes, from the medians that
-frame_bench writes with --csv. Python standard library only; writes a PNG.
+"""Draws where the frame goes in the heaviest state: for each window size a
+bar for the game's frame at each render quality, split into the passes, from
+the medians that frame_bench writes with --csv. Python standard library only;
+writes a PNG.
 
     python3 tools/frame_bench/plot_passes.py frame_bench.csv docs/frame_passes.png
 """
@@ -20,12 +21,13 @@ SEGMENTS = [
     ("SCENE", (90, 170, 110), ["scene: begin", "scene: arena", "scene: enemies", "scene: weapon",
                                "scene: pickups", "scene: hud"]),
     ("PARTICLES", (230, 150, 40), ["scene: particles"]),
-    ("BLUR", (200, 70, 70), ["blur"]),
+    ("BLOOM", (200, 70, 70), ["blur"]),
     ("COMPOSITE", (150, 90, 180), ["composite"]),
 ]
-SIDES = [("game", "GAME"), ("floor", "FLOOR")]
+QUALITIES = [("high", "HIGH"), ("medium", "MEDIUM"), ("low", "LOW")]
+SIDE = "heaviest.game"
 
-WIDTH, HEIGHT = 1000, 480
+WIDTH, HEIGHT = 1000, 620
 BACKGROUND, INK, GRID = (255, 255, 255), (30, 30, 30), (225, 225, 225)
 LEFT, RIGHT, TOP = 190, 90, 90
 BAR, BAR_GAP, GROUP_GAP = 34, 8, 36
@@ -54,6 +56,7 @@ FONT = {
     "U": ["10001", "10001", "10001", "10001", "10001", "10001", "01110"],
     "W": ["10001", "10001", "10001", "10101", "10101", "10101", "01010"],
     "X": ["10001", "10001", "01010", "00100", "01010", "10001", "10001"],
+    "V": ["10001", "10001", "10001", "10001", "10001", "01010", "00100"],
     "Y": ["10001", "10001", "01010", "00100", "00100", "00100", "00100"],
     "0": ["01110", "10001", "10011", "10101", "11001", "10001", "01110"],
     "1": ["00100", "01100", "00100", "00100", "00100", "00100", "01110"],
@@ -105,11 +108,13 @@ def text_width(words):
 
 
 def read_medians(path):
-    """{size: {side: {pass: ms}}} in the order the sizes appear."""
+    """{size: {quality: {pass: ms}}} for the game's frames in the heaviest
+    state, in the order the sizes appear."""
     medians = {}
     with open(path, newline="") as f:
         for row in csv.DictReader(f):
-            medians.setdefault(row["size"], {}).setdefault(row["side"], {})[row["pass"]] = float(row["ms"])
+            if row["side"] == SIDE:
+                medians.setdefault(row["size"], {}).setdefault(row["quality"], {})[row["pass"]] = float(row["ms"])
     return medians
 
 
@@ -119,28 +124,29 @@ def segment_times(passes):
 
 def axis(medians):
     """The ms at the plot's right end and the step between grid lines."""
-    largest = max(sides.get(side, {}).get("frame", 0.0) for sides in medians.values() for side, _ in SIDES)
+    largest = max(qualities.get(q, {}).get("frame", 0.0) for qualities in medians.values() for q, _ in QUALITIES)
     step = next((s for s in (10, 20, 25, 50, 100, 200, 250, 500, 1000, 2000) if largest / s <= 8), 5000)
     return step * (int(largest // step) + 1), step
 
 
 def draw(medians):
     canvas = Canvas(WIDTH, HEIGHT)
-    canvas.text(LEFT, 24, "TIME PER PASS, MS (MEDIANS): THE GAME AND ITS FLOOR")
+    canvas.text(LEFT, 24, "TIME PER PASS, MS (MEDIANS), HEAVIEST STATE")
     span, step = axis(medians)
 
     def to_x(ms):
         return LEFT + ms / span * (WIDTH - LEFT - RIGHT)
 
-    bottom = TOP + len(medians) * (2 * BAR + BAR_GAP + GROUP_GAP) - GROUP_GAP
+    bars = len(QUALITIES)
+    bottom = TOP + len(medians) * (bars * BAR + (bars - 1) * BAR_GAP + GROUP_GAP) - GROUP_GAP
     for tick in range(0, int(span) + 1, step):
         canvas.rect(to_x(tick), TOP - 10, to_x(tick) + 1, bottom + 10, GRID)
         canvas.text(to_x(tick) - text_width(str(tick)) // 2, bottom + 18, str(tick))
     y = TOP
-    for size, sides in medians.items():
+    for size, qualities in medians.items():
         canvas.text(16, y + BAR - 7, size)
-        for side, label in SIDES:
-            passes = sides.get(side, {})
+        for quality, label in QUALITIES:
+            passes = qualities.get(quality, {})
             canvas.text(LEFT - text_width(label) - 12, y + BAR // 2 - 7, label)
             start = 0.0
             for (_, colour, _), ms in zip(SEGMENTS, segment_times(passes)):
