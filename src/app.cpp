@@ -1,7 +1,9 @@
 #include "app.h"
 
+#include "engine/render/driver_residency.h"
 #include "engine/render/gl_errors.h"
 #include "frame_timer.h"
+#include "fullscreen_toggle.h"
 #include "game_flow.h"
 #include "input.h"
 #include "quit_signals.h"
@@ -114,9 +116,10 @@ void clearWindow()
 
 namespace {
 
-// How long a minimised window waits for the window system before the loop
-// looks again: it uses no processor, yet Escape or a quit signal still ends it.
-const double kMinimisedWait = 0.1;
+// How long a minimised window, or a paused game, waits for the window system
+// before the loop looks again: it uses no processor, yet Escape or a quit
+// signal still ends it, and a key or a click goes on at once.
+const double kIdleWait = 0.1;
 
 // Loop step 4: Escape, or a quit signal from the desktop, ends the game once
 // the pass in progress has finished.
@@ -133,6 +136,7 @@ void drawPass(Game& game, float dt)
     if (needsRelayout(reportedWindow)) game.followWindow(reportedWindow);
     clearWindow();
     handleQuitRequests();  // the pass still runs to its end
+    toggleFullscreenOnKeys(window);
     game.step(dt);
 }
 
@@ -155,14 +159,19 @@ void runMainLoop(Game& game, const BeforePass& beforePass)
         // the time it spends minimised is no frame time for anything.
         if (!drawable(reportedWindow)) {
             handleQuitRequests();
-            glfwWaitEventsTimeout(kMinimisedWait);
+            glfwWaitEventsTimeout(kIdleWait);
             lastFrameTime = frameClockNow();
             continue;
         }
         drawPass(game, dt);
 
         glfwSwapBuffers(window);
-        glfwPollEvents();  // the input callbacks run in here
+        // The input callbacks run in here. The pause screen changes only
+        // when the player does something, so it waits for that.
+        if (game.paused())
+            glfwWaitEventsTimeout(kIdleWait);
+        else
+            glfwPollEvents();
         lastFrameTime = now;
     }
 }
@@ -171,6 +180,7 @@ void runMainLoop(Game& game, const BeforePass& beforePass)
 
 void closeGameWindow()
 {
+    keepGlDriverLoaded();
     if (window) glfwDestroyWindow(window);
     window = nullptr;
     // Gives the desktop back its video mode, gamma and pointer; allowed, and

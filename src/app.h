@@ -32,7 +32,8 @@ void clearWindow();
 
 // Loop steps 1 and 3 to 5 of a pass that draws: the scene program current,
 // the layout for a window of a new size, the window cleared, Escape and quit
-// signals, then the game step. The swap and the event poll follow it.
+// signals, the full-screen keys, then the game step. The swap and the event
+// poll follow it.
 void drawPass(Game& game, float dt);
 
 // Called at the top of every main-loop pass, where the input of the last event

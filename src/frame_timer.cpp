@@ -26,6 +26,12 @@ void frameTimer()
     }
 }
 
+void restartFrameTimer()
+{
+    reportWindowStart = frameClockNow();
+    passesInWindow = 0;
+}
+
 void resetFrameTimer()
 {
     reportWindowStart = 0.0;

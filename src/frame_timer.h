@@ -15,3 +15,8 @@ void frameTimer();
 
 // Back to the start state: reference 0, count 0 (tests).
 void resetFrameTimer();
+
+// The report window starts anew now, with nothing counted: play goes on after
+// a pause or a new game starts, and the time in between was no play (it would
+// otherwise be caught up with a report a pass).
+void restartFrameTimer();

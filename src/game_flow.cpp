@@ -52,7 +52,8 @@ Game::Game(const Settings& settings)
     glEnable(GL_BLEND);  // blend functions are set by the blended draws themselves
     arena_ = Model(kArenaModelPath);
     selectSoundPack(settings);
-    setSoundVolumes(settings.audio.music_volume, settings.audio.effects_volume);
+    audio_ = settings.audio;
+    setSoundVolumes(audio_.music_volume, audio_.effects_volume);
     createShadowMap(quality_.shadowMapSize);
     setupBloomTargets(screenWidth, screenHeight, quality_);
     camera_ = std::make_unique<Camera>(kStartEye.x, kStartEye.y, kStartEye.z, &gameShader_);
@@ -72,6 +73,7 @@ Game::Game(const Settings& settings)
     playLooped("SpielLoop.wav");
     playOnce("Yooo.wav");
     firstEndFrame_ = true;
+    pause_.reset();
 }
 
 // Auto asks the driver which renderer draws, and says what it chose.
@@ -84,7 +86,8 @@ void Game::chooseRenderQuality(const GraphicsSettings& graphics)
 }
 
 // The composite of a scene drawn smaller than the window lays the HUD's own
-// layer over it; only the fast bloom's steps are added to the design's six.
+// layer over it. Added to the design's six: the pause screen's dimming and
+// the fast bloom's steps.
 void Game::buildShaderPrograms()
 {
     gameShader_ = assetProgram("GameShader");
@@ -94,9 +97,10 @@ void Game::buildShaderPrograms()
     blur_ = assetProgram("Blur");
     textShader_ = assetProgram("TextShader");
     depth_ = assetProgram("Depth");
+    dim_ = assetProgramFrom("ScreenQuad", "Dim");
     if (quality_.bloom == BloomKind::Fast) {
-        bloomDown_ = assetProgramFrom("BloomChain", "BloomDown");
-        bloomUp_ = assetProgramFrom("BloomChain", "BloomUp");
+        bloomDown_ = assetProgramFrom("ScreenQuad", "BloomDown");
+        bloomUp_ = assetProgramFrom("ScreenQuad", "BloomUp");
     }
 }
 
@@ -128,17 +132,28 @@ void Game::followWindow(const WindowSize& size)
     resizeBloomTargets(size.framebufferWidth, size.framebufferHeight);
     camera_->fitWindow(size.framebufferWidth, size.framebufferHeight);
     resizeText(screenWidth, screenHeight, textShader_);
-    // The pointer rests at the new centre; the end screen has given it back.
-    if (player().lives >= 1) centerCursor(window, windowWidth, windowHeight);
+    // The pointer rests at the new centre; the end screen and the pause
+    // screen have given it back.
+    if (player().lives >= 1 && !pause_.paused()) centerCursor(window, windowWidth, windowHeight);
+    frozenSceneStale_ = true;  // the scene targets have new storage
 }
 
-// Lives only ever fall, so once the end screen is reached it stays.
+// Lives only ever fall, so once the end screen is reached it stays. Whether
+// the pass plays at all is decided here, before the play step: a paused game
+// shows its pause screen, and the first play step after it runs no time.
 void Game::step(float dt)
 {
-    if (player().lives >= 1)
-        playStep(dt);
-    else
+    if (player().lives < 1) {
         endScreen();
+        return;
+    }
+    if (followPause()) {
+        pauseScreen();
+        return;
+    }
+    const float playTime = pause_.playTime(dt);
+    playSeconds_ += playTime;
+    playStep(playTime);
 }
 
 void Game::playStep(float dt)
@@ -213,6 +228,8 @@ void Game::blur() { bloomBrightParts(blur_, bloomDown_, bloomUp_); }
 void Game::composite() { compositeToWindow(bloomShader_); }
 
 // Straight into the window over the clear colour; nothing moves any more.
+// Below and beside the design's two lines: how to play again, this game's
+// record and the best games (end_screen_record.h); Enter starts a new game.
 void Game::endScreen()
 {
     if (firstEndFrame_) {
@@ -221,7 +238,11 @@ void Game::endScreen()
         stopAllSounds();
         playLooped("EndLoop.wav");
         playOnce("Applause.wav");
+        recordGame();
     }
-    for (const ScreenText& line : endScreenTexts(endScreenScoreLine(player().score)))
+    const auto designed = endScreenTexts(endScreenScoreLine(player().score));
+    for (const ScreenText& line : designed) renderText(endScreenTextShader, line);
+    for (const ScreenText& line : endScreenRecordTexts(record_, {designed.begin(), designed.end()}))
         renderText(endScreenTextShader, line);
+    if (consumeKeyPress(kKeyEnter) || consumeKeyPress(kKeyKeypadEnter)) playAgain();
 }

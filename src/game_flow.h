@@ -8,7 +8,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/lights.h"
 #include "engine/render/model.h"
+#include "end_screen_record.h"
 #include "engine/render/shader.h"
+#include "pause.h"
 #include "game/ammo_pickups.h"
 #include "game/enemy_pool.h"
 #include "game/particle_system.h"
@@ -43,8 +45,18 @@ public:
     // window-sized render targets, the camera's proportions, the text, and,
     // during play, the pointer's rest position.
     void followWindow(const WindowSize& size);
-    // Loop step 5: the play step while the player has lives, else the end screen.
+    // Loop step 5: the play step while the player has lives, else the end
+    // screen; a paused game shows the pause screen instead of playing.
     void step(float dt);
+    // Paused: the main loop may wait for the player instead of drawing on.
+    bool paused() const { return pause_.paused(); }
+    // A new game in the same window, from what is loaded: as start-up leaves
+    // it, with the game's music (play_again.cpp). Enter on the end screen.
+    void playAgain();
+    // Seconds of play this game, pauses left out.
+    float playSeconds() const { return playSeconds_; }
+    // The game just ended and the best games, once the end screen shows them.
+    const GameRecord& record() const { return record_; }
 
     // The play step's passes, in the order playStep runs them. The frame
     // benchmark calls them one by one to time each.
@@ -85,6 +97,14 @@ private:
     void playStep(float dt);
     void drawScene(float dt);
     void endScreen();
+    // The best scores and the summary line, once at the end of a game.
+    void recordGame();
+    // Pausing (game_pause.cpp).
+    bool followPause();
+    void enterPause();
+    void leavePause();
+    void pauseScreen();
+    void drawFrozenScene();
 
     Shader gameShader_;
     Shader particleShader_;
@@ -96,6 +116,15 @@ private:
     Shader bloomDown_;
     Shader bloomUp_;
     RenderQuality quality_;
+    // The pause screen's dimming (pause).
+    Shader dim_;
+    Pause pause_;
+    double pausedAt_ = 0.0;
+    // The scene targets lost what they held (a resize while paused).
+    bool frozenSceneStale_ = false;
+    AudioSettings audio_;
+    float playSeconds_ = 0.0f;
+    GameRecord record_;
     Model arena_;
     // Built in start-up order below; destroyed in reverse at exit.
     std::unique_ptr<Camera> camera_;

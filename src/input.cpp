@@ -3,11 +3,13 @@
 #include <GLFW/glfw3.h>
 
 bool keysPressed[kKeyCount] = {};
+bool altEnterPressed = false;
 bool keysHeld[kKeyCount] = {};
 bool mouseHeld[kMouseButtonCount] = {};
 double cursorX = 1920 / 2;
 double cursorY = 1080 / 2;
 bool windowFocused = false;
+bool focusLost = false;
 
 namespace {
 // The next play frame with the focus starts the mouse look from the centre
@@ -29,12 +31,14 @@ void warpToCentre(GLFWwindow* window, int width, int height)
 }
 }  // namespace
 
-void keyCallback(GLFWwindow*, int key, int, int action, int)
+void keyCallback(GLFWwindow*, int key, int, int action, int mods)
 {
     if (key < 0 || key >= kKeyCount) return;  // GLFW_KEY_UNKNOWN is -1
     if (action == GLFW_PRESS || action == GLFW_REPEAT) {
         // An auto-repeat of a key already down is not a new press.
         if (!keysHeld[key]) keysPressed[key] = true;
+        const bool enter = key == kKeyEnter || key == kKeyKeypadEnter;
+        if (enter && !keysHeld[key] && (mods & GLFW_MOD_ALT)) altEnterPressed = true;
         keysHeld[key] = true;
     } else if (action == GLFW_RELEASE) {
         // A release leaves the press for its reader: a quick tap, pressed and
@@ -56,7 +60,18 @@ void cursorPosCallback(GLFWwindow*, double x, double y)
     cursorY = y;
 }
 
-void windowFocusCallback(GLFWwindow*, int focused) { windowFocused = focused == GLFW_TRUE; }
+void windowFocusCallback(GLFWwindow*, int focused)
+{
+    windowFocused = focused == GLFW_TRUE;
+    if (!windowFocused) focusLost = true;
+}
+
+bool consumeFocusLoss()
+{
+    const bool lost = focusLost;
+    focusLost = false;
+    return lost;
+}
 
 void followWindowFocus(GLFWwindow* window)
 {
@@ -122,5 +137,7 @@ void resetInput(int width, int height)
     for (bool& k : keysPressed) k = false;
     for (bool& k : keysHeld) k = false;
     for (bool& b : mouseHeld) b = false;
+    altEnterPressed = false;
+    focusLost = false;
     centerCursor(nullptr, width, height);
 }

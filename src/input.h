@@ -16,11 +16,19 @@ constexpr int kKeyS = 83;
 constexpr int kKeyD = 68;
 constexpr int kKeyLeftShift = 340;
 constexpr int kKeyF3 = 292;  // the frame counter
+constexpr int kKeyP = 80;    // pause
+constexpr int kKeyEnter = 257;         // play again; with Alt, full screen
+constexpr int kKeyKeypadEnter = 335;
+constexpr int kKeyF11 = 300;           // full screen
 constexpr int kMouseLeft = 0;
 
 // Set when a key goes down; cleared only when a reader consumes it, so a tap
 // that goes down and up within one event poll still counts once.
 extern bool keysPressed[kKeyCount];
+// Set when Enter goes down with Alt held (the full-screen key), from the
+// event's own modifiers: Alt and Enter tapped within one poll still count.
+// Enter's press is in keysPressed as well; the reader of this consumes both.
+extern bool altEnterPressed;
 // The key is down (a press or repeat was its last event).
 extern bool keysHeld[kKeyCount];
 extern bool mouseHeld[kMouseButtonCount];
@@ -35,6 +43,11 @@ void cursorPosCallback(GLFWwindow* window, double x, double y);
 // reported it (windowFocusCallback).
 extern bool windowFocused;
 void windowFocusCallback(GLFWwindow* window, int focused);
+// Set when the window loses the focus; cleared only by its reader, so a focus
+// lost and given back within one event poll, or while the game stood still
+// minimised, is still seen once.
+extern bool focusLost;
+bool consumeFocusLoss();
 // Start-up: reads the focus once, then follows it through the callback.
 void followWindowFocus(GLFWwindow* window);
 // The pointer entering the window: its position then says where it came in,

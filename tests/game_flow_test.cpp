@@ -8,12 +8,14 @@
 #include "engine/render/render_targets.h"
 #include "frame_timer.h"
 #include "game/power_up.h"
+#include "game_state.h"
 #include "game/text_renderer.h"
 #include "gl_context.h"
 #include "input.h"
 #include "recording_sound_engine.h"
 #include "screen.h"
 #include "stand_in_font.h"
+#include "temp_dir.h"
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
@@ -70,6 +72,7 @@ protected:
         windowHeight = 180;
         resetInput(settings.width, settings.height);
         SoundDirectory = "src/Assets/Sounds/";
+        bestScoresFile = scores.file("best-scores.txt");
         lastPowerUpScore = 0;
         powerUpTimeLeft = -1.0f;
         ::testing::internal::CaptureStdout();
@@ -89,6 +92,7 @@ protected:
 
     Settings settings;
     RecordingSoundEngine sounds;
+    TempDir scores;
     std::unique_ptr<Game> game;
     std::string startUpOutput;
 };
@@ -139,7 +143,8 @@ class LivesAtAPass : public GameFlowTest, public ::testing::WithParamInterface<L
 
 // The play step needs at least one life; at 0 and below (two plates in one
 // step can take it below zero) the end screen comes and stays: its music
-// once, nothing moving, no output, and only its two lines in the window.
+// once, nothing moving, one summary line for scripts, and in the window only
+// the design's two lines and the game's record beside them.
 TEST_P(LivesAtAPass, PlayNeedsALifeAndTheEndScreenShowsOnlyTheScoreAndThePrompt)
 {
     pass(0.1f);
@@ -158,22 +163,27 @@ TEST_P(LivesAtAPass, PlayNeedsALifeAndTheEndScreenShowsOnlyTheScoreAndThePrompt)
         EXPECT_EQ(std::count(log.begin(), log.end(), "stop"), 0);
         return;
     }
-    EXPECT_EQ(output, "");
+    EXPECT_EQ(output, "Game over: score 1230, time 0.1 s, plates 123, accuracy 0.0%\n");
     EXPECT_EQ(sounds.log(), (std::vector<std::string>{"stop", "loop:src/Assets/Sounds/FX/EndLoop.wav",
                                                       "once:src/Assets/Sounds/FX/Applause.wav"}));
     EXPECT_EQ(game->player().position, eye) << "nothing moves on the end screen";
 
-    const auto lines = endScreenTexts(endScreenScoreLine(1230));
-    EXPECT_EQ(lines[0].text, "Your Score: 1230");
-    EXPECT_EQ(lines[1].text, "Press Esc to Exit.");
+    const auto designed = endScreenTexts(endScreenScoreLine(1230));
+    EXPECT_EQ(designed[0].text, "Your Score: 1230");
+    EXPECT_EQ(designed[1].text, "Press Esc to Exit.");
+    const GameRecord& record = game->record();
+    EXPECT_EQ(record.place, 0) << "the first game tops an empty table";
+    EXPECT_EQ(record.table.size(), 1u);
+    std::vector<ScreenText> lines(designed.begin(), designed.end());
+    for (const ScreenText& text : endScreenRecordTexts(record, lines)) lines.push_back(text);
     const std::vector<unsigned char> pixels = windowPixels(), clear = clearColour();
-    int inkInLine[2] = {0, 0};
+    std::vector<int> inkInLine(lines.size(), 0);
     for (int y = 0; y < 180; ++y)
         for (int x = 0; x < 320; ++x) {
             const unsigned char* px = &pixels[(y * 320 + x) * 4];
             if (std::equal(px, px + 3, clear.begin())) continue;
             bool inALine = false;
-            for (int i = 0; i < 2; ++i) {
+            for (std::size_t i = 0; i < lines.size(); ++i) {
                 const InkBox box = inkBox(glyphs, lines[i].text, lines[i].x, lines[i].y, lines[i].scale);
                 // A pixel is inked when any part of it is covered.
                 if (x + 1 > box.min.x && x < box.max.x && y + 1 > box.min.y && y < box.max.y) {
@@ -181,7 +191,7 @@ TEST_P(LivesAtAPass, PlayNeedsALifeAndTheEndScreenShowsOnlyTheScoreAndThePrompt)
                     inALine = true;
                 }
             }
-            EXPECT_TRUE(inALine) << "ink at (" << x << ", " << y << ") outside both lines";
+            EXPECT_TRUE(inALine) << "ink at (" << x << ", " << y << ") outside every line";
             if (!inALine) return;
         }
     EXPECT_GT(inkInLine[0], 50) << "the score line";
@@ -435,6 +445,98 @@ TEST_F(GameFlowTest, TheFirstPassAtANewSizeDrawsWithItsProjection)
     const glm::mat4 due = game->camera().projection * game->camera().view;
     EXPECT_NEAR(game->camera().projection[0][0], 1.811f, 0.001f) << "4:3 at 45 degrees";
     for (int i = 0; i < 16; ++i) EXPECT_FLOAT_EQ(sent[i], (&due[0][0])[i]) << "element " << i;
+}
+
+// The state of play, part by part, as a list of "part[i] = value" lines: two
+// states compare line by line, and a difference names where it lies.
+std::vector<std::string> stateLines(Game& game)
+{
+    std::vector<std::string> lines;
+    for (const StatePart& part : captureGameState(game))
+        for (std::size_t i = 0; i < part.values.size(); ++i)
+            lines.push_back(part.name + "[" + std::to_string(i) + "] = " + std::to_string(part.values[i]));
+    return lines;
+}
+
+double fakeNow = 0.0;
+double fakeClock() { return fakeNow; }
+
+// A pause of seconds, in passes of half a second (a slow pass and a long wait
+// alike): nothing of play moves, no timer runs, the music plays on quieter,
+// and when play goes on its first step runs no time and the frame timer has
+// no seconds to catch up.
+TEST_F(GameFlowTest, APauseOfSecondsMovesNothingAndAddsNoTime)
+{
+    game->player().lives = 1000;
+    for (int i = 0; i < 12; ++i) pass(0.25f);  // a plate is in play, the timers half way
+    ASSERT_GT(game->world().objects.size(), 9u);
+    resetFrameTimer();
+    fakeNow = 100.0;
+    setFrameClock(fakeClock);
+    restartFrameTimer();
+    const std::vector<std::string> before = stateLines(*game);
+    const float played = game->playSeconds();
+
+    keysPressed[kKeyP] = true;
+    std::string output;
+    for (int i = 0; i < 20; ++i) {
+        fakeNow += 0.5;
+        output += pass(0.5f);
+    }
+    EXPECT_TRUE(game->paused());
+    EXPECT_EQ(sounds.musicVolume, 35.0f);
+    EXPECT_EQ(stateLines(*game), before);
+    EXPECT_EQ(game->playSeconds(), played);
+
+    keysPressed[kKeyP] = true;
+    fakeNow += 0.5;
+    output += pass(0.5f);  // goes on: no time for this step
+    EXPECT_FALSE(game->paused());
+    EXPECT_EQ(sounds.musicVolume, 100.0f);
+    EXPECT_EQ(stateLines(*game), before);
+    for (int i = 0; i < 8; ++i) {
+        fakeNow += 0.25;
+        output += pass(0.25f);
+    }
+    EXPECT_EQ(output.find("1000.000000 ms/frame"), std::string::npos) << output;
+    EXPECT_NE(stateLines(*game), before) << "play goes on";
+    setFrameClock(nullptr);
+}
+
+// A whole game, then Enter on the end screen: the state is that of a fresh
+// game, part by part, with the game's music; and the second game plays.
+TEST_F(GameFlowTest, PlayAgainStartsANewGameLikeAFreshOne)
+{
+    const std::vector<std::string> fresh = stateLines(*game);
+    game->player().lives = 1000;
+    mouseHeld[kMouseLeft] = true;
+    keysHeld[kKeyW] = true;
+    cursorX -= 300;
+    for (int i = 0; i < 24; ++i) pass(0.5f);  // plates, shots, a pickup out
+    game->player().score = 500;                // a power-up
+    pass(0.1f);
+    mouseHeld[kMouseLeft] = false;
+    keysHeld[kKeyW] = false;
+    ASSERT_NE(stateLines(*game), fresh);
+    game->player().lives = 0;
+    pass(0.1f);
+    ASSERT_EQ(game->record().entry.score, 500);
+
+    sounds.clear();
+    keysPressed[kKeyEnter] = true;
+    pass(0.1f);
+    const std::vector<std::string> again = stateLines(*game);
+    ASSERT_EQ(again.size(), fresh.size());
+    for (std::size_t i = 0; i < fresh.size(); ++i) EXPECT_EQ(again[i], fresh[i]);
+    EXPECT_EQ(sounds.log(), (std::vector<std::string>{"stop", "loop:src/Assets/Sounds/FX/SpielLoop.wav",
+                                                      "once:src/Assets/Sounds/FX/Yooo.wav"}));
+    EXPECT_EQ(programInt(game->gameShader(), "buff"), 0);
+    EXPECT_EQ(game->explosionParticles().liveCount + game->weaponParticles().liveCount, 0u);
+    EXPECT_EQ(game->playSeconds(), 0.0f);
+
+    for (int i = 0; i < 6; ++i) pass(0.5f);
+    EXPECT_TRUE(game->enemyPool().slots[0]->active) << "the second game's first plate";
+    EXPECT_EQ(game->player().lives, 3);
 }
 
 }  // namespace

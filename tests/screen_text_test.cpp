@@ -1,6 +1,9 @@
 // The HUD and the end screen drawn with the real font and text program into
 // real framebuffers at many window sizes, each text's ink read back.
+#include "end_screen_record.h"
 #include "end_screen_text.h"
+#include "game/frame_counter.h"
+#include "pause_screen.h"
 #include "game/hud.h"
 #include "game/text_renderer.h"
 #include "game_flow.h"
@@ -156,19 +159,43 @@ const WindowSize kWindowSizes[] = {
     {1024, 768}, {1600, 1200}, {1280, 800}, {1920, 1200}, {2560, 1080}, {3440, 1440},
 };
 
+// A table of ten games with the widest numbers a long game makes, the game
+// just played at the top.
+GameRecord fullRecord(int score)
+{
+    GameRecord record;
+    record.entry = {score, "2026-12-16T19:30:05Z", 99999.9f, 999999, 100.0f};
+    for (int i = 0; i < kBestScoresKept - 1; ++i)
+        record.table.push_back({9999990 - 10 * i, "2026-12-0" + std::to_string(1 + i % 9) + "T10:00:00Z",
+                                99999.0f, 999999, 100.0f});
+    record.place = placeEntry(record.table, record.entry);
+    return record;
+}
+
 // Each list is one screen's texts, shown together: the usual HUD, the HUD at
 // its widest (lives below zero in the frame the last two go, a score as long
-// as it gets, full ammunition), and the end screen with a score written in
-// exponent form, short and long.
+// as it gets, full ammunition) with the frame counter, the end screen with a
+// score written in exponent form, short and long, and the same with the
+// record of a long game beside it, and the pause screen.
 std::vector<std::vector<ScreenText>> screensShown()
 {
     std::vector<std::vector<ScreenText>> screens;
     for (const auto& hud : {hudTexts(3, 10, 120), hudTexts(-1, 160, INT_MAX)})
         screens.emplace_back(hud.begin(), hud.end());
+    screens.back().push_back(
+        frameCounterTextFor(glyphs, glm::vec2(screenWidth, screenHeight), "1234 fps  0.8 ms"));
     for (const int score : {1000000, INT_MAX}) {
         const auto end = endScreenTexts(endScreenScoreLine(score));
         screens.emplace_back(end.begin(), end.end());
     }
+    for (const int score : {999990, 12345670}) {
+        const auto end = endScreenTexts(endScreenScoreLine(score));
+        std::vector<ScreenText> screen(end.begin(), end.end());
+        for (const ScreenText& text : endScreenRecordTexts(fullRecord(score), screen)) screen.push_back(text);
+        screens.push_back(screen);
+    }
+    const auto paused = pauseScreenTexts();
+    screens.emplace_back(paused.begin(), paused.end());
     return screens;
 }
 

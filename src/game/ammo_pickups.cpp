@@ -45,6 +45,18 @@ AmmoPickups::AmmoPickups(Shader shader, bool loadModels) : shader(shader)
     }
 }
 
+void AmmoPickups::startOver()
+{
+    respawnTimer = 0.0f;
+    for (int i = 0; i < 4; ++i) {
+        AmmoPickup& pickup = *pickups[i];
+        pickup.active = false;
+        pickup.bobPhase = 0.0f;
+        pickup.model.position = kCorners[i];
+        pickup.model.rotation = glm::mat4(1.0f);
+    }
+}
+
 void AmmoPickups::update(float dt, Player& player, Weapon& weapon)
 {
     collectAndRespawn(dt, player, weapon);

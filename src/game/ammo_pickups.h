@@ -38,7 +38,8 @@ public:
     void collectAndRespawn(float dt, const Player& player, Weapon& weapon);
     // Bob and turn of the pickup that is out (no GL).
     void animate(float dt);
-
-private:
+    // The glowing draw of the pickup that is out, as it stands.
     void drawActive();
+    // None out, no time counted, each back at its corner unturned (play again).
+    void startOver();
 };

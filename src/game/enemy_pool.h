@@ -52,6 +52,10 @@ public:
     // Turns destroyed enemies into explosions in slot order and frees their
     // slots (no GL).
     void recycleDestroyed(ParticlePool& particles);
+    // Every plate out of play and back at its spawn point, unturned, the
+    // timers and the interval as at start-up, and the bodies' ids counted from
+    // where start-up left them (play again). Plays no sound.
+    void startOver();
 
 private:
     void recycle(int slot, ParticlePool& particles);

@@ -53,6 +53,14 @@ void ParticlePool::emit(const glm::vec3& color, const glm::vec3& position, const
     }
 }
 
+void ParticlePool::clear()
+{
+    std::fill(particles.begin(), particles.end(), Particle{});
+    std::fill(positionSizeData.begin(), positionSizeData.end(), 0.0f);
+    std::fill(colorData.begin(), colorData.end(), 0.0f);
+    liveCount = 0;
+}
+
 void ParticlePool::update(float dt)
 {
     liveCount = 0;

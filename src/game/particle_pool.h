@@ -32,6 +32,8 @@ public:
     // Ages and moves every particle and packs the live ones, in pool order, into
     // positionSizeData and colorData.
     void update(float dt);
+    // Every particle gone, as when the pool was made (play again).
+    void clear();
 
     std::uint32_t maxParticles;
     bool fade;                 // alpha falls by 1.1 per second

@@ -63,6 +63,13 @@ BuffChange stepPowerUp(Player& player, Weapon& weapon, float dt)
     return BuffChange::Off;
 }
 
+void resetPowerUp(const Shader& shader)
+{
+    lastPowerUpScore = 0;
+    powerUpTimeLeft = kNotRunning;
+    glProgramUniform1i(shader.programId, glGetUniformLocation(shader.programId, "buff"), 0);
+}
+
 void updatePowerUp(Player& player, Weapon& weapon, float dt, const Shader& shader)
 {
     glUseProgram(shader.programId);

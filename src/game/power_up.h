@@ -21,3 +21,6 @@ BuffChange stepPowerUp(Player& player, Weapon& weapon, float dt);
 
 // Makes `shader` current, runs the check and sets "buff" when it changes.
 void updatePowerUp(Player& player, Weapon& weapon, float dt, const Shader& shader);
+
+// None running and no score seen, and `shader`'s "buff" off (play again).
+void resetPowerUp(const Shader& shader);

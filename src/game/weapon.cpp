@@ -43,6 +43,19 @@ const unsigned kSparkCount = 10;
 
 Weapon::Weapon(Model model) : Model(std::move(model)) { position = kStartPosition; }
 
+void Weapon::startOver()
+{
+    ammo = 10;
+    cooldown = 0.5f;
+    sinceShot = 0.0f;
+    muzzleBase = aim = glm::vec3(0.0f);
+    unlimitedAmmo = false;
+    shotsFired = 0;
+    position = kStartPosition;
+    rotation = glm::mat4(1.0f);
+    swayTime = 0.0f;
+}
+
 Weapon loadWeapon()
 {
     return Weapon(sharedModel(kWeaponModelPath, kStartPosition, glm::mat4(1.0f), glm::mat4(1.0f)));
@@ -72,6 +85,7 @@ void Weapon::pullTrigger(Player& player, ParticlePool& particles)
     } else {
         playOnce("Laserpistole.wav");
         player.shotFired = true;
+        ++shotsFired;
         const glm::vec3 muzzle = muzzleBase + kMuzzleDistance * aim;
         particles.emit(kBoltColor, muzzle, kBoltSpeed * aim, kBoltSize, 0.0f, kBoltLife, 1);
         particles.emit(kSparkColor, muzzle, kSparkDrift * aim, kSparkSize, kSparkSpread, kSparkLife, kSparkCount);

@@ -21,6 +21,7 @@ struct Weapon : Model {
     glm::vec3 muzzleBase{0.0f};
     glm::vec3 aim{0.0f};
     bool unlimitedAmmo = false;
+    int shotsFired = 0;     // trigger pulls that fired a bolt (best scores' accuracy)
 
     // Takes a ready model (the game loads kWeaponModelPath; tests pass an
     // empty one) and holds it at the start height.
@@ -32,6 +33,8 @@ struct Weapon : Model {
     void aimAndFire(Player& player, ParticlePool& particles, float dt);
     // Follows the player, faces along the view and bobs while walking.
     void place(float dt, float moveLength, const Player& player);
+    // Back as the game starts with it, for a new game (play again).
+    void startOver();
 
 private:
     void pullTrigger(Player& player, ParticlePool& particles);

@@ -130,6 +130,10 @@ SETTINGS_ERROR = "ERROR: Failed to load 'src/Assets/Config/config.ini'. Using de
 SETTINGS_LABELS = ("Window height: ", "Window width: ", "FPS: ", "Fullscreen: ", "Brightness: ", "Sound:  ",
                    "SweetFX: ")
 COMPILE_FAILURE = "failed to compile"
+# The summary of a game that ended, for scripts, and a line about the best
+# scores' file when it could not be read or written.
+GAME_OVER = re.compile(r"^Game over: score -?\d+, time \d+\.\d s, plates \d+, accuracy \d+\.\d%$")
+BEST_SCORES_PROBLEM = re.compile(r"^Best scores: .+$")
 # What quality auto chose for the renderer, once at start-up (no [graphics]
 # quality in the settings file).
 GRAPHICS_LINE = re.compile(r'^Graphics: ".*" (draws in software|is a graphics processor), so quality is '
@@ -150,7 +154,8 @@ def output_problems(lines, settings, messages=(), sound_folder="src/Assets/Sound
     for the `replaced` option values, the seven `settings` lines, then the
     sound folder once, the quality auto chose at most once, `messages` in this
     order (each an exact line or a compiled pattern), frame reports, spawn
-    intervals and ammunition counts in any number, and "Dere" last. The driver's log
+    intervals, ammunition counts and games' summaries (and the best scores'
+    lines) in any number, and "Dere" last. The driver's log
     after "failed to compile" is the driver's text: it must be there, and its
     lines, up to the blank line that ends it, are taken as they come. Returns
     the problems found, empty if none."""
@@ -181,7 +186,8 @@ def output_problems(lines, settings, messages=(), sound_folder="src/Assets/Sound
             folder_seen = True
         elif GRAPHICS_LINE.match(line) and not graphics_seen:
             graphics_seen = True
-        elif not (FRAME_REPORT.match(line) or PLAIN_NUMBER.match(line)):
+        elif not (FRAME_REPORT.match(line) or PLAIN_NUMBER.match(line) or GAME_OVER.match(line)
+                  or BEST_SCORES_PROBLEM.match(line)):
             problems.append(f"unexpected line {line!r}")
     if not folder_seen:
         problems.append(f"no sound folder line {sound_folder!r}")
@@ -222,6 +228,30 @@ def resident_kib(pid):
     except OSError:
         return None
     return None
+
+
+def window_manager_ready(display, timeout=60):
+    """Waits until a window manager on `display` says it can activate windows."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        supported = subprocess.run(["xprop", "-root", "_NET_SUPPORTED"], capture_output=True, text=True,
+                                   env=_display_env(display)).stdout
+        if "_NET_ACTIVE_WINDOW" in supported:
+            return True
+        time.sleep(0.1)
+    return False
+
+
+def start_window_manager(test, display):
+    """openbox on `display` (a VirtualDisplay's name) for a unittest case, ended
+    at its clean-up; True once it manages windows. On a loaded machine openbox
+    can take a while, and a window minimised or activated before it manages
+    them stays as it was."""
+    manager = subprocess.Popen(["openbox"], env=_display_env(display), stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    test.addCleanup(manager.wait)
+    test.addCleanup(manager.terminate)
+    return window_manager_ready(display)
 
 
 def _display_env(display):
@@ -498,6 +528,16 @@ class Game:
         if self.err_lines:
             text += "\n[stderr]\n" + "\n".join(self.err_lines)
         return text
+
+
+def quadrants_lit_share(picture):
+    """The share of lit pixels in each quarter of the picture."""
+    half_w, half_h = picture.width // 2, picture.height // 2
+    shares = []
+    for left, top in ((0, 0), (half_w, 0), (0, half_h), (half_w, half_h)):
+        count = picture.count(lit, left, top, left + half_w, top + half_h)
+        shares.append(count / (half_w * half_h))
+    return shares
 
 
 def lit(r, g, b):

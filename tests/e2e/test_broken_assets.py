@@ -1,5 +1,5 @@
 """The real binary with one damaged asset file at a time: each file the game
-reads (the settings file, the fifteen shader files, the three models, a
+reads (the settings file, the sixteen shader files, the three models, a
 material, a texture, the font and a sound) missing, empty, cut half-way,
 replaced by random bytes, or a folder in its place. Every case starts the game
 in its own working directory in a small window, lets it draw a few frames,
@@ -99,14 +99,15 @@ def sound_file(damage):
     return [[]]  # a sound that cannot be played is passed over in silence
 
 
-# The design's six programs, and the fast bloom's two steps, which the games
-# here build: they run at quality low, which reads every shader file.
+# The design's six programs, the fast bloom's two steps and the pause screen's
+# dimming, which the games here build: they run at quality low, which reads
+# every shader file.
 SHADERS = [f"{program}.{stage}" for program in ("GameShader", "ParticleShader", "BloomShader", "Blur",
                                                 "TextShader", "Depth") for stage in ("vert", "frag")] + [
-    "BloomChain.vert", "BloomDown.frag", "BloomUp.frag"]
+    "ScreenQuad.vert", "BloomDown.frag", "BloomUp.frag", "Dim.frag"]
 ASSETS = {asset.path: asset for asset in [
     Asset("Config/config.ini", settings_file),
-    *[Asset(f"Shader/{name}", shader_file(name, programs=2 if name == "BloomChain.vert" else 1))
+    *[Asset(f"Shader/{name}", shader_file(name, programs=3 if name == "ScreenQuad.vert" else 1))
       for name in SHADERS],
     Asset("Objects/Arena/Arena1.obj", model_file(1)),
     Asset("Objects/Waffe/Waffe.obj", model_file(1)),  # one import for the weapon and the four pickups
@@ -131,7 +132,7 @@ CI_CASES = [
     ("Shader/TextShader.frag", "missing"),
     ("Shader/Depth.vert", "empty"),
     ("Shader/Depth.frag", "missing"),
-    ("Shader/BloomChain.vert", "missing"),
+    ("Shader/ScreenQuad.vert", "missing"),
     ("Shader/BloomDown.frag", "random"),
     ("Shader/BloomUp.frag", "truncated"),
     ("Objects/Arena/Arena1.obj", "random"),

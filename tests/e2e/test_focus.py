@@ -1,7 +1,8 @@
 """The real game losing the focus to another X client while the player moves
-the pointer over the game's window: the view does not turn (the old game
-turned it every frame until it looked at the floor), and with the focus back
-the view is where it was. Then a real mouse movement turns it as usual."""
+the pointer over the game's window: the game pauses, the view does not turn
+(the old game turned it every frame until it looked at the floor), and with
+the focus back and P pressed the view is where it was. Then a real mouse
+movement turns it as usual."""
 
 import subprocess
 import sys
@@ -52,6 +53,7 @@ class FocusLoss(unittest.TestCase):
             unfocused = game.grab()
 
             game.focus()
+            game.hold_key("p", 0.2)  # the lost focus paused the game
             time.sleep(4 * frame)
             refocused = game.grab()
             turned_back = game.turn(600)
@@ -59,8 +61,8 @@ class FocusLoss(unittest.TestCase):
             turned = game.grab()
             code = game.hold_key_until_exit("Escape")
 
-        self.assertLess(difference(before, unfocused), 6, "the view turned without the focus")
-        self.assertLess(difference(before, refocused), 6, "the view jumped when the focus came back")
+        self.assertGreater(difference(before, unfocused), 10, "no pause screen without the focus")
+        self.assertLess(difference(before, refocused), 6, "the view turned without the focus, or jumped when it came back")
         self.assertTrue(turned_back, "the game never read the movement")
         self.assertGreater(difference(refocused, turned), 10, "a real movement no longer turns the view")
         self.assertEqual(code, 0, game.output())

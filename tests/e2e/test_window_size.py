@@ -3,8 +3,6 @@ and of another shape, the picture fills the new size (the old game kept
 drawing into the bottom-left corner at its first size); minimised, the game
 stands still and uses no processor; restored, it goes on."""
 
-import os
-import subprocess
 import sys
 import time
 import unittest
@@ -15,32 +13,13 @@ BINARY = sys.argv.pop(1) if len(sys.argv) > 1 else "build/mudfray"
 
 
 
-def quadrants_lit(picture):
-    """The share of lit pixels in each quarter of the picture."""
-    half_w, half_h = picture.width // 2, picture.height // 2
-    shares = []
-    for left, top in ((0, 0), (half_w, 0), (0, half_h), (half_w, half_h)):
-        count = picture.count(h.lit, left, top, left + half_w, top + half_h)
-        shares.append(count / (half_w * half_h))
-    return shares
+quadrants_lit = h.quadrants_lit_share
 
 
 def processor_ticks(pid):
     with open(f"/proc/{pid}/stat") as f:
         fields = f.read().rsplit(")", 1)[1].split()
     return int(fields[11]) + int(fields[12])  # user and system time
-
-
-def window_manager_ready(display, timeout=60):
-    """Waits until a window manager on `display` says it can activate windows."""
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        supported = subprocess.run(["xprop", "-root", "_NET_SUPPORTED"], capture_output=True, text=True,
-                                   env=dict(os.environ, DISPLAY=display)).stdout
-        if "_NET_ACTIVE_WINDOW" in supported:
-            return True
-        time.sleep(0.1)
-    return False
 
 
 class WindowSize(unittest.TestCase):
@@ -68,13 +47,7 @@ class WindowSize(unittest.TestCase):
     def test_minimised_game_stands_still_and_goes_on_when_restored(self):
         # Minimising is a window manager's work: a private X server with one.
         with h.VirtualDisplay() as display, h.WorkDir(config=h.small_config()) as work:
-            manager = subprocess.Popen(["openbox"], env=dict(os.environ, DISPLAY=display.name),
-                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            self.addCleanup(manager.wait)
-            self.addCleanup(manager.terminate)
-            # On a loaded machine openbox can take a while; minimising and
-            # activating a window before it manages them would do nothing.
-            self.assertTrue(window_manager_ready(display.name), "openbox did not start")
+            self.assertTrue(h.start_window_manager(self, display.name), "openbox did not start")
             game = h.start_playing(self, BINARY, work.path, reports=3, display=display.name)
 
             game.xdotool("windowminimize", "--sync", game.window)
@@ -85,10 +58,10 @@ class WindowSize(unittest.TestCase):
             minimised_ticks = processor_ticks(game.proc.pid) - ticks
 
             game.xdotool("windowactivate", "--sync", game.window)
-            # The first passes back print the frame timer's catch-up with the
-            # minimised seconds; the window manager shows the window a moment
-            # later. Look once it is shown and a second of play has passed.
+            # Minimising took the focus, which paused the game: it goes on
+            # once the player asks, with P.
             self.assertTrue(game.wait_for_window(timeout=30), "the window did not come back")
+            game.hold_key("p", 0.2)
             time.sleep(1.0)
             self.wait_for_passes(game, 2)
             restored = quadrants_lit(game.grab())

@@ -1,6 +1,9 @@
 """Screenshots of the real game for the README: play (turned round to face the
-first plate, firing) and the end screen. Run under a virtual X server from the
-repository root after a Release build:
+first plate, firing) and the end screen at 1280 x 720; and the pause screen
+and the end screen with the best games at 640 x 360 and 1920 x 1080. Each
+game starts with a table of earlier games, so that its own entry is marked
+among them. Run under a virtual X server from the repository root after a
+Release build:
 
     xvfb-run -a -s "-screen 0 1920x1080x24" \\
         python3 tools/screenshot/take_screenshots.py build/mudfray docs
@@ -14,6 +17,12 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import game_harness as h  # noqa: E402
 
 WIDTH, HEIGHT = 1280, 720
+SMALL_AND_LARGE = ((640, 360), (1920, 1080))
+EARLIER_GAMES = ("# Mudfray's ten best games: score, date (UTC), seconds survived, plates shot, accuracy in percent\n"
+                 "1200 2026-12-01T20:14:02Z 241.8 120 62.5\n"
+                 "540 2026-12-03T18:40:11Z 118.0 54 48.2\n"
+                 "80 2026-12-05T21:02:55Z 40.6 8 30.8\n"
+                 "0 2026-12-06T09:12:40Z 31.2 0 0.0\n")
 
 
 def pink(r, g, b):  # the end screen's score colour
@@ -28,9 +37,46 @@ def turn_round(game):
         time.sleep(1.5 * max(game.frame_reports()[-3:]) / 1000.0)
 
 
+def wait_for_end_screen(game, path):
+    deadline = time.monotonic() + 600
+    while time.monotonic() < deadline:
+        if game.grab().count(pink) > 200:
+            time.sleep(1.5)
+            game.grab().write_png(path)
+            return
+        time.sleep(1.0)
+    raise RuntimeError("no end screen")
+
+
+def pause_and_end(binary, out_dir, width, height):
+    """The pause screen a few seconds into play, then the end screen: the
+    player stands still until the plates have taken his lives."""
+    with h.WorkDir(config=h.small_config(width=width, height=height)) as work:
+        with open(os.path.join(work.path, "best-scores.txt"), "w") as f:
+            f.write(EARLIER_GAMES)
+        game = h.launch(binary, work.path)
+        try:
+            if not game.window or not game.wait_for_frame_reports(1):
+                raise RuntimeError("the game did not start:\n" + game.output())
+            game.focus_for_play()
+            time.sleep(4.0)
+            game.hold_key("p", 0.2)
+            time.sleep(2.0)
+            game.grab().write_png(os.path.join(out_dir, f"pause-{width}x{height}.png"))
+            game.hold_key("p", 0.2)
+            wait_for_end_screen(game, os.path.join(out_dir, f"end-{width}x{height}.png"))
+            game.hold_key_until_exit("Escape")
+        finally:
+            game.kill()
+
+
 def main(binary, out_dir):
+    for width, height in SMALL_AND_LARGE:
+        pause_and_end(binary, out_dir, width, height)
     config = h.small_config(width=WIDTH, height=HEIGHT)
     with h.WorkDir(config=config) as work:
+        with open(os.path.join(work.path, "best-scores.txt"), "w") as f:
+            f.write(EARLIER_GAMES)
         game = h.launch(binary, work.path)
         try:
             if not game.window or not game.wait_for_frame_reports(1):
@@ -41,20 +87,11 @@ def main(binary, out_dir):
             time.sleep(0.6)
             game.grab().write_png(os.path.join(out_dir, "play.png"))
             h.xdotool("mouseup", 1)
-            deadline = time.monotonic() + 300
-            while time.monotonic() < deadline:
-                picture = game.grab()
-                if picture.count(pink) > 500:
-                    time.sleep(1.0)
-                    game.grab().write_png(os.path.join(out_dir, "end.png"))
-                    break
-                time.sleep(1.0)
-            else:
-                raise RuntimeError("no end screen")
+            wait_for_end_screen(game, os.path.join(out_dir, "end.png"))
             game.hold_key_until_exit("Escape")
         finally:
             game.kill()
-    print("wrote play.png and end.png in " + out_dir)
+    print("wrote play.png, end.png and the pause and end screens at two sizes in " + out_dir)
 
 
 if __name__ == "__main__":

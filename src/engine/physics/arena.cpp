@@ -48,4 +48,5 @@ void PhysicsWorld::addPlayerAndArena(PhysicsObject* playerBody)
     add(playerBody);
     addArenaBoxes();
     addArenaWalls();
+    firstEnemyBodyId = nextBodyId;
 }

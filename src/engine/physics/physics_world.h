@@ -20,6 +20,8 @@ public:
     // player, the boxes, the walls, then enemy bodies in spawn order.
     std::vector<PhysicsObject*> objects;
     Player* player;
+    // The id the first enemy body of a game takes: the one after the arena's.
+    int firstEnemyBodyId = 0;
 
     explicit PhysicsWorld(Player* player);
     PhysicsWorld(const PhysicsWorld&) = delete;

@@ -36,6 +36,25 @@ glm::vec3 walkStep(float s, const glm::vec3& f)
     return result;
 }
 
+void startPlayerOver(PlayerParts& parts, const glm::vec3& eye)
+{
+    Player& player = parts.player;
+    Camera& camera = *player.camera;
+    camera.position = eye;
+    camera.front = glm::vec3(0.0f);
+    camera.view = glm::mat4(1.0f);
+    const float sensitivity = player.mouseSensitivity;
+    const bool inverted = player.invertMouse;
+    player = Player(&camera, &parts.sphere);
+    player.mouseSensitivity = sensitivity;
+    player.invertMouse = inverted;
+    parts.sphere.center = eye;
+    parts.sphere.direction = glm::vec3(0.0f);
+    parts.body.position = eye;
+    parts.body.velocity = glm::vec3(0.0f);
+    parts.body.collisions.clear();
+}
+
 PlayerParts::PlayerParts(Camera* camera)
     : sphere(camera->position, kPlayerRadius), player(camera, &sphere), body(&player)
 {

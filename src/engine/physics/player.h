@@ -78,3 +78,7 @@ struct PlayerParts {
     PlayerParts(const PlayerParts&) = delete;
     PlayerParts& operator=(const PlayerParts&) = delete;
 };
+
+// The player as a game starts with him, at `eye` with the camera there and
+// not yet turned, keeping his mouse options (play again).
+void startPlayerOver(PlayerParts& parts, const glm::vec3& eye);

@@ -1,6 +1,7 @@
 #version 430 core
-// A step of the fast bloom's chain: the full-screen quad over the target, with
-// the coordinates at which to read the other target.
+// The full-screen quad of the passes that work on whole targets (the fast
+// bloom's steps, the pause screen's dimming), with the coordinates at which
+// to read another target.
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 texCoords;
 

@@ -1,0 +1,61 @@
+// The ten best games, kept in a small text file beside the game's working
+// files: each a line of score, date, seconds survived, plates shot and
+// accuracy. Games that end at the same moment in two instances both get in: a
+// game's entry is written under a lock, read and merged with what is there,
+// into a new file that replaces the old one whole. A file that cannot be read
+// or written is reported in one line, and the table that was stays.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Where the table lives, relative to the working directory: the player's
+// folder for an installed game, the working folder for a build.
+extern const char* const kBestScoresPath;
+// The file the game records into: kBestScoresPath unless a test chose another.
+extern std::string bestScoresFile;
+
+// How many games the table keeps.
+constexpr int kBestScoresKept = 10;
+
+struct ScoreEntry {
+    int score = 0;
+    std::string date;       // UTC, "2026-12-16T19:30:05Z"
+    float seconds = 0.0f;   // time survived
+    int plates = 0;         // plates shot
+    float accuracy = 0.0f;  // plates shot per shot fired, in percent, 0 to 100
+
+    bool operator==(const ScoreEntry& other) const;
+};
+
+// The best games first: higher scores, then the earlier of equal scores.
+bool ranksBefore(const ScoreEntry& a, const ScoreEntry& b);
+
+// The entries of a file's text; lines that are no entry, or hold a number out
+// of its range, are left out and counted.
+struct ParsedScores {
+    std::vector<ScoreEntry> entries;
+    int damagedLines = 0;
+};
+ParsedScores parseScores(const std::string& text);
+std::string formatScores(const std::vector<ScoreEntry>& entries);
+
+// `entry` added to `table` in its rank, the table cut to the best ten; the
+// entry's place (0 for the best), or -1 when it did not make it.
+int placeEntry(std::vector<ScoreEntry>& table, const ScoreEntry& entry);
+
+// What recording a game gave: the table as it stands now, and the game's
+// place in it (-1: not among the ten best, or not written).
+struct RecordedScores {
+    std::vector<ScoreEntry> table;
+    int place = -1;
+};
+
+// Adds `entry` to the table in the file at `path` (made when missing), under
+// a lock against another game doing the same. Prints one line for a file
+// that is damaged (its good entries are kept) or cannot be read or written
+// (the old table stays as it was).
+RecordedScores recordScore(const std::string& path, const ScoreEntry& entry);
+
+// The game's entry for now: the date is the current UTC time.
+ScoreEntry scoreEntryNow(int score, float seconds, int plates, int shotsFired);

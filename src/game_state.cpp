@@ -1,0 +1,100 @@
+#include "game_state.h"
+
+#include "game/power_up.h"
+#include "game_flow.h"
+
+#include <cstring>
+
+namespace {
+
+void add(std::vector<double>& values, const glm::vec3& v)
+{
+    values.insert(values.end(), {v.x, v.y, v.z});
+}
+
+void add(std::vector<double>& values, const glm::mat4& m)
+{
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r) values.push_back(m[c][r]);
+}
+
+StatePart playerPart(Game& game)
+{
+    const Player& p = game.player();
+    StatePart part{"player", {}};
+    add(part.values, p.position);
+    add(part.values, p.front);
+    add(part.values, p.walkDelta);
+    part.values.insert(part.values.end(), {p.yaw, p.pitch, p.speed, double(p.shotFired)});
+    add(part.values, p.collider->center);
+    add(part.values, game.camera().position);
+    return part;
+}
+
+StatePart platesPart(Game& game)
+{
+    const EnemyPool& pool = game.enemyPool();
+    StatePart part{"plates", {}};
+    for (const auto& slot : pool.slots) {
+        const Enemy& e = *slot;
+        part.values.insert(part.values.end(), {double(e.active), double(e.destroyed)});
+        add(part.values, e.position);
+        add(part.values, e.rotation);
+        add(part.values, e.collider->center);
+    }
+    for (int slot : pool.freeSlots) part.values.push_back(slot);
+    part.values.push_back(double(game.world().objects.size()));
+    return part;
+}
+
+StatePart weaponPart(Game& game)
+{
+    const Weapon& w = game.weapon();
+    StatePart part{"ammunition", {double(w.ammo), w.cooldown, w.sinceShot, double(w.unlimitedAmmo),
+                                  double(w.shotsFired), w.swayTime}};
+    add(part.values, w.position);
+    return part;
+}
+
+StatePart pickupsPart(Game& game)
+{
+    StatePart part{"pickups", {}};
+    for (const auto& pickup : game.pickups().pickups) {
+        part.values.insert(part.values.end(), {double(pickup->active), pickup->bobPhase});
+        add(part.values, pickup->model.position);
+    }
+    return part;
+}
+
+StatePart timersPart(Game& game)
+{
+    const EnemyPool& pool = game.enemyPool();
+    return {"timers",
+            {pool.spawnTimer, pool.spawnInterval, pool.rampTimer, game.pickups().respawnTimer, powerUpTimeLeft,
+             double(lastPowerUpScore), double(nextBodyId)}};
+}
+
+}  // namespace
+
+std::vector<StatePart> captureGameState(Game& game)
+{
+    return {playerPart(game),
+            platesPart(game),
+            {"score", {double(game.player().score)}},
+            {"lives", {double(game.player().lives)}},
+            weaponPart(game),
+            pickupsPart(game),
+            timersPart(game)};
+}
+
+// FNV-1a over the values' bits.
+std::uint32_t partChecksum(const StatePart& part)
+{
+    std::uint32_t hash = 2166136261u;
+    for (const double value : part.values) {
+        unsigned char bytes[sizeof value];
+        std::memcpy(bytes, &value, sizeof value);
+        for (const unsigned char byte : bytes) hash = (hash ^ byte) * 16777619u;
+    }
+    return hash;
+}

@@ -1,0 +1,53 @@
+// The game's end and a new start in the same window: the record of the game
+// just played, and everything back as start-up leaves it, from the objects
+// already loaded.
+#include "best_scores.h"
+#include "frame_timer.h"
+#include "game/power_up.h"
+#include "game_flow.h"
+#include "engine/sound.h"
+#include "input.h"
+#include "screen.h"
+
+#include <iostream>
+
+namespace {
+const glm::vec3 kStartEye(0.0f, 2.0f, 0.0f);
+const int kScorePerPlate = 10;
+}  // namespace
+
+// One line for scripts, then the best games with this one in them.
+void Game::recordGame()
+{
+    const Player& p = player();
+    record_.entry = scoreEntryNow(p.score, playSeconds_, p.score / kScorePerPlate, weapon_->shotsFired);
+    std::cout << gameSummaryLine(record_.entry) << std::endl;
+    const RecordedScores recorded = recordScore(bestScoresFile, record_.entry);
+    record_.table = recorded.table;
+    record_.place = recorded.place;
+}
+
+// In the order of start-up: the world's plates and bodies, the player, the
+// weapon, the pickups, the fire, the power-up; then the pass's own state, the
+// pointer and the music.
+void Game::playAgain()
+{
+    enemyPool_->startOver();
+    startPlayerOver(*parts_, kStartEye);
+    weapon_->startOver();
+    pickups_->startOver();
+    explosionParticles_->clear();
+    weaponParticles_->clear();
+    lastUsedParticle = 0;
+    resetPowerUp(gameShader_);
+    playSeconds_ = 0.0f;
+    record_ = GameRecord{};
+    firstEndFrame_ = true;
+    pause_.reset();
+    restartFrameTimer();
+    captureCursor(window);
+    centerCursor(window, windowWidth, windowHeight);
+    stopAllSounds();
+    playLooped("SpielLoop.wav");
+    playOnce("Yooo.wav");
+}

@@ -1,0 +1,204 @@
+// The best games' file: entries in their rank and ten at most; damaged files
+// (cut, random bytes, a folder, numbers out of range) reported in one line
+// with their good entries kept; a full disk that keeps the old table; and two
+// games ending at once that both get in.
+#include "best_scores.h"
+
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace {
+
+ScoreEntry entry(int score, const char* date = "2026-12-16T19:30:05Z", int plates = 0)
+{
+    return {score, date, 93.5f, plates, 57.5f};
+}
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<int> scoresOf(const std::vector<ScoreEntry>& table)
+{
+    std::vector<int> scores;
+    for (const ScoreEntry& e : table) scores.push_back(e.score);
+    return scores;
+}
+
+// Recording into `path`, with what it printed.
+RecordedScores recordCapturing(const std::string& path, const ScoreEntry& e, std::string& printed)
+{
+    ::testing::internal::CaptureStdout();
+    const RecordedScores recorded = recordScore(path, e);
+    printed = ::testing::internal::GetCapturedStdout();
+    return recorded;
+}
+
+TEST(BestScores, TheBestTenInRankAndTheGameMarkedWhereItLands)
+{
+    TempDir dir;
+    const std::string path = dir.file("best-scores.txt");
+    std::string printed;
+    for (int score : {300, 900, 100, 700, 500, 200, 800, 400, 600, 1000})
+        recordCapturing(path, entry(score), printed);
+    EXPECT_EQ(printed, "");
+    RecordedScores r = recordCapturing(path, entry(650), printed);
+    EXPECT_EQ(scoresOf(r.table), (std::vector<int>{1000, 900, 800, 700, 650, 600, 500, 400, 300, 200}));
+    EXPECT_EQ(r.place, 4);
+    // Equal scores: the earlier game ranks first.
+    r = recordCapturing(path, entry(650, "2026-12-15T10:00:00Z"), printed);
+    EXPECT_EQ(r.place, 4);
+    EXPECT_EQ(r.table[5].date, "2026-12-16T19:30:05Z");
+    EXPECT_EQ(recordCapturing(path, entry(150), printed).place, -1) << "not among the ten";
+    EXPECT_EQ(parseScores(readFile(path)).entries, recordCapturing(path, entry(0), printed).table);
+}
+
+struct DamageCase {
+    const char* name;
+    std::string file;  // the table's file as found; "{good}" stands for three good entries
+    std::vector<int> kept;
+    const char* printed;  // "{path}" for the file's path
+};
+
+void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.name; }
+
+std::string randomBytes()
+{
+    std::mt19937 random(7);
+    std::string bytes(300, '\0');
+    for (char& b : bytes) b = static_cast<char>(random());
+    return bytes;
+}
+
+const std::string kGood = "900 2026-12-01T10:00:00Z 60.0 90 50.0\n800 2026-12-02T10:00:00Z 50.0 80 40.0\n"
+                          "700 2026-12-03T10:00:00Z 40.0 70 30.0\n";
+
+const DamageCase kDamage[] = {
+    {"cut_in_a_line", kGood + "600 2026-12-04T1", {900, 800, 700, 650},
+     "Best scores: 1 line of '{path}' could not be read and was dropped; the other games are kept\n"},
+    {"random_bytes", randomBytes(), {650},
+     "Best scores: "},  // as many lines as the bytes make
+    {"numbers_out_of_range",
+     kGood + "-5 2026-12-04T10:00:00Z 1.0 1 1.0\n5 2026-12-04T10:00:00Z nan 1 1.0\n"
+             "5 2026-12-04T10:00:00Z 1.0 1 101\n99999999999 2026-12-04T10:00:00Z 1.0 1 1.0\n"
+             "5 2026-13-04X10:00:00Z 1.0 1 1.0\n5 2026-12-04T10:00:00Z 1.0 1 1.0 extra\n",
+     {900, 800, 700, 650},
+     "Best scores: 6 lines of '{path}' could not be read and were dropped; the other games are kept\n"},
+    {"empty", "", {650}, ""},
+    {"header_only", "# Mudfray's ten best games\n\n", {650}, ""},
+};
+
+class DamagedScores : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(DamagedScores, AreReportedInOneLineAndTheGoodEntriesKept)
+{
+    TempDir dir;
+    const std::string path = dir.write("best-scores.txt", GetParam().file);
+    std::string printed;
+    const RecordedScores r = recordCapturing(path, entry(650), printed);
+    std::string expected = GetParam().printed;
+    if (expected.find("{path}") != std::string::npos) expected.replace(expected.find("{path}"), 6, path);
+    if (std::string(GetParam().name) == "random_bytes") {
+        EXPECT_EQ(printed.rfind(expected, 0), 0u) << printed;
+    } else {
+        EXPECT_EQ(printed, expected);
+    }
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), expected.empty() ? 0 : 1);
+    EXPECT_EQ(scoresOf(r.table), GetParam().kept);
+    EXPECT_EQ(scoresOf(parseScores(readFile(path)).entries), GetParam().kept) << "the file holds the table";
+    EXPECT_EQ(parseScores(readFile(path)).damagedLines, 0) << "written back clean";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedScores, ::testing::ValuesIn(kDamage),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A folder where the file should be may be the player's: it is reported and
+// left alone, and the game is shown but not kept.
+TEST(BestScores, AFolderInThePlaceOfTheFileIsLeftAlone)
+{
+    TempDir dir;
+    dir.write("best-scores.txt/mine", "the player's");
+    const std::string path = dir.file("best-scores.txt");
+    std::string printed;
+    const RecordedScores r = recordCapturing(path, entry(650), printed);
+    EXPECT_EQ(printed, "Best scores: cannot read '" + path + "' (not a file); this game is not kept\n");
+    EXPECT_EQ(scoresOf(r.table), (std::vector<int>{650}));
+    EXPECT_EQ(readFile(dir.file("best-scores.txt/mine")), "the player's");
+}
+
+// On a full disk the new table cannot be written: the old one stays whole,
+// one line says so, and nothing half-written is left behind.
+TEST(BestScores, AFullDiskKeepsTheOldTable)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "a small tmpfs needs root to mount: run as root to check this";
+    TempDir dir;
+    const std::string disk = dir.file("disk");
+    dir.write("disk/.keep", "");
+    if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=16k") != 0)
+        GTEST_SKIP() << "this machine does not allow mounting a tmpfs";
+    const std::string path = disk + "/best-scores.txt";
+    std::string printed;
+    recordCapturing(path, entry(900), printed);
+    const std::string before = readFile(path);
+    {
+        std::ofstream filler(disk + "/filler", std::ios::binary);
+        const std::string block(4096, 'x');
+        for (int i = 0; i < 16 && filler; ++i) filler << block;
+    }
+    const RecordedScores r = recordCapturing(path, entry(950), printed);
+    const std::string after = readFile(path);
+    const bool listed = system(("ls " + disk + " > " + dir.file("listing")).c_str()) == 0;
+    umount(disk.c_str());
+    EXPECT_EQ(printed.rfind("Best scores: cannot write '" + path + "' (", 0), 0u) << printed;
+    EXPECT_NE(printed.find("); the table stays as it was\n"), std::string::npos) << printed;
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(scoresOf(r.table), (std::vector<int>{950, 900})) << "the game is still shown";
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(readFile(dir.file("listing")), "best-scores.txt\nbest-scores.txt.lock\nfiller\n");
+}
+
+// Two games ending at the same moment, in two processes: both are kept.
+TEST(BestScores, TwoGamesEndingAtOnceAreBothKept)
+{
+    TempDir dir;
+    const std::string path = dir.file("best-scores.txt");
+    for (int round = 0; round < 20; ++round) {
+        pid_t children[2];
+        for (int i = 0; i < 2; ++i) {
+            children[i] = fork();
+            if (children[i] == 0) {
+                recordScore(path, entry(1000 * round + i + 1));
+                _exit(0);
+            }
+        }
+        for (pid_t child : children) waitpid(child, nullptr, 0);
+        const std::vector<int> scores = scoresOf(parseScores(readFile(path)).entries);
+        EXPECT_NE(std::find(scores.begin(), scores.end(), 1000 * round + 1), scores.end()) << "round " << round;
+        EXPECT_NE(std::find(scores.begin(), scores.end(), 1000 * round + 2), scores.end()) << "round " << round;
+    }
+}
+
+TEST(BestScores, TheSummaryAndTheEntryOfAGame)
+{
+    const ScoreEntry e = scoreEntryNow(1230, 93.44f, 123, 200);
+    EXPECT_FLOAT_EQ(e.accuracy, 61.5f);
+    EXPECT_EQ(e.date.size(), 20u);
+    EXPECT_EQ(parseScores(formatScores({e})).entries.size(), 1u);
+    EXPECT_EQ(scoreEntryNow(0, 1.0f, 0, 0).accuracy, 0.0f) << "no shot, no accuracy";
+}
+
+}  // namespace
