@@ -8,6 +8,7 @@
 #include "frame_timer.h"
 #include "game/frame_counter.h"
 #include "game/hud.h"
+#include "game/play_random.h"
 #include "game/power_up.h"
 #include "game/text_renderer.h"
 #include "input.h"
@@ -37,7 +38,8 @@ std::string endScreenScoreLine(int score)
     return line.str();
 }
 
-// The start-up of the game objects, in an order that matters: the render
+// The start-up of the game objects, in an order that matters: a new seed for
+// the game's chances first (a demo replaces it), the render
 // quality before the programs that depend on it, the programs before anything
 // draws or uploads, the volumes before any sound, the render targets before
 // the first pass, the player (with the player's controls) before the weapon
@@ -45,6 +47,7 @@ std::string endScreenScoreLine(int score)
 // music last.
 Game::Game(const Settings& settings)
 {
+    playRandom.seed(freshSeed());
     chooseRenderQuality(settings.graphics);
     buildShaderPrograms();
     glEnable(GL_DEPTH_TEST);

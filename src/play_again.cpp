@@ -3,6 +3,7 @@
 // already loaded.
 #include "best_scores.h"
 #include "frame_timer.h"
+#include "game/play_random.h"
 #include "game/power_up.h"
 #include "game_flow.h"
 #include "engine/sound.h"
@@ -27,11 +28,12 @@ void Game::recordGame()
     record_.place = recorded.place;
 }
 
-// In the order of start-up: the world's plates and bodies, the player, the
+// In the order of start-up: the game's chances, the world's plates and bodies, the player, the
 // weapon, the pickups, the fire, the power-up; then the pass's own state, the
 // pointer and the music.
 void Game::playAgain()
 {
+    playRandom.seed(freshSeed());
     enemyPool_->startOver();
     startPlayerOver(*parts_, kStartEye);
     weapon_->startOver();

@@ -1,5 +1,6 @@
 #include "game/ammo_pickups.h"
 
+#include "game/play_random.h"
 #include "game/weapon.h"
 #include "play_fixture.h"
 #include "recording_sound_engine.h"
@@ -46,6 +47,31 @@ TEST_F(AmmoPickupsTest, TheFirstPickupComesOutAfterMoreThanFiveSecondsAndOnlyOne
     for (int i = 0; i < 100; ++i) pickups.collectAndRespawn(0.25f, player(), weapon);
     EXPECT_EQ(out(), 1);
     EXPECT_GT(pickups.respawnTimer, 20.0f) << "the timer keeps running while one is out";
+}
+
+// The corner is the play generator's: one seed gives one sequence of
+// corners (a demo's playback meets the same), and every corner comes up.
+TEST_F(AmmoPickupsTest, TheCornersFollowThePlayGeneratorsSeed)
+{
+    const auto corners = [&](std::uint64_t seed) {
+        playRandom.seed(seed);
+        std::vector<int> sequence;
+        for (int round = 0; round < 24; ++round) {
+            pickups.collectAndRespawn(5.1f, player(), weapon);
+            const auto out = std::find_if(pickups.pickups.begin(), pickups.pickups.end(),
+                                          [](const auto& p) { return p->active; });
+            if (out == pickups.pickups.end()) return sequence;
+            sequence.push_back(int(out - pickups.pickups.begin()));
+            (*out)->active = false;
+        }
+        return sequence;
+    };
+    const std::vector<int> first = corners(42);
+    ASSERT_EQ(first.size(), 24u);
+    EXPECT_EQ(corners(42), first);
+    EXPECT_NE(corners(43), first);
+    for (int corner = 0; corner < 4; ++corner)
+        EXPECT_NE(std::find(first.begin(), first.end(), corner), first.end()) << "corner " << corner;
 }
 
 TEST_F(AmmoPickupsTest, CollectionReachIsThreeUnitsFromTheEyeAboveTheCorner)

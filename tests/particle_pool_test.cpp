@@ -1,8 +1,7 @@
 #include "game/particle_pool.h"
+#include "game/play_random.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 namespace {
 
@@ -13,7 +12,7 @@ protected:
     void SetUp() override
     {
         lastUsedParticle = 0;
-        std::srand(7);
+        pictureRandom.seed(7);
     }
     static void emitOne(ParticlePool& pool, float life = 1.0f)
     {

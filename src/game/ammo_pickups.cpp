@@ -3,14 +3,13 @@
 #include "engine/physics/player.h"
 #include "engine/render/shared_models.h"
 #include "engine/sound.h"
+#include "game/play_random.h"
 #include "game/weapon.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <ctime>
 #include <iostream>
 
 namespace {
@@ -78,8 +77,7 @@ void AmmoPickups::collectAndRespawn(float dt, const Player& player, Weapon& weap
     const bool anyOut = std::any_of(pickups.begin(), pickups.end(), [](const auto& p) { return p->active; });
     if (respawnTimer > kRespawnDelay && !anyOut) {
         respawnTimer = 0.0f;
-        std::srand(static_cast<unsigned>(std::time(nullptr)));
-        pickups[std::rand() % 4]->active = true;
+        pickups[playRandom.below(4)]->active = true;
     }
 }
 

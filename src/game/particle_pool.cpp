@@ -1,15 +1,17 @@
 #include "game/particle_pool.h"
 
+#include "game/play_random.h"
+
 #include <algorithm>
-#include <cstdlib>
 
 std::uint32_t lastUsedParticle = 0;
 
 namespace {
 const double kFadePerSecond = 1.1;
 
-// A whole number of thousandths in [-1, 1).
-float randomUnit() { return static_cast<float>((std::rand() % 2000) - 1000) / 1000.0f; }
+// A whole number of thousandths in [-1, 1), from the picture's own
+// generator: particles change nothing of play.
+float randomUnit() { return static_cast<float>(pictureRandom.below(2000) - 1000) / 1000.0f; }
 }  // namespace
 
 ParticlePool::ParticlePool(std::uint32_t maxParticles, bool fade)
