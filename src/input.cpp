@@ -17,6 +17,13 @@ namespace {
 // the focus, where the pointer is has nothing to do with a turn.
 bool restartLook = true;
 
+// A focus that goes and comes back within this long is the window system
+// settling, not the player leaving: on a desktop without a window manager,
+// the pointer grab at the start of play takes the focus away and gives it
+// back within a millisecond. No hand does an Alt+Tab and back that fast.
+constexpr double kFocusFlicker = 0.05;
+double focusLostAt = 0.0;
+
 void storeCentre(int width, int height)
 {
     cursorX = cursorRestX(width);
@@ -60,10 +67,20 @@ void cursorPosCallback(GLFWwindow*, double x, double y)
     cursorY = y;
 }
 
+void noteWindowFocus(bool focused, double now)
+{
+    windowFocused = focused;
+    if (!focused) {
+        if (!focusLost) focusLostAt = now;
+        focusLost = true;
+    } else if (focusLost && now - focusLostAt < kFocusFlicker) {
+        focusLost = false;
+    }
+}
+
 void windowFocusCallback(GLFWwindow*, int focused)
 {
-    windowFocused = focused == GLFW_TRUE;
-    if (!windowFocused) focusLost = true;
+    noteWindowFocus(focused == GLFW_TRUE, glfwGetTime());
 }
 
 bool consumeFocusLoss()

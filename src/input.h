@@ -43,9 +43,12 @@ void cursorPosCallback(GLFWwindow* window, double x, double y);
 // reported it (windowFocusCallback).
 extern bool windowFocused;
 void windowFocusCallback(GLFWwindow* window, int focused);
+// The callback's work, with the time of the report in seconds.
+void noteWindowFocus(bool focused, double now);
 // Set when the window loses the focus; cleared only by its reader, so a focus
 // lost and given back within one event poll, or while the game stood still
-// minimised, is still seen once.
+// minimised, is still seen once. A loss given back within a few milliseconds
+// is the window system's flicker, and is forgotten.
 extern bool focusLost;
 bool consumeFocusLoss();
 // Start-up: reads the focus once, then follows it through the callback.

@@ -14,17 +14,23 @@ protected:
     void SetUp() override
     {
         resetInput(320, 180);
-        windowFocusCallback(nullptr, 1);
+        noteWindowFocus(true, 0.0);
         pause.reset();
     }
-    // The window system's report of the focus, as the callback receives it.
-    static void focus(bool focused) { windowFocusCallback(nullptr, focused ? 1 : 0); }
+    // The window system's report of the focus, a second after the last one
+    // unless `after` says otherwise.
+    void focus(bool focused, double after = 1.0)
+    {
+        now += after;
+        noteWindowFocus(focused, now);
+    }
     PauseChange pressP(bool focused = true)
     {
         keysPressed[kKeyP] = true;
         return pause.follow(focused);
     }
     Pause pause;
+    double now = 0.0;
 };
 
 TEST_F(PauseRules, PPausesAndResumesOncePerPress)
@@ -56,10 +62,27 @@ TEST_F(PauseRules, ALostFocusPausesUntilThePlayerGoesOn)
 TEST_F(PauseRules, AFocusLostAndBackBetweenTwoPassesStillPauses)
 {
     focus(false);
-    focus(true);
+    focus(true, 0.3);  // a quick Alt+Tab and back within one slow frame
     EXPECT_EQ(pause.follow(true), PauseChange::Paused);
     EXPECT_EQ(pressP(), PauseChange::Resumed);
     EXPECT_EQ(pause.follow(true), PauseChange::None) << "the loss counts once";
+}
+
+// A desktop without a window manager takes the focus away and gives it back
+// within a millisecond when play grabs the pointer: no one left, so the game
+// plays on. A real loss before such a flicker still pauses.
+TEST_F(PauseRules, TheWindowSystemsFocusFlickerIsNoLoss)
+{
+    focus(false);
+    focus(true, 0.001);
+    EXPECT_EQ(pause.follow(true), PauseChange::None);
+    EXPECT_FALSE(pause.paused());
+
+    focus(false);
+    focus(true, 0.5);
+    focus(false, 0.1);
+    focus(true, 0.001);
+    EXPECT_EQ(pause.follow(true), PauseChange::Paused);
 }
 
 // A game whose window never had the focus (started behind another window)
