@@ -1,0 +1,266 @@
+#include "demo_format.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// The turn's three ways into the file, in bits 8 and 9 of the pass's word:
+// none, whole pixels in 16 bits each, or 32-bit floats.
+enum TurnKind : std::uint16_t { NoTurn = 0, WholePixels = 1, Floats = 2 };
+constexpr int kTurnShift = 8;
+constexpr std::uint16_t kTurnMask = 3u << kTurnShift;
+constexpr std::size_t kSmallestPassBytes = 2 + 4;
+constexpr std::size_t kGameVersionLongest = 64;
+constexpr float kLowestSensitivity = 0.1f;
+constexpr float kHighestSensitivity = 10.0f;
+
+class ByteWriter {
+public:
+    void u8(std::uint8_t v) { bytes.push_back(v); }
+    void u16(std::uint16_t v) { little(v, 2); }
+    void u32(std::uint32_t v) { little(v, 4); }
+    void u64(std::uint64_t v) { little(v, 8); }
+    void i16(std::int16_t v) { u16(static_cast<std::uint16_t>(v)); }
+    void f32(float v)
+    {
+        std::uint32_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        u32(bits);
+    }
+    void raw(const void* data, std::size_t size)
+    {
+        const auto* p = static_cast<const unsigned char*>(data);
+        bytes.insert(bytes.end(), p, p + size);
+    }
+
+    DemoBytes bytes;
+
+private:
+    void little(std::uint64_t v, int count)
+    {
+        for (int i = 0; i < count; ++i) bytes.push_back(static_cast<unsigned char>(v >> (8 * i)));
+    }
+};
+
+// Reads little-endian values; every read checks what is left first, and a
+// read past the end fails and leaves the value alone.
+class ByteReader {
+public:
+    ByteReader(const unsigned char* data, std::size_t size) : data_(data), size_(size) {}
+
+    std::size_t offset() const { return at_; }
+    std::size_t left() const { return size_ - at_; }
+
+    bool u8(std::uint8_t& v)
+    {
+        std::uint64_t x;
+        if (!little(x, 1)) return false;
+        v = static_cast<std::uint8_t>(x);
+        return true;
+    }
+    bool u16(std::uint16_t& v)
+    {
+        std::uint64_t x;
+        if (!little(x, 2)) return false;
+        v = static_cast<std::uint16_t>(x);
+        return true;
+    }
+    bool u32(std::uint32_t& v)
+    {
+        std::uint64_t x;
+        if (!little(x, 4)) return false;
+        v = static_cast<std::uint32_t>(x);
+        return true;
+    }
+    bool u64(std::uint64_t& v) { return little(v, 8); }
+    bool i16(float& v)
+    {
+        std::uint16_t x;
+        if (!u16(x)) return false;
+        v = static_cast<float>(static_cast<std::int16_t>(x));
+        return true;
+    }
+    bool f32(float& v)
+    {
+        std::uint32_t bits;
+        if (!u32(bits)) return false;
+        std::memcpy(&v, &bits, sizeof v);
+        return true;
+    }
+    bool text(std::size_t count, std::string& v)
+    {
+        if (left() < count) return false;
+        v.assign(reinterpret_cast<const char*>(data_ + at_), count);
+        at_ += count;
+        return true;
+    }
+
+private:
+    bool little(std::uint64_t& v, int count)
+    {
+        if (left() < static_cast<std::size_t>(count)) return false;
+        v = 0;
+        for (int i = 0; i < count; ++i) v |= static_cast<std::uint64_t>(data_[at_ + i]) << (8 * i);
+        at_ += count;
+        return true;
+    }
+
+    const unsigned char* data_;
+    std::size_t size_;
+    std::size_t at_ = 0;
+};
+
+bool isWholePixels(float turn)
+{
+    return turn == std::trunc(turn) && std::fabs(turn) <= 32767.0f && !(turn == 0.0f && std::signbit(turn));
+}
+
+TurnKind turnKind(const DemoPass& pass)
+{
+    const bool still = pass.turnX == 0.0f && pass.turnY == 0.0f && !std::signbit(pass.turnX) &&
+                       !std::signbit(pass.turnY);
+    if (still) return NoTurn;
+    if (isWholePixels(pass.turnX) && isWholePixels(pass.turnY)) return WholePixels;
+    return Floats;
+}
+
+void writePass(ByteWriter& out, const DemoPass& pass)
+{
+    const TurnKind kind = turnKind(pass);
+    out.u16(static_cast<std::uint16_t>((pass.keys & DemoKeys::All) | (kind << kTurnShift)));
+    out.f32(pass.dt);
+    if (kind == WholePixels) {
+        out.i16(static_cast<std::int16_t>(pass.turnX));
+        out.i16(static_cast<std::int16_t>(pass.turnY));
+    } else if (kind == Floats) {
+        out.f32(pass.turnX);
+        out.f32(pass.turnY);
+    }
+}
+
+std::string at(const ByteReader& in) { return " at byte " + std::to_string(in.offset()); }
+
+std::string cutShort(const ByteReader& in) { return "it is cut short" + at(in); }
+
+bool printable(const std::string& text)
+{
+    for (const char c : text)
+        if (c < 0x20 || c > 0x7e) return false;
+    return true;
+}
+
+// Everything after the magic word and the version.
+std::string readHeader(ByteReader& in, DemoHeader& header)
+{
+    std::uint8_t length, invert;
+    if (!in.u8(length) || !in.text(length, header.gameVersion) || !in.u64(header.seed) ||
+        !in.f32(header.mouseSensitivity) || !in.u8(invert))
+        return cutShort(in);
+    if (length == 0 || length > kGameVersionLongest || !printable(header.gameVersion))
+        return "its header is damaged (the game's version)";
+    if (!(header.mouseSensitivity >= kLowestSensitivity && header.mouseSensitivity <= kHighestSensitivity) ||
+        invert > 1)
+        return "its header is damaged (the mouse settings)";
+    header.invertMouse = invert == 1;
+    return "";
+}
+
+std::string readPass(ByteReader& in, DemoPass& pass)
+{
+    const std::size_t start = in.offset();
+    std::uint16_t word;
+    if (!in.u16(word) || !in.f32(pass.dt)) return cutShort(in);
+    const std::uint16_t kind = (word & kTurnMask) >> kTurnShift;
+    if ((word & ~(DemoKeys::All | kTurnMask)) != 0 || kind > Floats)
+        return "it is damaged at byte " + std::to_string(start) + " (unknown input bits)";
+    pass.keys = word & DemoKeys::All;
+    const bool read = kind == NoTurn        ? true
+                      : kind == WholePixels ? in.i16(pass.turnX) && in.i16(pass.turnY)
+                                            : in.f32(pass.turnX) && in.f32(pass.turnY);
+    if (!read) return cutShort(in);
+    if (!(pass.dt >= 0.0f && pass.dt <= kLongestPassSeconds))
+        return "it is damaged at byte " + std::to_string(start) + " (a pass of " + std::to_string(pass.dt) +
+               " seconds)";
+    if (!std::isfinite(pass.turnX) || !std::isfinite(pass.turnY))
+        return "it is damaged at byte " + std::to_string(start) + " (a turn that is no number)";
+    return "";
+}
+
+std::string readSecond(ByteReader& in, DemoSecond& second)
+{
+    const std::size_t start = in.offset();
+    std::uint32_t count;
+    if (!in.u32(count)) return cutShort(in);
+    if (count == 0) return "it is damaged at byte " + std::to_string(start) + " (a second without passes)";
+    // Checked before anything is made of the count, so that a count of
+    // billions costs nothing.
+    if (count > in.left() / kSmallestPassBytes)
+        return "it is damaged at byte " + std::to_string(start) + " (it counts " + std::to_string(count) +
+               " passes, more than the file holds)";
+    for (std::uint32_t i = 0; i < count; ++i) {
+        DemoPass pass;
+        const std::string problem = readPass(in, pass);
+        if (!problem.empty()) return problem;
+        second.passes.push_back(pass);  // grows with what was read, never with the count
+    }
+    for (std::uint32_t& checksum : second.checksums)
+        if (!in.u32(checksum)) return cutShort(in);
+    return "";
+}
+
+DecodedDemo failed(std::string problem) { return {std::nullopt, std::move(problem)}; }
+
+}  // namespace
+
+DemoBytes encodeDemoHeader(const DemoHeader& header)
+{
+    ByteWriter out;
+    out.raw(kDemoMagic, sizeof kDemoMagic);
+    out.u16(kDemoFormatVersion);
+    const std::string version = header.gameVersion.substr(0, kGameVersionLongest);
+    out.u8(static_cast<std::uint8_t>(version.size()));
+    out.raw(version.data(), version.size());
+    out.u64(header.seed);
+    out.f32(header.mouseSensitivity);
+    out.u8(header.invertMouse ? 1 : 0);
+    return std::move(out.bytes);
+}
+
+DemoBytes encodeDemoSecond(const DemoSecond& second)
+{
+    ByteWriter out;
+    out.u32(static_cast<std::uint32_t>(second.passes.size()));
+    for (const DemoPass& pass : second.passes) writePass(out, pass);
+    for (const std::uint32_t checksum : second.checksums) out.u32(checksum);
+    return std::move(out.bytes);
+}
+
+DecodedDemo decodeDemo(const unsigned char* data, std::size_t size)
+{
+    if (size == 0) return failed("the file is empty");
+    const std::size_t magicBytes = std::min(size, sizeof kDemoMagic);
+    if (std::memcmp(data, kDemoMagic, magicBytes) != 0) return failed("it is not a Mudfray demo");
+    if (size > kLargestDemoBytes) return failed("it is too large for a demo");
+
+    ByteReader in(data, size);
+    std::string magic;
+    std::uint16_t version;
+    if (!in.text(sizeof kDemoMagic, magic) || !in.u16(version)) return failed(cutShort(in));
+    if (version == 0) return failed("its header is damaged (format version 0)");
+    if (version > kDemoFormatVersion)
+        return failed("it was recorded by a newer Mudfray (demo format " + std::to_string(version) +
+                      "; this game plays format " + std::to_string(kDemoFormatVersion) + ")");
+
+    Demo demo;
+    std::string problem = readHeader(in, demo.header);
+    if (!problem.empty()) return failed(problem);
+    while (in.left() > 0) {
+        demo.seconds.emplace_back();
+        problem = readSecond(in, demo.seconds.back());
+        if (!problem.empty()) return failed(problem);
+    }
+    if (demo.seconds.empty()) return failed("it holds no play");
+    return {std::move(demo), ""};
+}

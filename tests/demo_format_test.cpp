@@ -1,0 +1,286 @@
+// Demos as bytes and files: what is written reads back bit for bit; what is
+// no demo this game plays is refused with its reason, and nothing is read
+// past the end of what was given (the sanitizer build would stop at it).
+#include "demo_file.h"
+#include "demo_format.h"
+
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+DemoHeader sampleHeader()
+{
+    return {"1.2.3", 0x0123456789abcdefull, 1.5f, true};
+}
+
+// Every way a turn is written: none, whole pixels, floats (fractions, a
+// negative zero, and whole pixels beyond 16 bits).
+Demo sampleDemo()
+{
+    Demo demo{sampleHeader(), {}};
+    DemoSecond first;
+    first.passes = {{0.016f, 0.0f, 0.0f, 0},
+                    {0.017f, -5.0f, 12.0f, DemoKeys::Forward | DemoKeys::Fire},
+                    {0.25f, 0.5f, -0.001f, DemoKeys::All},
+                    {0.0f, -0.0f, 0.0f, DemoKeys::Hud},
+                    {0.9f, 40000.0f, -32768.0f, DemoKeys::Sprint | DemoKeys::Left}};
+    first.checksums = {1, 2, 3, 4, 5, 6, 0xffffffffu};
+    DemoSecond second;
+    second.passes = {{1.0f, 32767.0f, -32767.0f, DemoKeys::Back | DemoKeys::Right}};
+    second.checksums = {7, 8, 9, 10, 11, 12, 13};
+    demo.seconds = {first, second};
+    return demo;
+}
+
+DemoBytes encode(const Demo& demo)
+{
+    DemoBytes bytes = encodeDemoHeader(demo.header);
+    for (const DemoSecond& second : demo.seconds) {
+        const DemoBytes more = encodeDemoSecond(second);
+        bytes.insert(bytes.end(), more.begin(), more.end());
+    }
+    return bytes;
+}
+
+// Decoded from a buffer of exactly the given size on the heap, so that a
+// read past its end is one the address sanitizer sees.
+DecodedDemo decode(const DemoBytes& bytes)
+{
+    std::unique_ptr<unsigned char[]> exact(new unsigned char[bytes.size() + (bytes.empty() ? 1 : 0)]);
+    std::memcpy(exact.get(), bytes.data(), bytes.size());
+    return decodeDemo(exact.get(), bytes.size());
+}
+
+bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+void expectSameDemo(const Demo& read, const Demo& written)
+{
+    EXPECT_EQ(read.header.gameVersion, written.header.gameVersion);
+    EXPECT_EQ(read.header.seed, written.header.seed);
+    EXPECT_TRUE(sameBits(read.header.mouseSensitivity, written.header.mouseSensitivity));
+    EXPECT_EQ(read.header.invertMouse, written.header.invertMouse);
+    ASSERT_EQ(read.seconds.size(), written.seconds.size());
+    for (std::size_t s = 0; s < read.seconds.size(); ++s) {
+        const DemoSecond& r = read.seconds[s];
+        const DemoSecond& w = written.seconds[s];
+        EXPECT_EQ(r.checksums, w.checksums);
+        ASSERT_EQ(r.passes.size(), w.passes.size());
+        for (std::size_t p = 0; p < r.passes.size(); ++p) {
+            SCOPED_TRACE("second " + std::to_string(s) + ", pass " + std::to_string(p));
+            EXPECT_TRUE(sameBits(r.passes[p].dt, w.passes[p].dt));
+            EXPECT_TRUE(sameBits(r.passes[p].turnX, w.passes[p].turnX));
+            EXPECT_TRUE(sameBits(r.passes[p].turnY, w.passes[p].turnY));
+            EXPECT_EQ(r.passes[p].keys, w.passes[p].keys);
+        }
+    }
+}
+
+TEST(DemoFormat, ADemoReadsBackBitForBit)
+{
+    const Demo written = sampleDemo();
+    const DecodedDemo read = decode(encode(written));
+    ASSERT_TRUE(read.demo) << read.problem;
+    expectSameDemo(*read.demo, written);
+}
+
+// An hour of play must stay a few megabytes: a pass without a turn is six
+// bytes, one turning by whole pixels ten.
+TEST(DemoFormat, PassesTakeSixOrTenBytesUnlessTheTurnHasFractions)
+{
+    DemoSecond still, turning;
+    still.passes.assign(60, {0.016f, 0.0f, 0.0f, DemoKeys::Forward});
+    turning.passes.assign(60, {0.016f, -3.0f, 1.0f, DemoKeys::Fire});
+    EXPECT_EQ(encodeDemoSecond(still).size(), 4 + 60 * 6 + 7 * 4u);
+    EXPECT_EQ(encodeDemoSecond(turning).size(), 4 + 60 * 10 + 7 * 4u);
+}
+
+// A file cut anywhere is read safely: only a cut between two seconds leaves
+// a demo (the one a crash leaves behind), anything else is refused.
+TEST(DemoFormat, EveryCutOfADemoIsReadSafely)
+{
+    const Demo demo = sampleDemo();
+    const DemoBytes whole = encode(demo);
+    const std::size_t headerEnd = encodeDemoHeader(demo.header).size();
+    const std::size_t firstEnd = headerEnd + encodeDemoSecond(demo.seconds[0]).size();
+    for (std::size_t size = 0; size < whole.size(); ++size) {
+        const DecodedDemo read = decode(DemoBytes(whole.begin(), whole.begin() + size));
+        EXPECT_EQ(read.demo.has_value(), size == firstEnd) << "cut at " << size << ": " << read.problem;
+        EXPECT_NE(read.demo.has_value(), !read.problem.empty()) << "cut at " << size;
+    }
+}
+
+struct DamageCase {
+    const char* name;
+    DemoBytes (*make)();
+    const char* problem;
+};
+
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+
+DemoBytes bytesOf(const std::string& text) { return DemoBytes(text.begin(), text.end()); }
+
+// The sample demo with the bytes from `at` on replaced.
+DemoBytes sampleWith(std::size_t at, const DemoBytes& replacement, bool cutAfter = false)
+{
+    DemoBytes bytes = encode(sampleDemo());
+    std::copy(replacement.begin(), replacement.end(), bytes.begin() + at);
+    if (cutAfter) bytes.resize(at + replacement.size());
+    return bytes;
+}
+
+void putFloat(DemoBytes& bytes, float value)
+{
+    unsigned char raw[4];
+    std::memcpy(raw, &value, 4);
+    bytes.insert(bytes.end(), raw, raw + 4);
+}
+
+DemoBytes floatBytes(float value)
+{
+    DemoBytes bytes;
+    putFloat(bytes, value);
+    return bytes;
+}
+
+// Offsets in the sample: magic 0-7, version 8-9, game version length 10 and
+// its five letters 11-15, seed 16-23, sensitivity 24-27, invert 28; then the
+// first second's pass count 29-32 and its first pass's word 33-34 and time 35-38.
+const DamageCase kDamage[] = {
+    {"empty", [] { return DemoBytes(); }, "the file is empty"},
+    {"text", [] { return bytesOf("[window]\nwidth = 320\n"); }, "it is not a Mudfray demo"},
+    {"wrong_magic", [] { return sampleWith(7, bytesOf("X")); }, "it is not a Mudfray demo"},
+    {"half_a_magic_word", [] { return bytesOf("MUDF"); }, "it is cut short at byte 0"},
+    {"newer_version", [] { return sampleWith(8, {2, 0}); },
+     "it was recorded by a newer Mudfray (demo format 2; this game plays format 1)"},
+    {"version_0", [] { return sampleWith(8, {0, 0}); }, "its header is damaged (format version 0)"},
+    {"cut_in_the_seed", [] { return sampleWith(16, {1, 2, 3}, true); }, "it is cut short at byte 16"},
+    {"no_game_version", [] { return sampleWith(10, {0}); }, "its header is damaged"},
+    {"game_version_longer_than_the_file", [] { return sampleWith(10, {255}, true); }, "it is cut short at byte 11"},
+    {"sensitivity_not_a_number", [] { return sampleWith(24, floatBytes(std::nanf(""))); },
+     "its header is damaged (the mouse settings)"},
+    {"sensitivity_out_of_range", [] { return sampleWith(24, floatBytes(50.0f)); },
+     "its header is damaged (the mouse settings)"},
+    {"invert_neither_0_nor_1", [] { return sampleWith(28, {2}); }, "its header is damaged (the mouse settings)"},
+    {"header_only", [] { return encodeDemoHeader(sampleHeader()); }, "it holds no play"},
+    {"second_without_passes", [] { return sampleWith(29, {0, 0, 0, 0}); },
+     "it is damaged at byte 29 (a second without passes)"},
+    {"count_larger_than_the_file", [] { return sampleWith(29, {0xff, 0xff, 0xff, 0xff}); },
+     "it is damaged at byte 29 (it counts 4294967295 passes, more than the file holds)"},
+    {"unknown_key_bit", [] { return sampleWith(33, {0x80, 0}); }, "it is damaged at byte 33 (unknown input bits)"},
+    {"unknown_turn_kind", [] { return sampleWith(33, {0, 3}); }, "it is damaged at byte 33 (unknown input bits)"},
+    {"time_not_a_number", [] { return sampleWith(35, floatBytes(std::nanf(""))); }, "it is damaged at byte 33 (a pass of"},
+    {"time_negative", [] { return sampleWith(35, floatBytes(-0.5f)); }, "it is damaged at byte 33 (a pass of"},
+    {"time_of_days", [] { return sampleWith(35, floatBytes(1e6f)); }, "it is damaged at byte 33 (a pass of"},
+    {"turn_infinite",
+     [] {
+         DemoBytes bytes = sampleWith(29, {1, 0, 0, 0, 0, 2}, true);  // one pass, with a turn of floats
+         putFloat(bytes, 0.016f);
+         putFloat(bytes, std::numeric_limits<float>::infinity());
+         putFloat(bytes, 0.0f);
+         return bytes;
+     },
+     "it is damaged at byte 33 (a turn that is no number)"},
+    {"cut_in_the_checksums", [] { DemoBytes b = encode(sampleDemo()); b.resize(b.size() - 3); return b; },
+     "it is cut short at byte"},
+};
+
+class DamagedDemo : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(DamagedDemo, IsRefusedWithItsReason)
+{
+    const DecodedDemo read = decode(GetParam().make());
+    EXPECT_FALSE(read.demo);
+    EXPECT_EQ(read.problem.rfind(GetParam().problem, 0), 0u) << read.problem;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DamagedDemo, ::testing::ValuesIn(kDamage),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Bytes of no pattern after a good header: refused, whatever they hold.
+TEST(DemoFormat, RandomBytesAfterTheHeaderAreRefused)
+{
+    std::uint32_t state = 12345;
+    for (int round = 0; round < 200; ++round) {
+        DemoBytes bytes = encodeDemoHeader(sampleHeader());
+        const int count = 1 + round * 7;
+        for (int i = 0; i < count; ++i) {
+            state = state * 1664525u + 1013904223u;
+            bytes.push_back(static_cast<unsigned char>(state >> 24));
+        }
+        EXPECT_FALSE(decode(bytes).demo) << "round " << round;
+    }
+}
+
+struct FileCase {
+    const char* name;
+    std::string (*make)(const TempDir& dir);
+    const char* problem;
+};
+
+void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
+
+const FileCase kBadFiles[] = {
+    {"missing", [](const TempDir& dir) { return dir.file("nothing.dem"); }, "No such file or directory"},
+    {"folder",
+     [](const TempDir& dir) {
+         mkdir(dir.file("folder.dem").c_str(), 0755);
+         return dir.file("folder.dem");
+     },
+     "it is a folder"},
+    {"empty", [](const TempDir& dir) { return dir.write("empty.dem", ""); }, "the file is empty"},
+    {"truncated",
+     [](const TempDir& dir) {
+         const DemoBytes bytes = encode(sampleDemo());
+         return dir.write("cut.dem", std::string(bytes.begin(), bytes.end() - 1));
+     },
+     "it is cut short at byte"},
+};
+
+class BadDemoFile : public ::testing::TestWithParam<FileCase> {};
+
+TEST_P(BadDemoFile, IsRefusedWithItsReason)
+{
+    TempDir dir;
+    const DecodedDemo read = readDemoFile(GetParam().make(dir));
+    EXPECT_FALSE(read.demo);
+    EXPECT_EQ(read.problem.rfind(GetParam().problem, 0), 0u) << read.problem;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BadDemoFile, ::testing::ValuesIn(kBadFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DemoFile, ARecordingWrittenSecondBySecondReadsBack)
+{
+    TempDir dir;
+    const Demo demo = sampleDemo();
+    std::string problem;
+    {
+        DemoFileWriter writer;
+        ASSERT_TRUE(writer.create(dir.file("game.dem"), demo.header, problem)) << problem;
+        for (const DemoSecond& second : demo.seconds) ASSERT_TRUE(writer.append(second, problem)) << problem;
+    }
+    const DecodedDemo read = readDemoFile(dir.file("game.dem"));
+    ASSERT_TRUE(read.demo) << read.problem;
+    expectSameDemo(*read.demo, demo);
+}
+
+// A device that is always full: the header cannot be written, and the
+// reason is the system's.
+TEST(DemoFile, ARecordingOnAFullDiskSaysSo)
+{
+    DemoFileWriter writer;
+    std::string problem;
+    EXPECT_FALSE(writer.create("/dev/full", sampleHeader(), problem));
+    EXPECT_EQ(problem, "No space left on device");
+    EXPECT_FALSE(writer.open());
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+// The demo reader under a fuzzer: any bytes at all are either refused with a
+// reason or read as a demo that writes back to the same bytes and reads
+// again as the same demo. The fuzzer's sanitizers stop at any read past the
+// end. Built by scripts/fuzz-demo with clang's libFuzzer; built with a small
+// replaying main by CMake, so that every build runs the committed corpus.
+#include "demo_format.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+DemoBytes encodeWhole(const Demo& demo)
+{
+    DemoBytes bytes = encodeDemoHeader(demo.header);
+    for (const DemoSecond& second : demo.seconds) {
+        const DemoBytes more = encodeDemoSecond(second);
+        bytes.insert(bytes.end(), more.begin(), more.end());
+    }
+    return bytes;
+}
+
+void check(bool holds)
+{
+    if (!holds) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const DecodedDemo read = decodeDemo(data, size);
+    check(read.demo.has_value() == read.problem.empty());
+    if (!read.demo) return 0;
+    // Whatever was read is what the writer writes: a turn's form (none, whole
+    // pixels, floats) is chosen by its value, so the bytes may differ in it,
+    // but reading them again gives back the same demo, bit for bit.
+    const DemoBytes again = encodeWhole(*read.demo);
+    const DecodedDemo reread = decodeDemo(again.data(), again.size());
+    check(reread.demo.has_value());
+    check(encodeWhole(*reread.demo) == again);
+    return 0;
+}
