@@ -138,6 +138,7 @@ void drawPass(Game& game, float dt)
     handleQuitRequests();  // the pass still runs to its end
     toggleFullscreenOnKeys(window);
     game.step(dt);
+    if (game.demoEnded()) glfwSetWindowShouldClose(window, GLFW_TRUE);
 }
 
 namespace {
@@ -188,27 +189,33 @@ void closeGameWindow()
     glfwTerminate();
 }
 
-int runGame(const BeforePass& beforePass)
+int runGame(const LaunchOptions& launch, const BeforePass& beforePass)
 {
     // Line-buffered so that progress lines reach a pipe as they happen.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
     std::cout << "Loading settings..." << std::endl;
-    const Settings settings = readSettings(kConfigPath);
+    Settings settings = readSettings(kConfigPath);
     printSettings(settings, std::cout);
+    // Before the window: a demo that cannot be played or made starts no play.
+    std::optional<DemoSession> demo = DemoSession::open(launch, settings, std::cerr);
+    if (!demo) return kUsageStatus;
 
     if (!openGameWindow(settings)) {
         closeGameWindow();
         return EXIT_FAILURE;
     }
+    int status = 0;
     {
-        Game game(settings);
+        Game game(settings, std::move(*demo));
         installQuitSignals();
         runMainLoop(game, beforePass);
+        game.finishDemo();
+        status = game.demoStatus();
         std::cout << "Dere" << std::endl;
     }
-    // Escape, the close button and a quit signal all end the loop, and so
-    // all come here.
+    // Escape, the close button, a quit signal and a playback's end all end
+    // the loop, and so all come here.
     closeGameWindow();
-    return quitSignal() != 0 ? quitStatus(quitSignal()) : 0;
+    return quitSignal() != 0 ? quitStatus(quitSignal()) : status;
 }

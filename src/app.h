@@ -3,6 +3,7 @@
 // belong to the game flow (game_flow.h).
 #pragma once
 
+#include "launch_options.h"
 #include "screen.h"
 
 #include <functional>
@@ -32,8 +33,8 @@ void clearWindow();
 
 // Loop steps 1 and 3 to 5 of a pass that draws: the scene program current,
 // the layout for a window of a new size, the window cleared, Escape and quit
-// signals, the full-screen keys, then the game step. The swap and the event
-// poll follow it.
+// signals, the full-screen keys, then the game step; a demo's playback that
+// has shown its end closes the window. The swap and the event poll follow it.
 void drawPass(Game& game, float dt);
 
 // Called at the top of every main-loop pass, where the input of the last event
@@ -42,6 +43,11 @@ void drawPass(Game& game, float dt);
 using BeforePass = std::function<void(Game&)>;
 
 // Runs the whole game and returns the process exit status: 0 when the player
-// ends it (Escape, the close button), 128 + n when signal n ends it. The game
-// itself runs without `beforePass`; the soak player plays through it.
-int runGame(const BeforePass& beforePass = nullptr);
+// ends it (Escape, the close button) or a playback reaches its end, 128 + n
+// when signal n ends it, 1 when a playback goes out of step with its demo,
+// 2 when the demo cannot be read or made. The game itself runs without
+// `beforePass`; the soak player plays through it.
+int runGame(const LaunchOptions& launch = {}, const BeforePass& beforePass = nullptr);
+
+// A command line that is none of the game's: the usage line, then this status.
+constexpr int kUsageStatus = 2;

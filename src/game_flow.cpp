@@ -38,16 +38,16 @@ std::string endScreenScoreLine(int score)
     return line.str();
 }
 
-// The start-up of the game objects, in an order that matters: a new seed for
-// the game's chances first (a demo replaces it), the render
+// The start-up of the game objects, in an order that matters: the seed of
+// the game's chances first (new, or the demo's), the render
 // quality before the programs that depend on it, the programs before anything
 // draws or uploads, the volumes before any sound, the render targets before
 // the first pass, the player (with the player's controls) before the weapon
 // and the world that refer to it, the text renderer after the programs, the
 // music last.
-Game::Game(const Settings& settings)
+Game::Game(const Settings& settings, DemoSession demo) : demo_(std::move(demo))
 {
-    playRandom.seed(freshSeed());
+    playRandom.seed(demo_.seed());
     chooseRenderQuality(settings.graphics);
     buildShaderPrograms();
     glEnable(GL_DEPTH_TEST);
@@ -72,7 +72,11 @@ Game::Game(const Settings& settings)
     weaponParticles_ = std::make_unique<ParticleSystem>(particleShader_, kWeaponParticleCapacity, false);
     pickups_ = std::make_unique<AmmoPickups>(gameShader_);
     forgetSharedModels();  // every model is loaded
-    captureCursor(window);
+    // A playback's pointer is the watcher's.
+    if (demo_.playsBack())
+        releaseCursor(window);
+    else
+        captureCursor(window);
     playLooped("SpielLoop.wav");
     playOnce("Yooo.wav");
     firstEndFrame_ = true;
@@ -143,20 +147,23 @@ void Game::followWindow(const WindowSize& size)
 
 // Lives only ever fall, so once the end screen is reached it stays. Whether
 // the pass plays at all is decided here, before the play step: a paused game
-// shows its pause screen, and the first play step after it runs no time.
+// shows its pause screen, and the first play step after it runs no time. A
+// playback never pauses, and runs each pass for its recorded time; a demo
+// hears how the game stands after each play step.
 void Game::step(float dt)
 {
     if (player().lives < 1) {
         endScreen();
         return;
     }
-    if (followPause()) {
+    if (!demo_.playsBack() && followPause()) {
         pauseScreen();
         return;
     }
-    const float playTime = pause_.playTime(dt);
+    const float playTime = demo_.passTime(pause_.playTime(dt));
     playSeconds_ += playTime;
     playStep(playTime);
+    demo_.afterPlayStep(standing(), std::cout);
 }
 
 void Game::playStep(float dt)
@@ -171,7 +178,7 @@ void Game::playStep(float dt)
 
 void Game::simulate(float dt)
 {
-    recentreCursor(window, windowWidth, windowHeight);
+    readPassInput();
     world_->step(dt);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/lights.h"
 #include "engine/render/model.h"
+#include "demo_session.h"
 #include "end_screen_record.h"
 #include "engine/render/shader.h"
 #include "pause.h"
@@ -34,7 +35,8 @@ std::string endScreenScoreLine(int score);
 
 class Game {
 public:
-    explicit Game(const Settings& settings);
+    // A demo, when given, is recorded or played back (demo_session.h).
+    explicit Game(const Settings& settings, DemoSession demo = DemoSession());
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -57,10 +59,17 @@ public:
     float playSeconds() const { return playSeconds_; }
     // The game just ended and the best games, once the end screen shows them.
     const GameRecord& record() const { return record_; }
+    // Demos (game_demo.cpp): a playback shown to its end, or out of step,
+    // has nothing more to show; its exit status; a recording's last part
+    // written when the player ends the game.
+    bool demoEnded() const { return demo_.ended(); }
+    int demoStatus() const { return demo_.exitStatus(); }
+    void finishDemo();
 
     // The play step's passes, in the order playStep runs them. The frame
     // benchmark calls them one by one to time each.
-    // Steps 1-2: the pointer back to the centre and the physics step.
+    // Steps 1-2: the pointer back to the centre (the pass's input) and the
+    // physics step.
     void simulate(float dt);
     // Step 3: the arena and the plates in play into the shadow map.
     void renderShadowMap();
@@ -105,6 +114,9 @@ private:
     void leavePause();
     void pauseScreen();
     void drawFrozenScene();
+    // Demos (game_demo.cpp).
+    void readPassInput();
+    PlayStanding standing();
 
     Shader gameShader_;
     Shader particleShader_;
@@ -119,6 +131,7 @@ private:
     // The pause screen's dimming (pause).
     Shader dim_;
     Pause pause_;
+    DemoSession demo_;
     double pausedAt_ = 0.0;
     // The scene targets lost what they held (a resize while paused).
     bool frozenSceneStale_ = false;

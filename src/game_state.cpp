@@ -66,12 +66,14 @@ StatePart pickupsPart(Game& game)
     return part;
 }
 
+// The plates' bodies made so far are counted from the world's first one: the
+// ids themselves go on from any game before in the same process.
 StatePart timersPart(Game& game)
 {
     const EnemyPool& pool = game.enemyPool();
     return {"timers",
             {pool.spawnTimer, pool.spawnInterval, pool.rampTimer, game.pickups().respawnTimer, powerUpTimeLeft,
-             double(lastPowerUpScore), double(nextBodyId)}};
+             double(lastPowerUpScore), double(nextBodyId - game.world().firstEnemyBodyId)}};
 }
 
 }  // namespace

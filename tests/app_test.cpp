@@ -27,7 +27,7 @@ bool windowSystemRunning()
 int playThenEnd(void (*end)())
 {
     int passes = 0;
-    return runGame([&](Game&) {
+    return runGame({}, [&](Game&) {
         if (++passes >= 3) end();
     });
 }

@@ -7,6 +7,7 @@
 #include "engine/render/hud_layer.h"
 #include "engine/render/render_targets.h"
 #include "frame_timer.h"
+#include "game_fixture.h"
 #include "game/power_up.h"
 #include "game_state.h"
 #include "game/text_renderer.h"
@@ -55,47 +56,7 @@ TEST(EndScreenLayout, AScoreLineWiderThanTheWindowKeepsItsStartInView)
     EXPECT_EQ(score.y, 300.0f);
 }
 
-class GameFlowTest : public ::testing::Test {
-protected:
-    void SetUp() override { start(); }
-
-    void start()
-    {
-        ensureGlContext();
-        settings.width = 320;
-        settings.height = 180;
-        settings.sound = true;
-        if (settings.graphics.quality == GraphicsQuality::Auto) settings.graphics.quality = GraphicsQuality::High;
-        screenWidth = 320.0f;
-        screenHeight = 180.0f;
-        windowWidth = 320;
-        windowHeight = 180;
-        resetInput(settings.width, settings.height);
-        SoundDirectory = "src/Assets/Sounds/";
-        bestScoresFile = scores.file("best-scores.txt");
-        lastPowerUpScore = 0;
-        powerUpTimeLeft = -1.0f;
-        ::testing::internal::CaptureStdout();
-        game = std::make_unique<Game>(settings);
-        startUpOutput = ::testing::internal::GetCapturedStdout();
-    }
-
-    // One main-loop pass, without the window's swap and poll.
-    std::string pass(float dt)
-    {
-        ::testing::internal::CaptureStdout();
-        game->beginPass();
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        game->step(dt);
-        return ::testing::internal::GetCapturedStdout();
-    }
-
-    Settings settings;
-    RecordingSoundEngine sounds;
-    TempDir scores;
-    std::unique_ptr<Game> game;
-    std::string startUpOutput;
-};
+using GameFlowTest = GameFixture;
 
 TEST_F(GameFlowTest, StartUpGivesThreeLives)
 {
@@ -445,17 +406,6 @@ TEST_F(GameFlowTest, TheFirstPassAtANewSizeDrawsWithItsProjection)
     const glm::mat4 due = game->camera().projection * game->camera().view;
     EXPECT_NEAR(game->camera().projection[0][0], 1.811f, 0.001f) << "4:3 at 45 degrees";
     for (int i = 0; i < 16; ++i) EXPECT_FLOAT_EQ(sent[i], (&due[0][0])[i]) << "element " << i;
-}
-
-// The state of play, part by part, as a list of "part[i] = value" lines: two
-// states compare line by line, and a difference names where it lies.
-std::vector<std::string> stateLines(Game& game)
-{
-    std::vector<std::string> lines;
-    for (const StatePart& part : captureGameState(game))
-        for (std::size_t i = 0; i < part.values.size(); ++i)
-            lines.push_back(part.name + "[" + std::to_string(i) + "] = " + std::to_string(part.values[i]));
-    return lines;
 }
 
 double fakeNow = 0.0;

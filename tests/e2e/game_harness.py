@@ -89,6 +89,57 @@ def damage(path, how, seed=10):
         f.write(contents)
 
 
+def mount_small_disk(test, path, size="64k"):
+    """A tmpfs of `size` at `path` for a unittest case `test`, unmounted at
+    its clean-up; skips the case where mounting is not allowed."""
+    if os.geteuid() != 0:
+        test.skipTest("a small tmpfs needs root to mount: run as root to check this")
+    os.makedirs(path, exist_ok=True)
+    result = subprocess.run(["mount", "-t", "tmpfs", "-o", f"size={size}", "tmpfs", path],
+                            capture_output=True, text=True)
+    if result.returncode != 0:
+        test.skipTest(f"this machine does not allow mounting a tmpfs: {result.stderr.strip()}")
+    test.addCleanup(subprocess.run, ["umount", "-l", path], check=False)
+
+
+def fill_disk(path, leave):
+    """Fills the file system of folder `path` with one file until at most
+    `leave` bytes are free (about: the file system rounds to its blocks)."""
+    stat = os.statvfs(path)
+    free = stat.f_bavail * stat.f_frsize
+    with open(os.path.join(path, "filler"), "wb") as f:
+        f.write(b"\0" * max(0, free - leave))
+
+
+# Demos, as docs/demo-format.md lays them out: read here on their own, so
+# that a test can cut a demo at a second and the layout is checked twice.
+DEMO_HEADER_FIXED = 8 + 2 + 1  # magic, version, the game version's length
+DEMO_PASS_TURN_BYTES = {0: 0, 1: 4, 2: 8}
+
+
+def demo_second_ends(data):
+    """The offsets where each second of the demo in `data` ends."""
+    at = DEMO_HEADER_FIXED + data[10] + 8 + 4 + 1
+    ends = []
+    while at < len(data):
+        count = struct.unpack_from("<I", data, at)[0]
+        at += 4
+        for _ in range(count):
+            word = struct.unpack_from("<H", data, at)[0]
+            at += 2 + 4 + DEMO_PASS_TURN_BYTES[word >> 8]
+        at += 7 * 4
+        ends.append(at)
+    return ends
+
+
+def write_demo_seconds(source, seconds, target):
+    """The first `seconds` seconds of the demo `source`, as a demo at `target`."""
+    with open(source, "rb") as f:
+        data = f.read()
+    with open(target, "wb") as f:
+        f.write(data[:demo_second_ends(data)[seconds - 1]])
+
+
 class VirtualDisplay:
     """A private Xvfb server, so that a game can have the pointer and the
     keyboard focus to itself while other games run on other servers."""

@@ -13,6 +13,7 @@ import unittest
 import game_harness as h
 
 BINARY = sys.argv.pop(1) if len(sys.argv) > 1 else "build/mudfray"
+COMMITTED_DEMO = os.path.join(h.SOURCE_DIR, "tests", "fixtures", "demo", "soak-75s.dem")
 BUILD_DIR = os.environ.get("MUDFRAY_BUILD_DIR", os.path.dirname(os.path.abspath(BINARY)))
 CMAKE = os.environ.get("MUDFRAY_CMAKE", "cmake")
 
@@ -155,20 +156,8 @@ class InstalledGame(unittest.TestCase):
                 inside = os.path.join(path, "mine.wav") if os.path.isdir(path) else path
                 self.assertEqual(read(inside), "the player's own\n")
 
-    def mount_small_disk(self, path, size="64k"):
-        """A tmpfs of `size` at `path`, unmounted at the clean-up; skips the
-        test where mounting is not allowed."""
-        if os.geteuid() != 0:
-            self.skipTest("a small tmpfs as the player's folder needs root to mount: run as root to check this")
-        os.makedirs(path)
-        result = subprocess.run(["mount", "-t", "tmpfs", "-o", f"size={size}", "tmpfs", path],
-                                capture_output=True, text=True)
-        if result.returncode != 0:
-            self.skipTest(f"this machine does not allow mounting a tmpfs: {result.stderr.strip()}")
-        self.addCleanup(subprocess.run, ["umount", "-l", path], check=False)
-
     def test_a_full_disk_leaves_no_empty_settings_file(self):
-        self.mount_small_disk(self.data_home)
+        h.mount_small_disk(self, self.data_home)
         game = self.start(self.launcher())  # with room: the folder, its links and the copy
         game.kill()
         config_dir = os.path.dirname(self.player_config())
@@ -205,16 +194,27 @@ class InstalledGame(unittest.TestCase):
         self.assertEqual(read(self.player_config()), read(os.path.join(self.prefix, DEFAULT_CONFIG)))
         self.assertEqual(os.listdir(config_dir), ["config.ini"])
 
-    def test_any_argument_gets_the_usage_line_and_status_2(self):
-        # The game takes no arguments: a player who tries one learns where the
-        # settings are instead, and nothing is made.
-        for args in (("--help",), ("--fullscreen",), ("config.ini", "x")):
+    def test_other_arguments_get_the_usage_line_and_status_2(self):
+        # A player who tries an option the game does not have learns which it
+        # has and where the settings are instead, and nothing is made.
+        for args in (("--help",), ("--fullscreen",), ("config.ini", "x"), ("--play",), ("--play", ""),
+                     ("--record", "a.dem", "b.dem")):
             with self.subTest(args=args):
                 result = self.run_launcher(*args)
                 self.assertEqual(result.returncode, 2)
                 self.assertEqual(result.stdout, "")
-                self.assertRegex(result.stderr, r"^usage: mudfray \(no arguments; the settings are in .*config\.ini\)\n$")
+                self.assertRegex(result.stderr, r"^usage: mudfray \[--record FILE \| --play FILE \| --timedemo FILE\] "
+                                                r"\(the settings are in .*config\.ini\)\n$")
                 self.assertFalse(os.path.lexists(self.data_home))
+
+    def test_the_demo_options_reach_the_game_with_the_players_own_paths(self):
+        # The game runs in the player's folder; the demo is where the player is.
+        h.write_demo_seconds(COMMITTED_DEMO, 2, os.path.join(self.root, "short.dem"))
+        result = self.run_launcher("--timedemo", "short.dem")
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        self.assertIn(f"Demo: the end of '{os.path.join(self.root, 'short.dem')}', 2.0 s of play: score 0, lives 3\n",
+                      result.stdout)
+        self.assertRegex(result.stdout, r"\nTimedemo: \d+ frames, ")
 
 
 if __name__ == "__main__":

@@ -7,7 +7,11 @@
 // failed. Run it in a working directory holding src/Assets with a small
 // window in its config.ini, under an X server (tests/e2e/soak.py does both):
 //
-//     soak_player [--minutes 10]
+//     soak_player [--minutes 10] [--record FILE] [--look-away-at SECONDS]
+//
+// With --record the game is written to FILE as a demo, as `mudfray --record`
+// would write it. With --look-away-at the player lets go of everything for
+// seven seconds from that second of the session, so that the plates reach it.
 #include "app.h"
 #include "frame_timer.h"
 #include "game_flow.h"
@@ -26,7 +30,9 @@ namespace {
 // One player for one game: built on the first pass, when the game exists.
 class SoakPlayer {
 public:
-    explicit SoakPlayer(double seconds) : seconds_(seconds) {}
+    // `lookAwayAt`: the session's second at which it stops playing for a
+    // while; negative for never.
+    SoakPlayer(double seconds, double lookAwayAt) : seconds_(seconds), lookAwayAt_(lookAwayAt) {}
 
     void beforePass(Game& game)
     {
@@ -38,10 +44,13 @@ public:
         const float dt = static_cast<float>(now - last_);
         record_.afterPass(game, now - last_);
         last_ = now;
-        if (now - started_ >= seconds_) {
+        const double played = now - started_;
+        if (played >= seconds_) {
             hands_.letGo();
             if (!escapePressed_) hands_.pressEscape();
             escapePressed_ = true;
+        } else if (lookAwayAt_ >= 0.0 && played >= lookAwayAt_ && played < lookAwayAt_ + kLookingAway) {
+            hands_.letGo();
         } else if (game.player().lives >= 1) {
             hands_.act(brain_->decide(game, dt), game.player());
         } else {
@@ -52,7 +61,10 @@ public:
     const SoakRecord& record() const { return record_; }
 
 private:
+    static constexpr double kLookingAway = 7.0;
+
     double seconds_;
+    double lookAwayAt_;
     double started_ = 0.0;
     double last_ = 0.0;
     bool escapePressed_ = false;
@@ -61,28 +73,39 @@ private:
     SoakRecord record_;
 };
 
-double minutesOption(int argc, char** argv)
-{
+struct SoakOptions {
     double minutes = 10.0;
+    double lookAwayAt = -1.0;
+    LaunchOptions launch;
+};
+
+SoakOptions soakOptions(int argc, char** argv)
+{
+    SoakOptions options;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--minutes") == 0 && i + 1 < argc) {
-            minutes = std::atof(argv[++i]);
+            options.minutes = std::atof(argv[++i]);
+        } else if (std::strcmp(argv[i], "--record") == 0 && i + 1 < argc) {
+            options.launch = {LaunchMode::Record, argv[++i]};
+        } else if (std::strcmp(argv[i], "--look-away-at") == 0 && i + 1 < argc) {
+            options.lookAwayAt = std::atof(argv[++i]);
         } else {
             std::fprintf(stderr, "soak_player: unknown option %s\n", argv[i]);
             std::exit(2);
         }
     }
-    return minutes;
+    return options;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const double minutes = minutesOption(argc, argv);
+    const SoakOptions options = soakOptions(argc, argv);
+    const double minutes = options.minutes;
     setenv("SDL_AUDIODRIVER", "dummy", 0);  // the soak must not depend on a sound card
-    SoakPlayer player(minutes * 60.0);
-    const int status = runGame([&player](Game& game) { player.beforePass(game); });
+    SoakPlayer player(minutes * 60.0, options.lookAwayAt);
+    const int status = runGame(options.launch, [&player](Game& game) { player.beforePass(game); });
     const std::vector<const char*> failures =
         player.record().report(std::cout, SoakRequirements::forMinutes(minutes));
     std::cout << "soak: game exit status " << status << "\n";

@@ -1,0 +1,227 @@
+#include "demo_session.h"
+
+#include "demo_input.h"
+#include "frame_timer.h"
+#include "game/play_random.h"
+#include "game_version.h"
+
+#include <chrono>
+#include <cmath>
+#include <iomanip>
+#include <ostream>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+// A playback that falls this far behind its recording's pace (a slower
+// machine) goes on from where it is instead of rushing to catch up.
+const double kLargestLag = 0.25;
+
+std::string seconds(double s)
+{
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(1) << s;
+    return text.str();
+}
+
+}  // namespace
+
+bool PlayClock::add(float dt)
+{
+    seconds_ += dt;
+    if (seconds_ < static_cast<double>(completed_ + 1)) return false;
+    completed_ = static_cast<long>(std::floor(seconds_));
+    return true;
+}
+
+StateChecksums checksumsOf(const std::vector<StatePart>& parts)
+{
+    StateChecksums sums{};
+    for (std::size_t i = 0; i < sums.size() && i < parts.size(); ++i) sums[i] = partChecksum(parts[i]);
+    return sums;
+}
+
+struct DemoSession::Recording {
+    std::string path;
+    DemoFileWriter file;
+    DemoSecond second;  // the passes since the last second written
+    double keptSeconds = 0.0;
+    bool done = false;  // finished, or stopped by a failed write
+};
+
+struct DemoSession::Playback {
+    Demo demo;
+    std::string path;
+    LaunchMode mode = LaunchMode::Replay;
+    std::size_t second = 0;
+    std::size_t pass = 0;
+    bool ended = false;
+    bool outOfStep = false;
+    long frames = 0;
+    double startedAt = 0.0;
+    double paceFrom = 0.0;  // the frame clock when play time 0 would have been shown
+};
+
+DemoSession::DemoSession() : seed_(freshSeed()) {}
+DemoSession::DemoSession(DemoSession&&) noexcept = default;
+DemoSession& DemoSession::operator=(DemoSession&&) noexcept = default;
+DemoSession::~DemoSession() = default;
+
+std::optional<DemoSession> DemoSession::open(const LaunchOptions& options, Settings& settings, std::ostream& err)
+{
+    const std::string& path = options.demoPath;
+    if (options.mode == LaunchMode::Play) return DemoSession();
+    if (options.mode == LaunchMode::Record) {
+        DemoSession session;
+        session.recording_ = std::make_unique<Recording>();
+        session.recording_->path = path;
+        const DemoHeader header{gameVersion(), session.seed_, settings.controls.mouse_sensitivity,
+                                settings.controls.invert_mouse};
+        std::string problem;
+        if (!session.recording_->file.create(path, header, problem)) {
+            err << "Demo: cannot record to '" << path << "' (" << problem << ")" << std::endl;
+            return std::nullopt;
+        }
+        return session;
+    }
+    DecodedDemo read = readDemoFile(path);
+    if (!read.demo) {
+        err << "Demo: cannot play '" << path << "': " << read.problem << std::endl;
+        return std::nullopt;
+    }
+    settings.controls.mouse_sensitivity = read.demo->header.mouseSensitivity;
+    settings.controls.invert_mouse = read.demo->header.invertMouse;
+    return playBack(std::move(*read.demo), path, options.mode);
+}
+
+DemoSession DemoSession::playBack(Demo demo, const std::string& path, LaunchMode mode)
+{
+    DemoSession session;
+    session.seed_ = demo.header.seed;
+    session.playback_ = std::make_unique<Playback>();
+    session.playback_->demo = std::move(demo);
+    session.playback_->path = path;
+    session.playback_->mode = mode;
+    return session;
+}
+
+bool DemoSession::playsBack() const { return playback_ != nullptr; }
+bool DemoSession::records() const { return recording_ && !recording_->done; }
+bool DemoSession::ended() const { return playback_ && playback_->ended; }
+int DemoSession::exitStatus() const { return playback_ && playback_->outOfStep ? 1 : 0; }
+
+float DemoSession::passTime(float measured)
+{
+    if (!playback_) {
+        pass_.dt = measured;
+        return measured;
+    }
+    Playback& p = *playback_;
+    if (p.ended) return 0.0f;
+    pass_ = p.demo.seconds[p.second].passes[p.pass];
+    const double now = frameClockNow();
+    if (p.frames == 0) p.startedAt = p.paceFrom = now;
+    if (p.mode == LaunchMode::Replay) {
+        const double due = p.paceFrom + clock_.seconds();
+        if (now < due)
+            std::this_thread::sleep_for(std::chrono::duration<double>(due - now));
+        else if (now - due > kLargestLag)
+            p.paceFrom = now - clock_.seconds();
+    }
+    return pass_.dt;
+}
+
+void DemoSession::exchangeInput(int windowWidth, int windowHeight)
+{
+    if (playback_) {
+        writePassInput(pass_, windowWidth, windowHeight);
+    } else if (records()) {
+        pass_ = readPassInput(pass_.dt, windowWidth, windowHeight);
+        recording_->second.passes.push_back(pass_);
+    }
+}
+
+void DemoSession::afterPlayStep(const PlayStanding& standing, std::ostream& out)
+{
+    const bool secondDone = clock_.add(pass_.dt);
+    if (records()) {
+        if (secondDone) writeSecond(standing, out);
+        if (standing.lives < 1) finish(standing, out);
+        return;
+    }
+    if (!playback_ || playback_->ended) return;
+    Playback& p = *playback_;
+    ++p.frames;
+    const DemoSecond& recorded = p.demo.seconds[p.second];
+    if (++p.pass == recorded.passes.size()) {
+        checkSecond(standing, out);
+        if (p.ended) return;
+        p.pass = 0;
+        ++p.second;
+    }
+    if (p.second == p.demo.seconds.size()) {
+        endPlayback(standing, out);
+    } else if (standing.lives < 1) {
+        // The recorded game went on: this one has ended early.
+        out << "Demo: out of step with '" << p.path << "' at second " << clock_.wholeSeconds()
+            << " of play, in the lives; playback stopped" << std::endl;
+        p.outOfStep = p.ended = true;
+    }
+}
+
+void DemoSession::finish(const PlayStanding& standing, std::ostream& out)
+{
+    if (!records()) return;
+    Recording& r = *recording_;
+    if (!r.second.passes.empty()) writeSecond(standing, out);
+    if (r.done) return;  // the write failed and said so
+    r.file.close();
+    r.done = true;
+    out << "Demo: " << seconds(clock_.seconds()) << " s of play recorded in '" << r.path << "'" << std::endl;
+}
+
+void DemoSession::writeSecond(const PlayStanding& standing, std::ostream& out)
+{
+    Recording& r = *recording_;
+    r.second.checksums = checksumsOf(standing.state());
+    std::string problem;
+    if (!r.file.append(r.second, problem)) {
+        out << "Demo: cannot write to '" << r.path << "' (" << problem << "); the recording stops with "
+            << seconds(r.keptSeconds) << " s of play kept, and the game goes on" << std::endl;
+        r.done = true;
+    } else {
+        r.keptSeconds = clock_.seconds();
+    }
+    r.second.passes.clear();
+}
+
+// The first part that differs is named; the ones after it would only repeat
+// the same difference.
+void DemoSession::checkSecond(const PlayStanding& standing, std::ostream& out)
+{
+    Playback& p = *playback_;
+    const std::vector<StatePart> parts = standing.state();
+    const StateChecksums played = checksumsOf(parts);
+    const StateChecksums& recorded = p.demo.seconds[p.second].checksums;
+    for (std::size_t i = 0; i < played.size(); ++i) {
+        if (played[i] == recorded[i]) continue;
+        out << "Demo: out of step with '" << p.path << "' at second " << clock_.wholeSeconds() << " of play, in the "
+            << (i < parts.size() ? parts[i].name : "state") << "; playback stopped" << std::endl;
+        p.outOfStep = p.ended = true;
+        return;
+    }
+}
+
+void DemoSession::endPlayback(const PlayStanding& standing, std::ostream& out)
+{
+    Playback& p = *playback_;
+    p.ended = true;
+    out << "Demo: the end of '" << p.path << "', " << seconds(clock_.seconds()) << " s of play: score "
+        << standing.score << ", lives " << standing.lives << std::endl;
+    if (p.mode != LaunchMode::Timedemo) return;
+    const double wall = frameClockNow() - p.startedAt;
+    out << "Timedemo: " << p.frames << " frames, " << std::fixed << std::setprecision(2) << wall << " seconds, "
+        << std::setprecision(1) << (wall > 0.0 ? double(p.frames) / wall : 0.0) << " frames a second"
+        << std::defaultfloat << std::endl;
+}

@@ -1,0 +1,99 @@
+// What a demo does to a game: nothing (a normal game), recording it, or
+// playing one back in the window (at the recorded pace, or as fast as the
+// frames go for a benchmark). The game asks it, pass by pass, for the play
+// step's time and input, and tells it after each play step how the game
+// stands; it writes the seconds of a recording, checks those of a playback
+// and says when a playback is over. No GL here.
+#pragma once
+
+#include "demo_file.h"
+#include "demo_format.h"
+#include "game_state.h"
+#include "launch_options.h"
+#include "settings.h"
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+
+// Seconds of play as a demo counts them: the passes' times added up in
+// double, the same sum in the recording and in every playback.
+class PlayClock {
+public:
+    // True when the pass completed a whole second of play (or several).
+    bool add(float dt);
+    double seconds() const { return seconds_; }
+    long wholeSeconds() const { return completed_; }
+
+private:
+    double seconds_ = 0.0;
+    long completed_ = 0;
+};
+
+// How the game stands after a play step, for the demo.
+struct PlayStanding {
+    // The state of play in its parts; asked for only when a second is complete.
+    std::function<std::vector<StatePart>()> state;
+    int score = 0;
+    int lives = 0;
+};
+
+StateChecksums checksumsOf(const std::vector<StatePart>& parts);
+
+class DemoSession {
+public:
+    // A normal game, with a fresh seed.
+    DemoSession();
+    DemoSession(DemoSession&&) noexcept;
+    DemoSession& operator=(DemoSession&&) noexcept;
+    ~DemoSession();
+
+    // The demo the options ask for, made or read before the window opens;
+    // for a playback the settings that change play become the demo's. Empty,
+    // after one line on `err`, when the file cannot be made or is no demo.
+    static std::optional<DemoSession> open(const LaunchOptions& options, Settings& settings, std::ostream& err);
+    // The playback of a demo already read, from `path`.
+    static DemoSession playBack(Demo demo, const std::string& path, LaunchMode mode);
+
+    std::uint64_t seed() const { return seed_; }
+    bool playsBack() const;
+    bool records() const;
+
+    // Before the play step: the time it runs for, the measured time or the
+    // next recorded pass's. At the recorded pace this waits for the pass's
+    // moment first.
+    float passTime(float measured);
+    // The pointer has been read for the pass (or not, in a playback): a
+    // recording keeps the pass's input, a playback puts the recorded input
+    // in its place.
+    void exchangeInput(int windowWidth, int windowHeight);
+    // After the play step: a recording writes each whole second with its
+    // checksums, and the last part when the game is over; a playback checks
+    // them and ends at the demo's end or at the first difference. Lines go
+    // to `out`.
+    void afterPlayStep(const PlayStanding& standing, std::ostream& out);
+    // The player ended the game before it was over (Escape, a quit signal):
+    // a recording writes what it holds.
+    void finish(const PlayStanding& standing, std::ostream& out);
+
+    // A playback has nothing more to show: the window may close.
+    bool ended() const;
+    // 1 when a playback went out of step with its recording, else 0.
+    int exitStatus() const;
+
+private:
+    struct Recording;
+    struct Playback;
+    void writeSecond(const PlayStanding& standing, std::ostream& out);
+    void checkSecond(const PlayStanding& standing, std::ostream& out);
+    void endPlayback(const PlayStanding& standing, std::ostream& out);
+
+    std::uint64_t seed_;
+    DemoPass pass_;  // the pass under way
+    PlayClock clock_;
+    std::unique_ptr<Recording> recording_;
+    std::unique_ptr<Playback> playback_;
+};

@@ -1,0 +1,3 @@
+#include "game_version.h"
+
+const char* gameVersion() { return MUDFRAY_VERSION; }

@@ -1,0 +1,51 @@
+#include "game_fixture.h"
+
+#include "best_scores.h"
+#include "engine/sound.h"
+#include "game/power_up.h"
+#include "game_state.h"
+#include "gl_context.h"
+#include "input.h"
+#include "screen.h"
+
+#include <GL/glew.h>
+
+void GameFixture::start(DemoSession demo)
+{
+    ensureGlContext();
+    settings.width = 320;
+    settings.height = 180;
+    settings.sound = true;
+    if (settings.graphics.quality == GraphicsQuality::Auto) settings.graphics.quality = GraphicsQuality::High;
+    screenWidth = 320.0f;
+    screenHeight = 180.0f;
+    windowWidth = 320;
+    windowHeight = 180;
+    resetInput(settings.width, settings.height);
+    SoundDirectory = "src/Assets/Sounds/";
+    bestScoresFile = scores.file("best-scores.txt");
+    lastPowerUpScore = 0;
+    powerUpTimeLeft = -1.0f;
+    ::testing::internal::CaptureStdout();
+    game.reset();
+    game = std::make_unique<Game>(settings, std::move(demo));
+    startUpOutput = ::testing::internal::GetCapturedStdout();
+}
+
+std::string GameFixture::pass(float dt)
+{
+    ::testing::internal::CaptureStdout();
+    game->beginPass();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    game->step(dt);
+    return ::testing::internal::GetCapturedStdout();
+}
+
+std::vector<std::string> stateLines(Game& game)
+{
+    std::vector<std::string> lines;
+    for (const StatePart& part : captureGameState(game))
+        for (std::size_t i = 0; i < part.values.size(); ++i)
+            lines.push_back(part.name + "[" + std::to_string(i) + "] = " + std::to_string(part.values[i]));
+    return lines;
+}
