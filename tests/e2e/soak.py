@@ -2,7 +2,8 @@
 from inside its process in a small window under a private X server, and plays
 it for the given minutes, fetching ammunition and shooting plates, with sound
 on (the dummy driver). It prints its report ("soak: " lines: time in play,
-plates shot, pickups collected, resident memory over play) and judges it.
+plates shot, pickups collected, resident memory and the heap in use over
+play) and judges it.
 
 This fails when the player's requirements fail, the process crashes or does
 not end with "Dere" and status 0, or it prints anything but the game's

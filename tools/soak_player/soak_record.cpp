@@ -1,6 +1,7 @@
 #include "soak_record.h"
 
 #include "game_flow.h"
+#include "heap_in_use.h"
 
 #include <unistd.h>
 
@@ -36,22 +37,24 @@ SoakRequirements SoakRequirements::forMinutes(double minutes)
     return needs;
 }
 
-bool growthPerMinute(const std::vector<MemorySample>& samples, double fromSecond, double& slope)
+bool growthPerMinute(const std::vector<MemorySample>& samples, long MemorySample::*kib, double fromSecond,
+                     double& slope)
 {
+    const auto counted = [&](const MemorySample& s) { return s.playSeconds >= fromSecond && s.*kib >= 0; };
     double n = 0, meanT = 0, meanK = 0;
     for (const MemorySample& s : samples)
-        if (s.playSeconds >= fromSecond) {
+        if (counted(s)) {
             n += 1;
             meanT += s.playSeconds;
-            meanK += double(s.residentKib);
+            meanK += double(s.*kib);
         }
     if (n < 2) return false;
     meanT /= n;
     meanK /= n;
     double covariance = 0, spread = 0;
     for (const MemorySample& s : samples)
-        if (s.playSeconds >= fromSecond) {
-            covariance += (s.playSeconds - meanT) * (double(s.residentKib) - meanK);
+        if (counted(s)) {
+            covariance += (s.playSeconds - meanT) * (double(s.*kib) - meanK);
             spread += (s.playSeconds - meanT) * (s.playSeconds - meanT);
         }
     slope = 60.0 * covariance / spread;
@@ -72,8 +75,13 @@ void SoakRecord::afterPass(Game& game, double seconds)
         if (pickupOut_[i] && !out) ++pickups_;
         pickupOut_[i] = out;
     }
+    if (inPlay_) {
+        const long heap = heapInUseKib();
+        if (heap >= 0 && (heapFloorKib_ < 0 || heap < heapFloorKib_)) heapFloorKib_ = heap;
+    }
     if (inPlay_ && playSeconds_ >= nextSample_) {
-        samples_.push_back({playSeconds_, residentKib()});
+        samples_.push_back({playSeconds_, residentKib(), heapFloorKib_});
+        heapFloorKib_ = -1;
         nextSample_ += kSampleSeconds;
     }
     inPlay_ = player.lives >= 1;
@@ -92,9 +100,19 @@ std::vector<const char*> SoakRecord::report(std::ostream& out, const SoakRequire
     for (const MemorySample& s : samples_)
         if (s.playSeconds > 0.0 && std::fmod(s.playSeconds, 60.0) < kSampleSeconds)
             out << " " << int(s.playSeconds / 60.0 + 0.5) << " min " << double(s.residentKib) / 1024.0;
+    double residentGrowth = 0.0;
+    if (growthPerMinute(samples_, &MemorySample::residentKib, kWarmUpSeconds, residentGrowth))
+        out << "\nsoak: resident memory growth after the first minute of play: " << residentGrowth << " KiB/min";
+    out << "\nsoak: heap in use, the lowest of every " << kSampleSeconds << " s of play (MiB):";
+    for (const MemorySample& s : samples_) {
+        if (s.heapFloorKib >= 0)
+            out << ' ' << double(s.heapFloorKib) / 1024.0;
+        else
+            out << " -";
+    }
     double growth = 0.0;
-    const bool measured = growthPerMinute(samples_, kWarmUpSeconds, growth);
-    out << "\nsoak: memory growth over play after its first minute: ";
+    const bool measured = growthPerMinute(samples_, &MemorySample::heapFloorKib, kWarmUpSeconds, growth);
+    out << "\nsoak: heap in use growth after the first minute of play: ";
     if (measured)
         out << growth << " KiB/min (allowed " << needs.maxGrowthKibPerMinute << ")\n";
     else
@@ -105,6 +123,6 @@ std::vector<const char*> SoakRecord::report(std::ostream& out, const SoakRequire
     if (platesShot_ < needs.minPlatesShot) failures.push_back("too few plates shot");
     if (pickups_ < needs.minPickups) failures.push_back("too few pickups collected");
     if (!measured) failures.push_back("too few memory samples in play");
-    if (measured && growth > needs.maxGrowthKibPerMinute) failures.push_back("memory grows during play");
+    if (measured && growth > needs.maxGrowthKibPerMinute) failures.push_back("the heap in use grows during play");
     return failures;
 }

@@ -1,7 +1,8 @@
 // What the soak measures, read from the game's objects after every pass: the
 // seconds in play and on the end screen, plates shot, lives lost, pickups
-// collected, and the resident memory every ten seconds of play. It prints the
-// report and judges it against the requirements.
+// collected, and every ten seconds of play the resident memory and the lowest
+// heap in use over those seconds. It prints the report and judges it against
+// the requirements: a leak is a heap in use that grows.
 #pragma once
 
 #include <array>
@@ -14,7 +15,7 @@ struct SoakRequirements {
     double minPlaySeconds = 0.0;
     int minPlatesShot = 0;
     int minPickups = 0;
-    double maxGrowthKibPerMinute = 1024.0;  // over play, after its first minute
+    double maxGrowthKibPerMinute = 1024.0;  // of the heap in use, after the first minute of play
 
     // Scaled to the run's length: in play for 8 of every 10 minutes and for
     // 100 s of a run of two minutes or more; 20 plates and one pickup a minute.
@@ -24,6 +25,12 @@ struct SoakRequirements {
 struct MemorySample {
     double playSeconds;
     long residentKib;
+    // The lowest heap in use over the passes since the last sample, or -1
+    // when the allocator could not say. The resident size keeps the highest
+    // a frame ever took (the driver's per-frame memory grows with the busiest
+    // scene so far, and freed pages stay); the lowest heap in use is what
+    // stays allocated from frame to frame.
+    long heapFloorKib;
 };
 
 class SoakRecord {
@@ -48,8 +55,11 @@ private:
     std::array<bool, 4> pickupOut_{};
     double nextSample_ = 0.0;
     std::vector<MemorySample> samples_;
+    long heapFloorKib_ = -1;
 };
 
-// Least-squares slope in KiB per minute of the samples from `fromSecond` of
-// play on; false when fewer than two.
-bool growthPerMinute(const std::vector<MemorySample>& samples, double fromSecond, double& slope);
+// Least-squares slope in KiB per minute of one of the samples' measures
+// (`kib`) from `fromSecond` of play on, over the samples that have it; false
+// when fewer than two do.
+bool growthPerMinute(const std::vector<MemorySample>& samples, long MemorySample::*kib, double fromSecond,
+                     double& slope);
