@@ -102,13 +102,47 @@ def mount_small_disk(test, path, size="64k"):
     test.addCleanup(subprocess.run, ["umount", "-l", path], check=False)
 
 
+def mount_small_block_disk(test, path, image, size="256k", block=1024):
+    """An ext2 file system of `size` in the file `image`, with blocks of
+    `block` bytes (a tmpfs gives a file a whole page of 4 KiB at once),
+    loop-mounted at `path` for a unittest case `test` and unmounted at its
+    clean-up; skips the case where that is not allowed."""
+    if os.geteuid() != 0:
+        test.skipTest("a loop-mounted disk needs root: run as root to check this")
+    with open(image, "wb") as f:
+        f.truncate(parse_size(size))
+    made = subprocess.run(["mkfs.ext2", "-q", "-F", "-b", str(block), "-N", "16", "-m", "0", image],
+                          capture_output=True, text=True)
+    if made.returncode != 0:
+        test.skipTest(f"mkfs.ext2 cannot make the disk: {made.stderr.strip()}")
+    os.makedirs(path, exist_ok=True)
+    result = subprocess.run(["mount", "-o", "loop", image, path], capture_output=True, text=True)
+    if result.returncode != 0:
+        test.skipTest(f"this machine does not allow loop-mounting a disk: {result.stderr.strip()}")
+    test.addCleanup(subprocess.run, ["umount", "-d", path], check=False)
+
+
+def parse_size(size):
+    units = {"k": 1024, "m": 1024 * 1024}
+    return int(size[:-1]) * units[size[-1].lower()] if size[-1].isalpha() else int(size)
+
+
 def fill_disk(path, leave):
-    """Fills the file system of folder `path` with one file until at most
-    `leave` bytes are free (about: the file system rounds to its blocks)."""
-    stat = os.statvfs(path)
-    free = stat.f_bavail * stat.f_frsize
-    with open(os.path.join(path, "filler"), "wb") as f:
-        f.write(b"\0" * max(0, free - leave))
+    """Fills the file system of folder `path` with one file, then gives back
+    `leave` bytes of it: about that much is free then (the file system rounds
+    to its blocks, and may free a block of its own bookkeeping with them)."""
+    filler = os.path.join(path, "filler")
+    # A kibibyte at a time: a larger write can be refused whole while
+    # smaller ones still fit.
+    with open(filler, "wb", buffering=0) as f:
+        try:
+            while f.write(b"\0" * 1024):
+                pass
+        except OSError:  # no space left
+            pass
+    size = os.path.getsize(filler)
+    with open(filler, "r+b") as f:
+        f.truncate(max(0, size - leave))
 
 
 # Demos, as docs/demo-format.md lays them out: read here on their own, so
