@@ -104,9 +104,10 @@ class Demos(unittest.TestCase):
     def test_a_full_disk_stops_the_recording_and_the_game_goes_on(self):
         disk = os.path.join(self.dir, "disk")
         h.mount_small_block_disk(self, disk, os.path.join(self.dir, "disk.img"))
-        # One block of a kibibyte free: the header and a second or two of
-        # play. A game left alone ends after about 11 s.
-        h.fill_disk(disk, leave=1024)
+        # Two kibibytes free: the header and a second or two of play in the
+        # Release build, five or six in the sanitizer build, which writes
+        # fewer passes a second. A game left alone ends after about 11 s.
+        h.fill_disk(disk, leave=2048)
         path = os.path.join(disk, "full.dem")
         with h.WorkDir(config=h.small_config()) as work:
             game = h.start_playing(self, BINARY, work.path, args=("--record", path))
@@ -119,8 +120,14 @@ class Demos(unittest.TestCase):
             code = game.hold_key_until_exit("Escape")
         self.assertEqual(code, 0, game.output())
         self.assertEqual([line for line in game.lines if line.startswith("Demo:")], [stopped])
-        end, _ = self.timedemo(path)
-        self.assertRegex(end, "^" + re.escape(end_line(path, kept.group(2) + " s of play: ")) + r"score 0, lives [1-3]$")
+        if kept.group(2) == "0.0":
+            # Not even the first second fitted: the header alone is no demo.
+            game, code = self.run_game(("--timedemo", path), h.small_config())
+            self.assertEqual((code, game.err_lines), (2, [f"Demo: cannot play '{path}': it holds no play"]))
+        else:
+            end, _ = self.timedemo(path)
+            self.assertRegex(end, "^" + re.escape(end_line(path, kept.group(2) + " s of play: ")) +
+                             r"score 0, lives [1-3]$")
 
     def test_a_file_that_is_no_demo_gets_one_line_and_status_2(self):
         with open(COMMITTED, "rb") as f:
