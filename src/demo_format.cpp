@@ -237,6 +237,16 @@ DemoBytes encodeDemoSecond(const DemoSecond& second)
     return std::move(out.bytes);
 }
 
+DemoBytes encodeDemo(const Demo& demo)
+{
+    DemoBytes bytes = encodeDemoHeader(demo.header);
+    for (const DemoSecond& second : demo.seconds) {
+        const DemoBytes more = encodeDemoSecond(second);
+        bytes.insert(bytes.end(), more.begin(), more.end());
+    }
+    return bytes;
+}
+
 DecodedDemo decodeDemo(const unsigned char* data, std::size_t size)
 {
     if (size == 0) return failed("the file is empty");

@@ -69,6 +69,8 @@ using DemoBytes = std::vector<unsigned char>;
 
 DemoBytes encodeDemoHeader(const DemoHeader& header);
 DemoBytes encodeDemoSecond(const DemoSecond& second);
+// The header and every second: the bytes a whole recording leaves.
+DemoBytes encodeDemo(const Demo& demo);
 
 // The demo in `size` bytes from `data`, or why it is none this game plays:
 // a short reason in words ("it is cut short at byte 40"), empty on success.

@@ -164,9 +164,7 @@ void DemoSession::afterPlayStep(const PlayStanding& standing, std::ostream& out)
         endPlayback(standing, out);
     } else if (standing.lives < 1) {
         // The recorded game went on: this one has ended early.
-        out << "Demo: out of step with '" << p.path << "' at second " << clock_.wholeSeconds()
-            << " of play, in the lives; playback stopped" << std::endl;
-        p.outOfStep = p.ended = true;
+        stopOutOfStep("lives", out);
     }
 }
 
@@ -206,11 +204,17 @@ void DemoSession::checkSecond(const PlayStanding& standing, std::ostream& out)
     const StateChecksums& recorded = p.demo.seconds[p.second].checksums;
     for (std::size_t i = 0; i < played.size(); ++i) {
         if (played[i] == recorded[i]) continue;
-        out << "Demo: out of step with '" << p.path << "' at second " << clock_.wholeSeconds() << " of play, in the "
-            << (i < parts.size() ? parts[i].name : "state") << "; playback stopped" << std::endl;
-        p.outOfStep = p.ended = true;
+        stopOutOfStep(i < parts.size() ? parts[i].name : "state", out);
         return;
     }
+}
+
+void DemoSession::stopOutOfStep(const std::string& part, std::ostream& out)
+{
+    Playback& p = *playback_;
+    out << "Demo: out of step with '" << p.path << "' at second " << clock_.wholeSeconds() << " of play, in the "
+        << part << "; playback stopped" << std::endl;
+    p.outOfStep = p.ended = true;
 }
 
 void DemoSession::endPlayback(const PlayStanding& standing, std::ostream& out)

@@ -89,6 +89,8 @@ private:
     struct Playback;
     void writeSecond(const PlayStanding& standing, std::ostream& out);
     void checkSecond(const PlayStanding& standing, std::ostream& out);
+    // The line that names the second and the part that differs; the playback ends.
+    void stopOutOfStep(const std::string& part, std::ostream& out);
     void endPlayback(const PlayStanding& standing, std::ostream& out);
 
     std::uint64_t seed_;

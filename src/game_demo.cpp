@@ -11,7 +11,7 @@
 // The pointer back to the centre, which reads the mouse's movement for the
 // pass; a recording keeps the pass's input. A playback leaves the pointer to
 // the watcher and puts the recorded input in the tables instead.
-void Game::readPassInput()
+void Game::takePassInput()
 {
     if (!demo_.playsBack()) recentreCursor(window, windowWidth, windowHeight);
     demo_.exchangeInput(windowWidth, windowHeight);

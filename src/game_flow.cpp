@@ -178,7 +178,7 @@ void Game::playStep(float dt)
 
 void Game::simulate(float dt)
 {
-    readPassInput();
+    takePassInput();
     world_->step(dt);
 }
 

@@ -115,7 +115,7 @@ private:
     void pauseScreen();
     void drawFrozenScene();
     // Demos (game_demo.cpp).
-    void readPassInput();
+    void takePassInput();
     PlayStanding standing();
 
     Shader gameShader_;

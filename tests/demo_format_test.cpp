@@ -41,16 +41,6 @@ Demo sampleDemo()
     return demo;
 }
 
-DemoBytes encode(const Demo& demo)
-{
-    DemoBytes bytes = encodeDemoHeader(demo.header);
-    for (const DemoSecond& second : demo.seconds) {
-        const DemoBytes more = encodeDemoSecond(second);
-        bytes.insert(bytes.end(), more.begin(), more.end());
-    }
-    return bytes;
-}
-
 // Decoded from a buffer of exactly the given size on the heap, so that a
 // read past its end is one the address sanitizer sees.
 DecodedDemo decode(const DemoBytes& bytes)
@@ -87,7 +77,7 @@ void expectSameDemo(const Demo& read, const Demo& written)
 TEST(DemoFormat, ADemoReadsBackBitForBit)
 {
     const Demo written = sampleDemo();
-    const DecodedDemo read = decode(encode(written));
+    const DecodedDemo read = decode(encodeDemo(written));
     ASSERT_TRUE(read.demo) << read.problem;
     expectSameDemo(*read.demo, written);
 }
@@ -108,7 +98,7 @@ TEST(DemoFormat, PassesTakeSixOrTenBytesUnlessTheTurnHasFractions)
 TEST(DemoFormat, EveryCutOfADemoIsReadSafely)
 {
     const Demo demo = sampleDemo();
-    const DemoBytes whole = encode(demo);
+    const DemoBytes whole = encodeDemo(demo);
     const std::size_t headerEnd = encodeDemoHeader(demo.header).size();
     const std::size_t firstEnd = headerEnd + encodeDemoSecond(demo.seconds[0]).size();
     for (std::size_t size = 0; size < whole.size(); ++size) {
@@ -131,7 +121,7 @@ DemoBytes bytesOf(const std::string& text) { return DemoBytes(text.begin(), text
 // The sample demo with the bytes from `at` on replaced.
 DemoBytes sampleWith(std::size_t at, const DemoBytes& replacement, bool cutAfter = false)
 {
-    DemoBytes bytes = encode(sampleDemo());
+    DemoBytes bytes = encodeDemo(sampleDemo());
     std::copy(replacement.begin(), replacement.end(), bytes.begin() + at);
     if (cutAfter) bytes.resize(at + replacement.size());
     return bytes;
@@ -189,7 +179,7 @@ const DamageCase kDamage[] = {
          return bytes;
      },
      "it is damaged at byte 33 (a turn that is no number)"},
-    {"cut_in_the_checksums", [] { DemoBytes b = encode(sampleDemo()); b.resize(b.size() - 3); return b; },
+    {"cut_in_the_checksums", [] { DemoBytes b = encodeDemo(sampleDemo()); b.resize(b.size() - 3); return b; },
      "it is cut short at byte"},
 };
 
@@ -239,7 +229,7 @@ const FileCase kBadFiles[] = {
     {"empty", [](const TempDir& dir) { return dir.write("empty.dem", ""); }, "the file is empty"},
     {"truncated",
      [](const TempDir& dir) {
-         const DemoBytes bytes = encode(sampleDemo());
+         const DemoBytes bytes = encodeDemo(sampleDemo());
          return dir.write("cut.dem", std::string(bytes.begin(), bytes.end() - 1));
      },
      "it is cut short at byte"},

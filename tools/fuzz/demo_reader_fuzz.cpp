@@ -11,16 +11,6 @@
 
 namespace {
 
-DemoBytes encodeWhole(const Demo& demo)
-{
-    DemoBytes bytes = encodeDemoHeader(demo.header);
-    for (const DemoSecond& second : demo.seconds) {
-        const DemoBytes more = encodeDemoSecond(second);
-        bytes.insert(bytes.end(), more.begin(), more.end());
-    }
-    return bytes;
-}
-
 void check(bool holds)
 {
     if (!holds) std::abort();
@@ -36,9 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Whatever was read is what the writer writes: a turn's form (none, whole
     // pixels, floats) is chosen by its value, so the bytes may differ in it,
     // but reading them again gives back the same demo, bit for bit.
-    const DemoBytes again = encodeWhole(*read.demo);
+    const DemoBytes again = encodeDemo(*read.demo);
     const DecodedDemo reread = decodeDemo(again.data(), again.size());
     check(reread.demo.has_value());
-    check(encodeWhole(*reread.demo) == again);
+    check(encodeDemo(*reread.demo) == again);
     return 0;
 }
