@@ -13,6 +13,7 @@
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -120,6 +121,9 @@ namespace {
 // before the loop looks again: it uses no processor, yet Escape or a quit
 // signal still ends it, and a key or a click goes on at once.
 const double kIdleWait = 0.1;
+// A playback waits for its next pass's moment at most this long at a time,
+// then looks for a request to quit, which a wait for events does not see.
+const double kPlaybackWaitSlice = 0.05;
 
 // Loop step 4: Escape, or a quit signal from the desktop, ends the game once
 // the pass in progress has finished.
@@ -127,6 +131,8 @@ void handleQuitRequests()
 {
     if (consumeKeyPress(kKeyEscape) || quitSignal() != 0) glfwSetWindowShouldClose(window, GLFW_TRUE);
 }
+
+bool quitRequested() { return keysPressed[kKeyEscape] || quitSignal() != 0 || glfwWindowShouldClose(window); }
 
 }  // namespace
 
@@ -142,6 +148,22 @@ void drawPass(Game& game, float dt)
 }
 
 namespace {
+
+// The input callbacks run in here. The pause screen changes only when the
+// player does something, so it waits for that; a playback shown at its
+// recorded pace waits for its next pass's moment, however long the recorded
+// game stood still, but never past a request to quit.
+void waitForNextPass(Game& game)
+{
+    if (game.paused()) {
+        waitWindowEvents(kIdleWait);
+        return;
+    }
+    pollWindowEvents();
+    for (double wait = game.secondsUntilNextPass(); wait > 0.0 && !quitRequested();
+         wait = game.secondsUntilNextPass())
+        waitWindowEvents(std::min(wait, kPlaybackWaitSlice));
+}
 
 void runMainLoop(Game& game, const BeforePass& beforePass)
 {
@@ -160,19 +182,14 @@ void runMainLoop(Game& game, const BeforePass& beforePass)
         // the time it spends minimised is no frame time for anything.
         if (!drawable(reportedWindow)) {
             handleQuitRequests();
-            glfwWaitEventsTimeout(kIdleWait);
+            waitWindowEvents(kIdleWait);
             lastFrameTime = frameClockNow();
             continue;
         }
         drawPass(game, dt);
 
         glfwSwapBuffers(window);
-        // The input callbacks run in here. The pause screen changes only
-        // when the player does something, so it waits for that.
-        if (game.paused())
-            glfwWaitEventsTimeout(kIdleWait);
-        else
-            glfwPollEvents();
+        waitForNextPass(game);
         lastFrameTime = now;
     }
 }

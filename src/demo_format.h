@@ -5,6 +5,8 @@
 // on its own. The layout is documented in docs/demo-format.md.
 #pragma once
 
+#include "pass_time.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -16,9 +18,6 @@ constexpr char kDemoMagic[8] = {'M', 'U', 'D', 'F', 'R', 'A', 'Y', 'D'};
 constexpr std::uint16_t kDemoFormatVersion = 1;
 // Larger files are refused before they are read: an hour is a few megabytes.
 constexpr std::size_t kLargestDemoBytes = 64u << 20;
-// No pass of play is longer than this (the longest frame the game accepts is
-// far shorter); anything longer is damage.
-constexpr float kLongestPassSeconds = 3600.0f;
 
 struct DemoHeader {
     std::string gameVersion;  // the game that recorded it, printable, 1 to 64 characters

@@ -5,18 +5,21 @@
 #include "game/play_random.h"
 #include "game_version.h"
 
-#include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <iomanip>
 #include <ostream>
 #include <sstream>
-#include <thread>
 
 namespace {
 
 // A playback that falls this far behind its recording's pace (a slower
 // machine) goes on from where it is instead of rushing to catch up.
 const double kLargestLag = 0.25;
+// A recorded pass longer than this is a game that stood still (stopped with
+// Ctrl+Z or a debugger, a machine asleep): the playback shows the standstill
+// this long, then the pass's jump, rather than keep the watcher waiting.
+const double kLongestShownPass = 1.0;
 
 std::string seconds(double s)
 {
@@ -60,7 +63,7 @@ struct DemoSession::Playback {
     bool outOfStep = false;
     long frames = 0;
     double startedAt = 0.0;
-    double paceFrom = 0.0;  // the frame clock when play time 0 would have been shown
+    double lastDue = 0.0;  // the frame clock when the last pass was due
 };
 
 DemoSession::DemoSession() : seed_(freshSeed()) {}
@@ -119,17 +122,35 @@ float DemoSession::passTime(float measured)
     }
     Playback& p = *playback_;
     if (p.ended) return 0.0f;
-    pass_ = p.demo.seconds[p.second].passes[p.pass];
     const double now = frameClockNow();
-    if (p.frames == 0) p.startedAt = p.paceFrom = now;
-    if (p.mode == LaunchMode::Replay) {
-        const double due = p.paceFrom + clock_.seconds();
-        if (now < due)
-            std::this_thread::sleep_for(std::chrono::duration<double>(due - now));
-        else if (now - due > kLargestLag)
-            p.paceFrom = now - clock_.seconds();
+    if (p.frames == 0) {
+        p.startedAt = p.lastDue = now;
+    } else {
+        p.lastDue = nextPassDue();
+        if (now - p.lastDue > kLargestLag) p.lastDue = now;
     }
+    pass_ = nextRecordedPass();
     return pass_.dt;
+}
+
+double DemoSession::secondsUntilNextPass() const
+{
+    if (!playback_ || playback_->mode != LaunchMode::Replay || playback_->ended || playback_->frames == 0)
+        return 0.0;
+    return std::max(0.0, nextPassDue() - frameClockNow());
+}
+
+const DemoPass& DemoSession::nextRecordedPass() const
+{
+    const Playback& p = *playback_;
+    return p.demo.seconds[p.second].passes[p.pass];
+}
+
+// Each pass is shown its recorded time after the one before was due, as the
+// recorded game reached it.
+double DemoSession::nextPassDue() const
+{
+    return playback_->lastDue + std::min(double(nextRecordedPass().dt), kLongestShownPass);
 }
 
 void DemoSession::exchangeInput(int windowWidth, int windowHeight)

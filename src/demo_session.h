@@ -63,9 +63,12 @@ public:
     bool records() const;
 
     // Before the play step: the time it runs for, the measured time or the
-    // next recorded pass's. At the recorded pace this waits for the pass's
-    // moment first.
+    // next recorded pass's.
     float passTime(float measured);
+    // A playback at the recorded pace: how long until the next pass is due,
+    // 0 when it is (and always, but for that playback). The main loop waits
+    // for it between passes, in slices that see the quit requests.
+    double secondsUntilNextPass() const;
     // The pointer has been read for the pass (or not, in a playback): a
     // recording keeps the pass's input, a playback puts the recorded input
     // in its place.
@@ -92,6 +95,8 @@ private:
     // The line that names the second and the part that differs; the playback ends.
     void stopOutOfStep(const std::string& part, std::ostream& out);
     void endPlayback(const PlayStanding& standing, std::ostream& out);
+    const DemoPass& nextRecordedPass() const;
+    double nextPassDue() const;
 
     std::uint64_t seed_;
     DemoPass pass_;  // the pass under way

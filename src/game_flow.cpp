@@ -12,6 +12,7 @@
 #include "game/power_up.h"
 #include "game/text_renderer.h"
 #include "input.h"
+#include "pass_time.h"
 #include "screen.h"
 
 #include <GLFW/glfw3.h>
@@ -25,7 +26,6 @@ const char* const kArenaModelPath = "src/Assets/Objects/Arena/Arena1.obj";
 
 namespace {
 
-const glm::vec3 kStartEye(0.0f, 2.0f, 0.0f);
 const std::uint32_t kExplosionCapacity = 50000;
 const std::uint32_t kWeaponParticleCapacity = 500;
 
@@ -59,7 +59,7 @@ Game::Game(const Settings& settings, DemoSession demo) : demo_(std::move(demo))
     setSoundVolumes(audio_.music_volume, audio_.effects_volume);
     createShadowMap(quality_.shadowMapSize);
     setupBloomTargets(screenWidth, screenHeight, quality_);
-    camera_ = std::make_unique<Camera>(kStartEye.x, kStartEye.y, kStartEye.z, &gameShader_);
+    camera_ = std::make_unique<Camera>(kPlayerStartEye.x, kPlayerStartEye.y, kPlayerStartEye.z, &gameShader_);
     parts_ = std::make_unique<PlayerParts>(camera_.get());
     applyControls(settings.controls);
     weapon_ = std::make_unique<Weapon>(loadWeapon());
@@ -80,7 +80,6 @@ Game::Game(const Settings& settings, DemoSession demo) : demo_(std::move(demo))
     playLooped("SpielLoop.wav");
     playOnce("Yooo.wav");
     firstEndFrame_ = true;
-    pause_.reset();
 }
 
 // Auto asks the driver which renderer draws, and says what it chose.
@@ -139,20 +138,23 @@ void Game::followWindow(const WindowSize& size)
     resizeBloomTargets(size.framebufferWidth, size.framebufferHeight);
     camera_->fitWindow(size.framebufferWidth, size.framebufferHeight);
     resizeText(screenWidth, screenHeight, textShader_);
-    // The pointer rests at the new centre; the end screen and the pause
-    // screen have given it back.
-    if (player().lives >= 1 && !pause_.paused()) centerCursor(window, windowWidth, windowHeight);
+    // The pointer rests at the new centre in play; the end screen and the
+    // pause screen have given it back, and a playback leaves it to the watcher.
+    if (screen_.current() == Screen::Play && !demo_.playsBack()) centerCursor(window, windowWidth, windowHeight);
     frozenSceneStale_ = true;  // the scene targets have new storage
 }
 
 // Lives only ever fall, so once the end screen is reached it stays. Whether
-// the pass plays at all is decided here, before the play step: a paused game
-// shows its pause screen, and the first play step after it runs no time. A
-// playback never pauses, and runs each pass for its recorded time; a demo
+// the pass plays at all, and for how long, is decided here, before the play
+// step: a paused game shows its pause screen, and the first play step after
+// it runs no time; no pass runs longer than the longest a demo holds; a
+// playback never pauses, and runs each pass for its recorded time. A demo
 // hears how the game stands after each play step.
 void Game::step(float dt)
 {
-    if (player().lives < 1) {
+    frameSeconds_ = dt;
+    screen_.show(screenToShow());
+    if (screen_.current() == Screen::End) {
         endScreen();
         return;
     }
@@ -160,10 +162,18 @@ void Game::step(float dt)
         pauseScreen();
         return;
     }
-    const float playTime = demo_.passTime(pause_.playTime(dt));
+    const float playTime = demo_.passTime(pause_.playTime(limitedPassTime(dt)));
     playSeconds_ += playTime;
     playStep(playTime);
     demo_.afterPlayStep(standing(), std::cout);
+}
+
+// The screen as the last pass left the game; a pause or a resume read in
+// this pass changes it again (game_pause.cpp).
+Screen Game::screenToShow() const
+{
+    if (player().lives < 1) return Screen::End;
+    return pause_.paused() ? Screen::Paused : Screen::Play;
 }
 
 void Game::playStep(float dt)
@@ -202,7 +212,7 @@ void Game::drawScene(float dt)
     drawEnemies(dt);
     drawWeapon(dt);
     drawPickups(dt);
-    drawHudText(dt);
+    drawHudText();
 }
 
 // The power-up check runs after the physics step, so a score reached this
@@ -225,11 +235,13 @@ void Game::drawWeapon(float dt) { weapon_->update(player(), gameShader_, *weapon
 
 void Game::drawPickups(float dt) { pickups_->update(dt, player(), *weapon_); }
 
-void Game::drawHudText(float dt)
+// The counter counts the frames drawn by the time they took: a playback's
+// recorded pass time is not how fast this machine draws.
+void Game::drawHudText()
 {
     toggleHudOnKey();
     toggleFrameCounterOnKey();
-    countFrame(dt);
+    countFrame(frameSeconds_);
     drawHudIntoTargets([this] { drawHudTexts(player(), *weapon_, textShader_); });
 }
 

@@ -3,6 +3,7 @@
 // play step while the player has lives, then the end screen for good.
 #pragma once
 
+#include "around_play/shown_screen.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/player.h"
 #include "engine/render/camera.h"
@@ -50,8 +51,12 @@ public:
     // Loop step 5: the play step while the player has lives, else the end
     // screen; a paused game shows the pause screen instead of playing.
     void step(float dt);
+    // The screen the last pass showed: play, the pause screen or the end screen.
+    Screen shownScreen() const { return screen_.current(); }
     // Paused: the main loop may wait for the player instead of drawing on.
     bool paused() const { return pause_.paused(); }
+    // A playback at its recorded pace: how long until its next pass is due.
+    double secondsUntilNextPass() const { return demo_.secondsUntilNextPass(); }
     // A new game in the same window, from what is loaded: as start-up leaves
     // it, with the game's music (play_again.cpp). Enter on the end screen.
     void playAgain();
@@ -80,13 +85,15 @@ public:
     void drawEnemies(float dt);
     void drawWeapon(float dt);
     void drawPickups(float dt);
-    // Step 11, with the frame counter's keys and count (graphics settings).
-    void drawHudText(float dt);
+    // Step 11, with the frame counter's keys and its count of the pass's
+    // measured time (graphics settings).
+    void drawHudText();
     // Step 12: the blur passes, then the composite into the window.
     void blur();
     void composite();
 
     Player& player() { return parts_->player; }
+    const Player& player() const { return parts_->player; }
     PhysicsWorld& world() { return *world_; }
     EnemyPool& enemyPool() { return *enemyPool_; }
     ParticleSystem& explosionParticles() { return *explosionParticles_; }
@@ -103,6 +110,7 @@ private:
     void buildShaderPrograms();
     void applyControls(const ControlSettings& controls);
     void createWorld();
+    Screen screenToShow() const;
     void playStep(float dt);
     void drawScene(float dt);
     void endScreen();
@@ -131,8 +139,11 @@ private:
     // The pause screen's dimming (pause).
     Shader dim_;
     Pause pause_;
+    ShownScreen screen_;
     DemoSession demo_;
-    double pausedAt_ = 0.0;
+    // The pass's time as the main loop measured it, before a pause or a
+    // playback decides the play step's.
+    float frameSeconds_ = 0.0f;
     // The scene targets lost what they held (a resize while paused).
     bool frozenSceneStale_ = false;
     AudioSettings audio_;

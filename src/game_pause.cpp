@@ -28,7 +28,7 @@ bool Game::followPause()
 // The pointer is the player's while paused, and the music quieter.
 void Game::enterPause()
 {
-    pausedAt_ = frameClockNow();
+    screen_.show(Screen::Paused);
     releaseCursor(window);
     setSoundVolumes(audio_.music_volume * kPausedMusicShare, audio_.effects_volume);
 }
@@ -37,6 +37,7 @@ void Game::enterPause()
 // the time paused was no play for the frame timer either.
 void Game::leavePause()
 {
+    screen_.show(Screen::Play);
     captureCursor(window);
     centerCursor(window, windowWidth, windowHeight);
     setSoundVolumes(audio_.music_volume, audio_.effects_volume);

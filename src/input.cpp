@@ -6,6 +6,7 @@ bool keysPressed[kKeyCount] = {};
 bool altEnterPressed = false;
 bool keysHeld[kKeyCount] = {};
 bool mouseHeld[kMouseButtonCount] = {};
+bool mousePressed[kMouseButtonCount] = {};
 double cursorX = 1920 / 2;
 double cursorY = 1080 / 2;
 bool windowFocused = false;
@@ -17,12 +18,18 @@ namespace {
 // the focus, where the pointer is has nothing to do with a turn.
 bool restartLook = true;
 
-// A focus that goes and comes back within this long is the window system
-// settling, not the player leaving: on a desktop without a window manager,
-// the pointer grab at the start of play takes the focus away and gives it
-// back within a millisecond. No hand does an Alt+Tab and back that fast.
-constexpr double kFocusFlicker = 0.05;
-double focusLostAt = 0.0;
+// On a desktop without a window manager, the pointer grab at the start of
+// play takes the focus away and gives it back within a millisecond: the
+// window system settling, not the player leaving. Both reports land in the
+// first event poll after the grab, unless that poll came before the server
+// answered; then they come within moments of the grab.
+constexpr double kGrabSettling = 0.1;
+long eventPolls = 0;         // polls finished
+long grabPoll = -1;          // the polls finished when the game grabbed the pointer
+double grabbedAt = -1.0e9;
+bool lossInGrabSettling = false;
+
+bool settlingGrab(double now) { return eventPolls == grabPoll || now - grabbedAt < kGrabSettling; }
 
 void storeCentre(int width, int height)
 {
@@ -58,7 +65,9 @@ void keyCallback(GLFWwindow*, int key, int, int action, int mods)
 void mouseButtonCallback(GLFWwindow*, int button, int action, int)
 {
     if (button < 0 || button >= kMouseButtonCount) return;
-    mouseHeld[button] = (action == GLFW_PRESS || action == GLFW_REPEAT);
+    const bool down = action == GLFW_PRESS || action == GLFW_REPEAT;
+    if (down && !mouseHeld[button]) mousePressed[button] = true;
+    mouseHeld[button] = down;
 }
 
 void cursorPosCallback(GLFWwindow*, double x, double y)
@@ -71,16 +80,34 @@ void noteWindowFocus(bool focused, double now)
 {
     windowFocused = focused;
     if (!focused) {
-        if (!focusLost) focusLostAt = now;
+        // A loss already waiting for its reader is the player's, whatever follows.
+        if (!focusLost) lossInGrabSettling = settlingGrab(now);
         focusLost = true;
-    } else if (focusLost && now - focusLostAt < kFocusFlicker) {
+    } else if (focusLost && lossInGrabSettling && settlingGrab(now)) {
         focusLost = false;
     }
 }
 
-void windowFocusCallback(GLFWwindow*, int focused)
+void windowFocusCallback(GLFWwindow*, int focused) { noteWindowFocus(focused == GLFW_TRUE, glfwGetTime()); }
+
+void pollWindowEvents()
 {
-    noteWindowFocus(focused == GLFW_TRUE, glfwGetTime());
+    glfwPollEvents();
+    noteEventPoll();
+}
+
+void waitWindowEvents(double timeout)
+{
+    glfwWaitEventsTimeout(timeout);
+    noteEventPoll();
+}
+
+void noteEventPoll() { ++eventPolls; }
+
+void noteCursorGrab(double now)
+{
+    grabPoll = eventPolls;
+    grabbedAt = now;
 }
 
 bool consumeFocusLoss()
@@ -106,6 +133,21 @@ bool consumeKeyPress(int key)
     const bool pressed = keysPressed[key];
     keysPressed[key] = false;
     return pressed;
+}
+
+bool consumeMousePress(int button)
+{
+    const bool pressed = mousePressed[button];
+    mousePressed[button] = false;
+    return pressed;
+}
+
+void dropUnreadInput()
+{
+    for (bool& k : keysPressed) k = false;
+    for (bool& b : mousePressed) b = false;
+    altEnterPressed = false;
+    focusLost = false;
 }
 
 int cursorRestX(int width) { return width / 2; }
@@ -141,7 +183,9 @@ void centerCursor(GLFWwindow* window, int width, int height)
 // another one); when the focus goes, the grab is let go and the pointer shown.
 void captureCursor(GLFWwindow* window)
 {
-    if (window) glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_DISABLED);
+    if (!window) return;
+    glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_DISABLED);
+    noteCursorGrab(glfwGetTime());
 }
 
 void releaseCursor(GLFWwindow* window)
@@ -151,10 +195,8 @@ void releaseCursor(GLFWwindow* window)
 
 void resetInput(int width, int height)
 {
-    for (bool& k : keysPressed) k = false;
+    dropUnreadInput();
     for (bool& k : keysHeld) k = false;
     for (bool& b : mouseHeld) b = false;
-    altEnterPressed = false;
-    focusLost = false;
     centerCursor(nullptr, width, height);
 }

@@ -32,6 +32,9 @@ extern bool altEnterPressed;
 // The key is down (a press or repeat was its last event).
 extern bool keysHeld[kKeyCount];
 extern bool mouseHeld[kMouseButtonCount];
+// Set when a button goes down; cleared only when a reader consumes it, as for
+// the keys: what a screen does on a click, rather than while a button is held.
+extern bool mousePressed[kMouseButtonCount];
 // Last cursor position in window pixels.
 extern double cursorX;
 extern double cursorY;
@@ -47,10 +50,24 @@ void windowFocusCallback(GLFWwindow* window, int focused);
 void noteWindowFocus(bool focused, double now);
 // Set when the window loses the focus; cleared only by its reader, so a focus
 // lost and given back within one event poll, or while the game stood still
-// minimised, is still seen once. A loss given back within a few milliseconds
-// is the window system's flicker, and is forgotten.
+// minimised, is still seen once. The one loss that is forgotten is the window
+// system's own flicker as it settles a pointer grab of the game's: a loss and
+// its return reported in the first event poll after captureCursor, or within
+// a tenth of a second of it.
 extern bool focusLost;
 bool consumeFocusLoss();
+
+// The main loop's event polls and waits, in which the input callbacks run.
+// They count the polls, so that the grab's flicker is told by the poll it
+// lands in: the callbacks of one poll all run within microseconds, however
+// long the pass before it took, so the time between a loss and its return
+// cannot tell a flicker from a trip to another window.
+void pollWindowEvents();
+void waitWindowEvents(double timeout);
+// The count itself, for a poll made another way (tests).
+void noteEventPoll();
+// The game grabbed the pointer at `now`: the flicker that follows is forgiven.
+void noteCursorGrab(double now);
 // Start-up: reads the focus once, then follows it through the callback.
 void followWindowFocus(GLFWwindow* window);
 // The pointer entering the window: its position then says where it came in,
@@ -59,6 +76,12 @@ void cursorEnterCallback(GLFWwindow* window, int entered);
 
 // Reads a key's press and clears it, so each press is seen by one reader once.
 bool consumeKeyPress(int key);
+bool consumeMousePress(int button);
+
+// The game changes screen (play, the pause screen, the end screen, a new
+// game): every press the screen before did not read was meant for it, and is
+// dropped, with a focus lost while it showed. What is held stays held.
+void dropUnreadInput();
 
 // The cursor's rest position: the window centre, sizes halved by integer division.
 int cursorRestX(int width);

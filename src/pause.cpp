@@ -6,15 +6,17 @@ PauseChange Pause::follow(bool focused)
 {
     const bool lostFocus = consumeFocusLoss();
     const bool pPressed = consumeKeyPress(kKeyP);
+    // A click without the focus is not the game's: it went to bring the
+    // window forward.
+    const bool clicked = consumeMousePress(kMouseLeft) && focused;
     if (!paused_) {
         if (!lostFocus && !pPressed) return PauseChange::None;
         paused_ = true;
         return PauseChange::Paused;
     }
-    // The click that resumes is no shot: the button counts as up until it is
-    // pressed again.
-    const bool clicked = mouseHeld[kMouseLeft] && focused;
     if (!pPressed && !clicked) return PauseChange::None;
+    // The button counts as up until it is pressed again: neither the click
+    // that resumes nor a button held through the pause is a shot.
     mouseHeld[kMouseLeft] = false;
     paused_ = false;
     justResumed_ = true;
@@ -26,11 +28,4 @@ float Pause::playTime(float dt)
     if (!justResumed_) return dt;
     justResumed_ = false;
     return 0.0f;
-}
-
-void Pause::reset()
-{
-    consumeFocusLoss();
-    paused_ = false;
-    justResumed_ = false;
 }

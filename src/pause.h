@@ -1,25 +1,24 @@
 // Pausing play. P pauses and resumes; losing the window's focus (Alt+Tab, a
 // click on another window, minimising) pauses too, and play resumes only when
-// the player asks: P, or a click into the window, which fires no shot. Read
-// once at the top of a pass, before the play step: a paused game runs no play
-// step, so nothing moves and no timer of play runs. No GL here.
+// the player asks: P, or a click into the window made on the pause screen,
+// which fires no shot. Read once at the top of a pass, before the play step:
+// a paused game runs no play step, so nothing moves and no timer of play
+// runs. No GL here.
 #pragma once
 
 enum class PauseChange { None, Paused, Resumed };
 
 class Pause {
 public:
-    // Reads P, the left button and a focus lost since the last pass from the
-    // input tables, with the focus as the window system last reported it;
-    // says what changed this pass. Only a focus lost pauses: a game that
-    // never had the focus plays on.
+    // Reads P, a click and a focus lost since the last pass from the input
+    // tables, with the focus as the window system last reported it; says what
+    // changed this pass. Only a focus lost pauses: a game that never had the
+    // focus plays on.
     PauseChange follow(bool focused);
     bool paused() const { return paused_; }
     // The time the play step runs for: `dt`, or none for the first step after
     // a pause, whose `dt` holds a wait of the pause screen.
     float playTime(float dt);
-    // A new game: playing, and a focus lost before it forgotten.
-    void reset();
 
 private:
     bool paused_ = false;

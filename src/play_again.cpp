@@ -12,16 +12,11 @@
 
 #include <iostream>
 
-namespace {
-const glm::vec3 kStartEye(0.0f, 2.0f, 0.0f);
-const int kScorePerPlate = 10;
-}  // namespace
-
 // One line for scripts, then the best games with this one in them.
 void Game::recordGame()
 {
     const Player& p = player();
-    record_.entry = scoreEntryNow(p.score, playSeconds_, p.score / kScorePerPlate, weapon_->shotsFired);
+    record_.entry = scoreEntryNow(p.score, playSeconds_, p.score / kScorePerEnemy, weapon_->shotsFired);
     std::cout << gameSummaryLine(record_.entry) << std::endl;
     const RecordedScores recorded = recordScore(bestScoresFile, record_.entry);
     record_.table = recorded.table;
@@ -35,7 +30,7 @@ void Game::playAgain()
 {
     playRandom.seed(freshSeed());
     enemyPool_->startOver();
-    startPlayerOver(*parts_, kStartEye);
+    startPlayerOver(*parts_);
     weapon_->startOver();
     pickups_->startOver();
     explosionParticles_->clear();
@@ -45,7 +40,6 @@ void Game::playAgain()
     playSeconds_ = 0.0f;
     record_ = GameRecord{};
     firstEndFrame_ = true;
-    pause_.reset();
     restartFrameTimer();
     captureCursor(window);
     centerCursor(window, windowWidth, windowHeight);

@@ -3,6 +3,7 @@
 // the window system terminated (and so the desktop's video mode restored).
 #include "app.h"
 
+#include "demo_file.h"
 #include "game_folder.h"
 #include "input.h"
 #include "screen.h"
@@ -10,7 +11,11 @@
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
 
 namespace {
 
@@ -64,5 +69,69 @@ TEST(GameEnd, AWindowThatCannotBeMadeGoesOutThroughTheShutdown)
     EXPECT_NE(testing::internal::GetCapturedStdout().find("Error creating window\n"), std::string::npos);
     EXPECT_FALSE(windowSystemRunning());
 }
+
+// A playback of a game that stood still for ten minutes between its first two
+// passes: shown at its pace, the watcher sees the standstill, and a request
+// to quit during it ends the game at once rather than after the wait.
+struct QuitRequest {
+    const char* name;
+    void (*make)();
+    int status;
+};
+
+void PrintTo(const QuitRequest& r, std::ostream* os) { *os << r.name; }
+
+class QuitDuringALongRecordedPass : public ::testing::TestWithParam<QuitRequest> {};
+
+std::string demoThatStandsStill(const std::string& folder)
+{
+    DecodedDemo read = readDemoFile(std::string(MUDFRAY_SOURCE_DIR) + "/tests/fixtures/demo/soak-75s.dem");
+    Demo demo = std::move(*read.demo);
+    demo.seconds.resize(2);
+    demo.seconds[0].passes[1].dt = 600.0f;
+    const DemoBytes bytes = encodeDemo(demo);
+    const std::string path = folder + "/stood-still.dem";
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return path;
+}
+
+TEST_P(QuitDuringALongRecordedPass, EndsTheGameWithinATenthOfASecond)
+{
+    using Clock = std::chrono::steady_clock;
+    const GameFolder folder(smallWindowConfig());
+    const std::string demo = demoThatStandsStill(folder.path());
+    std::thread player;
+    Clock::time_point requested;
+    int passes = 0;
+    testing::internal::CaptureStdout();
+    const int status = runGame({LaunchMode::Replay, demo}, [&](Game&) {
+        if (++passes > 1) return;
+        // Well inside the wait before the second pass.
+        player = std::thread([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            requested = Clock::now();
+            GetParam().make();
+        });
+    });
+    const double seconds = std::chrono::duration<double>(Clock::now() - requested).count();
+    player.join();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(status, GetParam().status);
+    EXPECT_LE(passes, 2) << "the standstill was shown in full";
+    EXPECT_LT(seconds, 0.1) << "from the request to the end of the game";
+    RecordProperty("seconds_to_quit", std::to_string(seconds));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachWayToQuit, QuitDuringALongRecordedPass,
+    ::testing::Values(QuitRequest{"Signal", [] { std::raise(SIGINT); }, 128 + SIGINT},
+                      QuitRequest{"CloseButton", [] { glfwSetWindowShouldClose(window, GLFW_TRUE); }, 0},
+                      QuitRequest{"Escape",
+                                  [] {
+                                      std::system("xdotool search --name '^Mudfray$' windowfocus --sync "
+                                                  "key --delay 0 Escape >/dev/null 2>&1");
+                                  },
+                                  0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

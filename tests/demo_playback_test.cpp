@@ -4,6 +4,7 @@
 #include "game_fixture.h"
 
 #include "demo_file.h"
+#include "game/frame_counter.h"
 #include "input.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +123,48 @@ TEST_F(DemoInPlay, AChangedRuleStopsThePlaybackAtTheSecondItShows)
               "Demo: out of step with '" + std::string(kCommittedDemo) + "' at second " +
                   std::to_string(checkedSecond + 1) + " of play, in the plates; playback stopped\n");
     EXPECT_EQ(game->demoStatus(), 1);
+}
+
+// A game stopped for longer than a demo's pass may be (Ctrl+Z, a debugger)
+// plays that pass for the longest time, so its recording is one the game
+// reads and plays back to the same end.
+TEST_F(DemoInPlay, ARecordingAcrossAJumpOfTheClockPlaysBack)
+{
+    const std::string path = scores.file("stopped.dem");
+    start(session(LaunchMode::Record, path));
+    for (int i = 0; i < 300; ++i) pass(frameTime(i));
+    pass(5000.0f);  // the clock jumped: more than an hour between two passes
+    for (int i = 0; i < 60 && game->player().lives >= 1; ++i) pass(0.016f);
+    if (game->player().lives >= 1) game->finishDemo();
+    const std::vector<std::string> end = stateLines(*game);
+
+    resetInput(320, 180);
+    start(session(LaunchMode::Timedemo, path));
+    const std::string output = playBack();
+    EXPECT_NE(output.find("Demo: the end of '" + path + "'"), std::string::npos) << output;
+    EXPECT_EQ(game->demoStatus(), 0);
+    EXPECT_EQ(stateLines(*game), end);
+}
+
+// F3 during a playback counts the frames this machine drew, by the time they
+// took, not the recorded game's passes.
+TEST_F(DemoInPlay, TheFrameCounterCountsTheFramesDrawnNotTheRecordedOnes)
+{
+    start(session(LaunchMode::Timedemo, kCommittedDemo));
+    for (int i = 0; i < 60; ++i) pass(0.011f);
+    EXPECT_EQ(frameCounterLine(), "91 fps  11.0 ms");
+}
+
+// The pointer is the watcher's: a resized window does not take it.
+TEST_F(DemoInPlay, APlaybackLeavesThePointerToTheWatcherOnAResize)
+{
+    start(session(LaunchMode::Replay, kCommittedDemo));
+    pass(0.016f);
+    cursorX = 7.0;
+    cursorY = 9.0;
+    game->followWindow(WindowSize{640, 360, 640, 360, false});
+    EXPECT_EQ(cursorX, 7.0);
+    EXPECT_EQ(cursorY, 9.0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Pausing, decided from the input tables and the focus before each pass: P
-// pauses and resumes, a lost focus pauses, and P or a click resumes; the click
-// fires nothing, and the first play step after a pause runs no time.
+// pauses and resumes, a lost focus pauses, and P or a click made on the pause
+// screen resumes; the click fires nothing, and the first play step after a
+// pause runs no time.
 #include "pause.h"
 
 #include "input.h"
@@ -14,23 +15,38 @@ protected:
     void SetUp() override
     {
         resetInput(320, 180);
-        noteWindowFocus(true, 0.0);
-        pause.reset();
+        report(true);
+        poll();
     }
-    // The window system's report of the focus, a second after the last one
-    // unless `after` says otherwise.
-    void focus(bool focused, double after = 1.0)
+    // The window system's report of the focus, in the poll under way.
+    void report(bool focused) { noteWindowFocus(focused, now); }
+    // The end of an event poll; the next comes a pass later.
+    void poll(double pass = 1.0)
     {
-        now += after;
-        noteWindowFocus(focused, now);
+        noteEventPoll();
+        now += pass;
     }
+    // One event poll in which the window system reports the focus going and,
+    // unless `back` is false, coming back.
+    void focusTrip(bool back = true)
+    {
+        report(false);
+        if (back) report(true);
+        poll();
+    }
+    void grab() { noteCursorGrab(now); }
     PauseChange pressP(bool focused = true)
     {
         keysPressed[kKeyP] = true;
         return pause.follow(focused);
     }
+    void click()
+    {
+        mousePressed[kMouseLeft] = true;
+        mouseHeld[kMouseLeft] = true;
+    }
     Pause pause;
-    double now = 0.0;
+    double now = 100.0;
 };
 
 TEST_F(PauseRules, PPausesAndResumesOncePerPress)
@@ -48,65 +64,95 @@ TEST_F(PauseRules, PPausesAndResumesOncePerPress)
 // the player asks to go on.
 TEST_F(PauseRules, ALostFocusPausesUntilThePlayerGoesOn)
 {
-    focus(false);
+    focusTrip(false);
     EXPECT_EQ(pause.follow(false), PauseChange::Paused);
     EXPECT_EQ(pause.follow(false), PauseChange::None);
-    focus(true);
+    report(true);
+    poll();
     EXPECT_EQ(pause.follow(true), PauseChange::None);
     EXPECT_TRUE(pause.paused());
     EXPECT_EQ(pressP(), PauseChange::Resumed);
 }
 
-// Minimised, the game runs no pass: the focus went and came back before the
-// next one, and that still pauses.
-TEST_F(PauseRules, AFocusLostAndBackBetweenTwoPassesStillPauses)
+// A trip to another window and back within one pass (a slow pass, or the
+// game minimised and standing still) lands in one event poll: its two reports
+// run microseconds apart, and it still pauses.
+TEST_F(PauseRules, AFocusLostAndBackWithinOnePassStillPauses)
 {
-    focus(false);
-    focus(true, 0.3);  // a quick Alt+Tab and back within one slow frame
+    focusTrip();
     EXPECT_EQ(pause.follow(true), PauseChange::Paused);
     EXPECT_EQ(pressP(), PauseChange::Resumed);
     EXPECT_EQ(pause.follow(true), PauseChange::None) << "the loss counts once";
 }
 
 // A desktop without a window manager takes the focus away and gives it back
-// within a millisecond when play grabs the pointer: no one left, so the game
-// plays on. A real loss before such a flicker still pauses.
-TEST_F(PauseRules, TheWindowSystemsFocusFlickerIsNoLoss)
+// when play grabs the pointer: no one left, so the game plays on. Forgiven is
+// only a loss that comes back in the first poll after the grab, or within a
+// tenth of a second of it when that poll came too early to hear of it.
+TEST_F(PauseRules, TheWindowSystemsFocusFlickerAtTheGrabIsNoLoss)
 {
-    focus(false);
-    focus(true, 0.001);
+    grab();
+    focusTrip();
     EXPECT_EQ(pause.follow(true), PauseChange::None);
     EXPECT_FALSE(pause.paused());
 
-    focus(false);
-    focus(true, 0.5);
-    focus(false, 0.1);
-    focus(true, 0.001);
+    grab();
+    poll(0.01);  // the first poll, before the server answered
+    focusTrip();
+    EXPECT_EQ(pause.follow(true), PauseChange::None);
+
+    focusTrip();
+    EXPECT_EQ(pause.follow(true), PauseChange::Paused) << "a trip in a later poll is the player's";
+    pressP();
+
+    grab();
+    focusTrip(false);
+    report(true);
+    poll();
+    EXPECT_EQ(pause.follow(true), PauseChange::Paused) << "a loss that outlasts the grab's poll";
+    pressP();
+
+    focusTrip(false);  // a real loss, still unread when the game grabs again
+    grab();
+    focusTrip();
     EXPECT_EQ(pause.follow(true), PauseChange::Paused);
 }
 
 // A game whose window never had the focus (started behind another window)
-// plays on: only losing the focus pauses. A loss before a new game began is
-// none of the new game's.
-TEST_F(PauseRules, OnlyAFocusLostDuringPlayPauses)
+// plays on: only losing the focus pauses.
+TEST_F(PauseRules, AWindowThatNeverHadTheFocusPlaysOn)
 {
-    focus(false);
-    pause.reset();
+    resetInput(320, 180);
+    windowFocused = false;
     for (int i = 0; i < 3; ++i) EXPECT_EQ(pause.follow(false), PauseChange::None);
     EXPECT_FALSE(pause.paused());
 }
 
 // Clicking into the window goes on; the click is no shot, since the button
 // counts as up until it is pressed again. A click without the focus is not
-// the game's.
-TEST_F(PauseRules, AClickResumesWithoutAShot)
+// the game's, and is not kept for later.
+TEST_F(PauseRules, AClickOnThePauseScreenResumesWithoutAShot)
 {
     pressP();
-    mouseHeld[kMouseLeft] = true;
-    EXPECT_EQ(pause.follow(false), PauseChange::None) << "a click elsewhere";
+    click();
+    EXPECT_EQ(pause.follow(false), PauseChange::None) << "a click without the focus";
+    EXPECT_EQ(pause.follow(true), PauseChange::None) << "the click is not kept for later";
+    click();
     EXPECT_EQ(pause.follow(true), PauseChange::Resumed);
     EXPECT_FALSE(mouseHeld[kMouseLeft]);
     EXPECT_EQ(pause.follow(true), PauseChange::None);
+}
+
+// The fire button held down as P pauses: the pause holds until the player
+// goes on, and then the held button fires nothing until pressed again.
+TEST_F(PauseRules, AButtonHeldThroughThePauseNeitherResumesNorFires)
+{
+    click();
+    EXPECT_EQ(pause.follow(true), PauseChange::None) << "a click in play is the weapon's";
+    EXPECT_EQ(pressP(), PauseChange::Paused);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(pause.follow(true), PauseChange::None);
+    EXPECT_EQ(pressP(), PauseChange::Resumed);
+    EXPECT_FALSE(mouseHeld[kMouseLeft]);
 }
 
 // However long the pause and its last wait, play goes on from where it

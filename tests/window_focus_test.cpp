@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "gl_context.h"
 #include "input.h"
+#include "pause.h"
 #include "screen.h"
 
 #include <GLFW/glfw3.h>
@@ -183,6 +184,33 @@ TEST_F(FocusInRealWindow, PointerEnteringTheWindowIsNoTurn)
     pumpEvents(0.3);
     frame();
     EXPECT_NEAR(parts.player.yaw, 3.14f - 0.025f, 1e-6f) << "the mouse look goes on";
+}
+
+// A pass can take over a second (a large window at high quality): a trip to
+// another window and back within it reaches the game in one event poll, its
+// two reports microseconds apart, and still pauses. The window system's own
+// flicker as play grabs the pointer does not.
+TEST_F(FocusInRealWindow, ATripToAnotherWindowWithinOnePassPauses)
+{
+    ASSERT_TRUE(run("xdotool windowfocus --sync " + gameWindow));
+    pumpEvents(0.3);
+    consumeFocusLoss();  // xdotool's focus on a focused window reports it lost and back
+    startUp();
+    Pause pause;
+    ASSERT_EQ(pause.follow(windowFocused), PauseChange::None) << "the grab paused the game";
+    OtherClient other;
+    const std::string otherWindow = findWindow("another-window");
+    ASSERT_FALSE(otherWindow.empty()) << "xmessage did not show its window";
+    ASSERT_TRUE(run("xdotool windowfocus --sync " + gameWindow));
+    pumpEvents(0.3);
+    consumeFocusLoss();  // the other window may have taken the focus as it opened
+
+    // The pass: no poll while the player goes away and comes back.
+    ASSERT_TRUE(run("xdotool windowfocus --sync " + otherWindow));
+    ASSERT_TRUE(run("xdotool windowfocus --sync " + gameWindow));
+    pollWindowEvents();
+    ASSERT_TRUE(windowFocused);
+    EXPECT_EQ(pause.follow(windowFocused), PauseChange::Paused);
 }
 
 }  // namespace

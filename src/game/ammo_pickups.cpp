@@ -39,9 +39,9 @@ AmmoPickups::AmmoPickups(Shader shader, bool loadModels) : shader(shader)
         auto pickup = std::make_unique<AmmoPickup>();
         pickup->position = kCorners[i];
         pickup->model = loadModels ? sharedModel(kWeaponModelPath, kCorners[i], glm::mat4(1.0f), scale) : Model();
-        pickup->model.position = kCorners[i];
         pickups[i] = std::move(pickup);
     }
+    startOver();
 }
 
 void AmmoPickups::startOver()

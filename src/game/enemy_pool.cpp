@@ -59,7 +59,13 @@ EnemyPool::EnemyPool(PhysicsWorld& world, Player* player, bool loadModels) : wor
         slots.push_back(std::make_unique<Enemy>(plateModel(spawn, loadModels), spawn));
         ++createdCount;
     }
-    for (int k = 0; k < kCapacity; ++k) freeSlots.push_back(k);
+    freeEverySlot();
+}
+
+void EnemyPool::freeEverySlot()
+{
+    freeSlots.clear();
+    for (int k = 0; k < capacity; ++k) freeSlots.push_back(k);
 }
 
 void EnemyPool::startOver()
@@ -67,19 +73,10 @@ void EnemyPool::startOver()
     for (int k = 0; k < capacity; ++k) {
         Enemy& e = *slots[k];
         if (e.active) world->removeBody(e.bodyId);
-        e.active = false;
-        e.destroyed = false;
-        e.bodyId = 0;
-        e.position = spawnPoints[k % 4];
-        e.rotation = glm::mat4(1.0f);
-        e.collider->center = e.position;
-        e.collider->direction = glm::vec3(0.0f);
+        e.startOver(spawnPoints[k % 4]);
     }
-    freeSlots.clear();
-    for (int k = 0; k < capacity; ++k) freeSlots.push_back(k);
-    spawnTimer = 0.0f;
-    spawnInterval = 2.0f;
-    rampTimer = 0.0f;
+    freeEverySlot();
+    static_cast<SpawnPace&>(*this) = SpawnPace{};
     nextBodyId = world->firstEnemyBodyId;
 }
 

@@ -23,7 +23,14 @@ extern const char* const kPlateModelPath;
 // The four spawn points on the arena's axes; enemy i lives at point i mod 4.
 extern const glm::vec3 spawnPoints[4];
 
-class EnemyPool {
+// The pace of the plates' coming, as a game starts with it.
+struct SpawnPace {
+    float spawnTimer = 0.0f;
+    float spawnInterval = 2.0f;
+    float rampTimer = 0.0f;
+};
+
+class EnemyPool : public SpawnPace {
 public:
     int capacity = 30;
     std::vector<std::unique_ptr<Enemy>> slots;  // slot i holds enemy i
@@ -31,9 +38,6 @@ public:
     std::deque<int> freeSlots;  // enemies not in play, in the order they will spawn
     PhysicsWorld* world;
     Player* player;
-    float spawnTimer = 0.0f;
-    float spawnInterval = 2.0f;
-    float rampTimer = 0.0f;
 
     // Builds every plate; `loadModels` false gives empty models (tests without GL).
     EnemyPool(PhysicsWorld& world, Player* player, bool loadModels = true);
@@ -58,6 +62,7 @@ public:
     void startOver();
 
 private:
+    void freeEverySlot();
     void recycle(int slot, ParticlePool& particles);
     void rampUp();
     void bringIntoPlay();

@@ -19,7 +19,8 @@ void countFrame(float dt);
 // The counter's line, as of the last half second: "33 fps  30.3 ms"; empty
 // before the first half second.
 std::string frameCounterLine();
-// Back to the start: nothing counted, off (a new game, tests).
+// Back to the start: nothing counted, off (tests). A new game in the same
+// window keeps the counter as the player left it.
 void resetFrameCounter();
 
 // The line laid out at the bottom right of a window of `window` pixels, in

@@ -62,9 +62,3 @@ void drawHudTexts(const Player& player, const Weapon& weapon, const Shader& shad
     if (!hudVisible) return;
     for (const ScreenText& t : hudTexts(player.lives, weapon.ammo, player.score)) renderText(shader, t);
 }
-
-void drawHud(Player& player, Weapon& weapon, Shader shader)
-{
-    toggleHudOnKey();
-    drawHudTexts(player, weapon, shader);
-}

@@ -25,5 +25,3 @@ std::array<ScreenText, 4> hudTexts(int lives, int ammo, int score);
 void toggleHudOnKey();
 // Draws the texts if the overlay is shown, and the frame counter if F3 turned it on.
 void drawHudTexts(const Player& player, const Weapon& weapon, const Shader& shader);
-// Both, as the play step's HUD step.
-void drawHud(Player& player, Weapon& weapon, Shader shader);

@@ -41,16 +41,11 @@ const unsigned kSparkCount = 10;
 
 }  // namespace
 
-Weapon::Weapon(Model model) : Model(std::move(model)) { position = kStartPosition; }
+Weapon::Weapon(Model model) : Model(std::move(model)) { startOver(); }
 
 void Weapon::startOver()
 {
-    ammo = 10;
-    cooldown = 0.5f;
-    sinceShot = 0.0f;
-    muzzleBase = aim = glm::vec3(0.0f);
-    unlimitedAmmo = false;
-    shotsFired = 0;
+    static_cast<WeaponState&>(*this) = WeaponState{};
     position = kStartPosition;
     rotation = glm::mat4(1.0f);
     swayTime = 0.0f;

@@ -14,7 +14,8 @@ struct Player;
 
 extern const char* const kWeaponModelPath;
 
-struct Weapon : Model {
+// What a game changes of the weapon, as a game starts with it.
+struct WeaponState {
     int ammo = 10;          // shots left; never negative
     float cooldown = 0.5f;  // seconds between trigger pulls; 0.1 while powered up
     float sinceShot = 0.0f; // since the last pull that fired or clicked
@@ -22,9 +23,11 @@ struct Weapon : Model {
     glm::vec3 aim{0.0f};
     bool unlimitedAmmo = false;
     int shotsFired = 0;     // trigger pulls that fired a bolt (best scores' accuracy)
+};
 
+struct Weapon : Model, WeaponState {
     // Takes a ready model (the game loads kWeaponModelPath; tests pass an
-    // empty one) and holds it at the start height.
+    // empty one) and holds it as a game starts with it.
     explicit Weapon(Model model);
 
     // One frame: place, trigger, particles, draw.
@@ -33,7 +36,8 @@ struct Weapon : Model {
     void aimAndFire(Player& player, ParticlePool& particles, float dt);
     // Follows the player, faces along the view and bobs while walking.
     void place(float dt, float moveLength, const Player& player);
-    // Back as the game starts with it, for a new game (play again).
+    // As a game starts with it: its state, and the gun at the start height,
+    // unturned and still (construction and play again).
     void startOver();
 
 private:

@@ -1,6 +1,7 @@
 #include "gl_context.h"
 
 #include "engine/render/gl_errors.h"
+#include "input.h"
 
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>
@@ -63,7 +64,7 @@ void pumpEvents(double seconds)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     do {
-        glfwPollEvents();
+        pollWindowEvents();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     } while (std::chrono::steady_clock::now() < end);
 }

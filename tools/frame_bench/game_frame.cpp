@@ -40,7 +40,7 @@ void runPlayStep(Game& game, FrameTimes& times, float dt)
         volatile std::size_t length = hudTexts(player.lives, game.weapon().ammo, player.score)[0].text.size();
         (void)length;
     });
-    times.time(FramePass::Hud, [&] { game.drawHudText(dt); });
+    times.time(FramePass::Hud, [&] { game.drawHudText(); });
     times.time(FramePass::Blur, [&] { game.blur(); });
     times.time(FramePass::Composite, [&] { game.composite(); });
 }

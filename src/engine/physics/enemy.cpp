@@ -26,8 +26,16 @@ glm::vec3 normalizedOrZero(const glm::vec3& v)
 Enemy::Enemy(Model model, const glm::vec3& spawn)
     : Model(std::move(model)), collider(std::make_unique<BoundingSphere>(spawn, kEnemyRadius))
 {
+    startOver(spawn);
+}
+
+void Enemy::startOver(const glm::vec3& spawn)
+{
+    static_cast<EnemyState&>(*this) = EnemyState{};
     position = spawn;
     rotation = glm::mat4(1.0f);
+    collider->center = spawn;
+    collider->direction = glm::vec3(0.0f);
 }
 
 PhysicsObjectEnemy::PhysicsObjectEnemy(Enemy* enemy, Player* player)

@@ -13,17 +13,25 @@
 
 struct Player;
 
-struct Enemy : Model {
-    float speed = 5.0f;  // units per second
-    // The enemy's sphere; it outlives every body the enemy gets.
-    std::unique_ptr<BoundingSphere> collider;
+// What play changes of a plate's flags, as it waits out of play.
+struct EnemyState {
     bool active = false;     // in play: it has a body in the world and is drawn
     bool destroyed = false;  // shot or crashed into the player; the pool consumes it
     int bodyId = 0;          // id of the enemy's current body
+};
+
+struct Enemy : Model, EnemyState {
+    float speed = 5.0f;  // units per second
+    // The enemy's sphere; it outlives every body the enemy gets.
+    std::unique_ptr<BoundingSphere> collider;
 
     // Takes a ready model (the pool loads the plate; tests pass an empty one),
     // stands it at `spawn` unturned and keeps the model's scale.
     Enemy(Model model, const glm::vec3& spawn);
+    // Out of play, standing at `spawn` unturned with its sphere, as a game
+    // starts with it (construction and play again). The body, if any, is the
+    // world's to remove.
+    void startOver(const glm::vec3& spawn);
 };
 
 class PhysicsObjectEnemy final : public PhysicsObject {

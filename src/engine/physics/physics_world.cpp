@@ -8,10 +8,6 @@
 
 #include <algorithm>
 
-namespace {
-constexpr int kScorePerEnemy = 10;
-}  // namespace
-
 PhysicsWorld::PhysicsWorld(Player* player) : player(player) {}
 
 PhysicsObjectEnemy& PhysicsWorld::addEnemyBody(Enemy& enemy)

@@ -14,6 +14,10 @@
 
 struct Player;
 
+// What an enemy shot adds to the score; the plates a game shot are its score
+// divided by this.
+constexpr int kScorePerEnemy = 10;
+
 class PhysicsWorld {
 public:
     // The order fixes the pair tests and so every body's contact order: the

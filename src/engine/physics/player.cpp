@@ -36,8 +36,9 @@ glm::vec3 walkStep(float s, const glm::vec3& f)
     return result;
 }
 
-void startPlayerOver(PlayerParts& parts, const glm::vec3& eye)
+void startPlayerOver(PlayerParts& parts)
 {
+    const glm::vec3& eye = kPlayerStartEye;
     Player& player = parts.player;
     Camera& camera = *player.camera;
     camera.position = eye;

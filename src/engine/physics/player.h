@@ -10,6 +10,9 @@
 
 struct Camera;
 
+// Where a game puts the player's eye: the arena's centre, at eye height.
+inline const glm::vec3 kPlayerStartEye(0.0f, 2.0f, 0.0f);
+
 // How far the view turns for a pixel of mouse movement at the standard
 // mouse sensitivity (1), in radians.
 constexpr float kStandardMouseTurn = 0.001f;
@@ -79,6 +82,6 @@ struct PlayerParts {
     PlayerParts& operator=(const PlayerParts&) = delete;
 };
 
-// The player as a game starts with him, at `eye` with the camera there and
-// not yet turned, keeping his mouse options (play again).
-void startPlayerOver(PlayerParts& parts, const glm::vec3& eye);
+// The player as a game starts with him, at kPlayerStartEye with the camera
+// there and not yet turned, keeping his mouse options (play again).
+void startPlayerOver(PlayerParts& parts);

@@ -1,0 +1,129 @@
+// A key press belongs to the screen it was made on. The game through the main
+// loop's own pass, each case a few passes with presses made before them, as a
+// player makes them between two passes: what the last pass shows, and what
+// the presses made before a change of screen did to the next one.
+#include "app.h"
+#include "game/frame_counter.h"
+#include "game/hud.h"
+#include "game_fixture.h"
+#include "input.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+enum class Before {
+    Enter,
+    KeypadEnter,
+    AltEnter,  // the full-screen key
+    P,
+    H,
+    F3,
+    ButtonDown,  // the fire button pressed and held
+    FocusTrip,   // Alt+Tab away and back
+    LastLife,    // the game's last life goes
+};
+
+struct ScreenCase {
+    const char* name;
+    std::vector<std::vector<Before>> passes;  // what happens before each pass
+    Screen shownAfter;
+    bool hudShown = true;
+    bool counterShown = false;
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
+
+void make(Before input, Game& game)
+{
+    switch (input) {
+    case Before::Enter: keysPressed[kKeyEnter] = true; break;
+    case Before::KeypadEnter: keysPressed[kKeyKeypadEnter] = true; break;
+    case Before::AltEnter:
+        keysPressed[kKeyEnter] = true;
+        altEnterPressed = true;
+        break;
+    case Before::P: keysPressed[kKeyP] = true; break;
+    case Before::H: keysPressed[kKeyH] = true; break;
+    case Before::F3: keysPressed[kKeyF3] = true; break;
+    case Before::ButtonDown:
+        mousePressed[kMouseLeft] = true;
+        mouseHeld[kMouseLeft] = true;
+        break;
+    case Before::FocusTrip:
+        noteWindowFocus(false, 100.0);
+        noteWindowFocus(true, 100.0);
+        break;
+    case Before::LastLife: game.player().lives = 0; break;
+    }
+}
+
+class ScreenChange : public GameFixture, public ::testing::WithParamInterface<ScreenCase> {
+protected:
+    void SetUp() override
+    {
+        hudVisible = true;
+        resetFrameCounter();
+        GameFixture::SetUp();
+        noteWindowFocus(true, 0.0);
+        noteEventPoll();
+    }
+};
+
+TEST_P(ScreenChange, PressesBeforeAChangeOfScreenAreDropped)
+{
+    const ScreenCase& c = GetParam();
+    ::testing::internal::CaptureStdout();
+    for (const std::vector<Before>& inputs : c.passes) {
+        for (Before input : inputs) make(input, *game);
+        noteEventPoll();
+        drawPass(*game, 0.05f);
+    }
+    const std::string output = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(game->shownScreen(), c.shownAfter) << output;
+    EXPECT_EQ(game->paused(), c.shownAfter == Screen::Paused);
+    EXPECT_EQ(hudVisible, c.hudShown);
+    EXPECT_EQ(frameCounterShown, c.counterShown);
+}
+
+const ScreenCase kCases[] = {
+    // Nothing reads Enter in play or on the pause screen: the end screen
+    // still waits for one of its own.
+    {"EnterInPlayLeavesTheEndScreenUp", {{Before::Enter}, {Before::LastLife}, {}, {}}, Screen::End},
+    {"KeypadEnterInPlayLeavesTheEndScreenUp", {{Before::KeypadEnter}, {Before::LastLife}, {}}, Screen::End},
+    {"EnterWhilePausedLeavesTheEndScreenUp",
+     {{Before::P}, {Before::Enter}, {Before::P}, {Before::LastLife}, {}},
+     Screen::End},
+    // Both Enter keys at once start one game; the second is not kept for
+    // the next game over.
+    {"BothEntersStartOneGame",
+     {{Before::LastLife}, {Before::Enter, Before::KeypadEnter}, {}, {Before::LastLife}, {}},
+     Screen::End},
+    // Alt+Enter on the end screen is the full-screen key, not play again.
+    {"AltEnterOnTheEndScreenIsNoNewGame", {{Before::LastLife}, {Before::AltEnter}, {}}, Screen::End},
+    // The end screen's keys do not reach the next game.
+    {"POnTheEndScreenDoesNotPauseTheNextGame", {{Before::LastLife}, {Before::P, Before::Enter}, {}}, Screen::Play},
+    {"HOnTheEndScreenKeepsTheNextGamesHud", {{Before::LastLife}, {Before::H, Before::Enter}, {}}, Screen::Play},
+    {"F3OnTheEndScreenKeepsTheNextGamesCounterOff",
+     {{Before::LastLife}, {Before::F3, Before::Enter}, {}},
+     Screen::Play},
+    {"AFocusTripOnTheEndScreenDoesNotPauseTheNextGame",
+     {{Before::LastLife}, {Before::FocusTrip}, {Before::Enter}, {}},
+     Screen::Play},
+    // The pause screen's keys do not reach play.
+    {"HWhilePausedKeepsTheHud", {{Before::P}, {Before::H}, {Before::P}, {}}, Screen::Play},
+    {"F3WhilePausedKeepsTheCounterOff", {{Before::P}, {Before::F3}, {Before::P}, {}}, Screen::Play},
+    // A click resumes only when it was made on the pause screen.
+    {"PWithTheButtonHeldStaysPaused", {{Before::ButtonDown, Before::P}, {}, {}}, Screen::Paused},
+    {"AButtonPressedInPlayThenPStaysPaused", {{Before::ButtonDown}, {Before::P}, {}, {}}, Screen::Paused},
+    // Within one screen a key still does its work.
+    {"HAndF3InPlayToggle", {{Before::H, Before::F3}, {}}, Screen::Play, false, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(ModesAndKeys, ScreenChange, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
