@@ -1,5 +1,7 @@
 #include "best_scores.h"
 
+#include "engine/text_format.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -144,13 +146,6 @@ bool writeTable(const std::string& path, const std::string& text, std::string& r
     return written;
 }
 
-std::string shortNumber(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", value);
-    return text;
-}
-
 }  // namespace
 
 bool ScoreEntry::operator==(const ScoreEntry& other) const
@@ -185,8 +180,8 @@ std::string formatScores(const std::vector<ScoreEntry>& entries)
 {
     std::string text = kHeader;
     for (const ScoreEntry& e : entries) {
-        text += std::to_string(e.score) + " " + e.date + " " + shortNumber(e.seconds) + " " +
-                std::to_string(e.plates) + " " + shortNumber(e.accuracy) + "\n";
+        text += std::to_string(e.score) + " " + e.date + " " + oneDecimal(e.seconds) + " " +
+                std::to_string(e.plates) + " " + oneDecimal(e.accuracy) + "\n";
     }
     return text;
 }
