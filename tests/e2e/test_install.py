@@ -46,6 +46,14 @@ def read(path):
         return f.read()
 
 
+def sound_environment():
+    """The installed default settings have the sound on, which needs an audio
+    device: where there is none, SDL's dummy driver mixes in silence, so every
+    game the tests start plays wherever they run. A driver the environment
+    names is kept."""
+    return {"SDL_AUDIODRIVER": os.environ.get("SDL_AUDIODRIVER", "dummy")}
+
+
 class InstalledGame(unittest.TestCase):
     def setUp(self):
         self.root = tempfile.mkdtemp(prefix="mudfray-install-")
@@ -63,17 +71,19 @@ class InstalledGame(unittest.TestCase):
     def launcher(self, prefix=None):
         return os.path.join(prefix or self.prefix, "bin", "mudfray")
 
+    def game_environment(self):
+        return {"XDG_DATA_HOME": self.data_home, **sound_environment()}
+
     def start(self, launcher):
         """Starts the launcher from an unrelated folder, as a menu would."""
-        game = h.launch(launcher, self.root, env={"XDG_DATA_HOME": self.data_home})
+        game = h.launch(launcher, self.root, env=self.game_environment())
         self.addCleanup(game.kill)
         self.assertIsNotNone(game.window, game.output())
         return game
 
     def run_launcher(self, *args):
         return subprocess.run([self.launcher(), *args], cwd=self.root, capture_output=True, text=True,
-                              timeout=60, stdin=subprocess.DEVNULL,
-                              env={**os.environ, "XDG_DATA_HOME": self.data_home})
+                              timeout=60, stdin=subprocess.DEVNULL, env={**os.environ, **self.game_environment()})
 
     def play_until_escape(self, game):
         code = game.hold_key_until_exit("Escape", timeout=180)
