@@ -1,5 +1,7 @@
 #include "best_scores.h"
 
+#include "engine/text_format.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -17,6 +19,7 @@
 
 const char* const kBestScoresPath = "best-scores.txt";
 std::string bestScoresFile = kBestScoresPath;
+int (*bestScoresSync)(int fd) = fsync;
 
 namespace {
 
@@ -116,8 +119,29 @@ Read readTable(const std::string& path, std::string& text, std::string& reason)
     return failed ? Read::Failed : Read::Read;
 }
 
+// The folder that holds `path`.
+std::string folderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// A rename lasts through a power cut only once the folder that records it is
+// on the disk. The new table is in place either way, so a folder that cannot
+// be synced (some file systems refuse) changes nothing the player could act on.
+void syncFolderOf(const std::string& path)
+{
+    const int fd = open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    bestScoresSync(fd);
+    close(fd);
+}
+
 // The whole table into a new file beside the old, then renamed over it: the
-// old table stays whole until the new one is.
+// old table stays whole until the new one is. The new file reaches the disk
+// before the rename, else a power cut could leave the table's name on an
+// empty file; the folder after it, else the old table could come back.
 bool writeTable(const std::string& path, const std::string& text, std::string& reason)
 {
     const std::string fresh = path + ".new." + std::to_string(getpid());
@@ -130,7 +154,7 @@ bool writeTable(const std::string& path, const std::string& text, std::string& r
         written = wrote > 0;
         if (written) done += std::size_t(wrote);
     }
-    written = written && fsync(fd) == 0;
+    written = written && bestScoresSync(fd) == 0;
     if (!written) reason = std::strerror(errno);
     if (fd >= 0 && close(fd) != 0 && written) {
         written = false;
@@ -140,15 +164,11 @@ bool writeTable(const std::string& path, const std::string& text, std::string& r
         written = false;
         reason = std::strerror(errno);
     }
-    if (!written) unlink(fresh.c_str());
+    if (written)
+        syncFolderOf(path);
+    else
+        unlink(fresh.c_str());
     return written;
-}
-
-std::string shortNumber(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", value);
-    return text;
 }
 
 }  // namespace
@@ -185,8 +205,8 @@ std::string formatScores(const std::vector<ScoreEntry>& entries)
 {
     std::string text = kHeader;
     for (const ScoreEntry& e : entries) {
-        text += std::to_string(e.score) + " " + e.date + " " + shortNumber(e.seconds) + " " +
-                std::to_string(e.plates) + " " + shortNumber(e.accuracy) + "\n";
+        text += std::to_string(e.score) + " " + e.date + " " + oneDecimal(e.seconds) + " " +
+                std::to_string(e.plates) + " " + oneDecimal(e.accuracy) + "\n";
     }
     return text;
 }

@@ -57,5 +57,9 @@ struct RecordedScores {
 // (the old table stays as it was).
 RecordedScores recordScore(const std::string& path, const ScoreEntry& entry);
 
+// How the table's writer makes its writes last through a power cut: fsync,
+// unless a test looks at what is synced and when.
+extern int (*bestScoresSync)(int fd);
+
 // The game's entry for now: the date is the current UTC time.
 ScoreEntry scoreEntryNow(int score, float seconds, int plates, int shotsFired);

@@ -1,5 +1,6 @@
 #include "end_screen_record.h"
 
+#include "engine/text_format.h"
 #include "game/text_renderer.h"
 #include "screen.h"
 
@@ -28,13 +29,6 @@ const float kRecordScale = 0.6f;
 const float kNewBestScale = 1.0f;
 const float kTitleScale = 0.7f;
 const float kRowScale = 0.5f;
-
-std::string oneDecimal(float value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", double(value));
-    return text;
-}
 
 std::string percent(float value)
 {

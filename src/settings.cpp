@@ -1,11 +1,11 @@
 #include "settings.h"
 
 #include "engine/file_contents.h"
+#include "engine/text_format.h"
 
 #include <INIReader.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
@@ -73,13 +73,6 @@ bool parseNumber(const std::string& text, float& number)
     if (end == begin || *end != '\0' || std::isnan(value)) return false;
     number = static_cast<float>(value);
     return true;
-}
-
-std::string lowerCase(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 bool isOneOf(const std::string& text, const char* const (&words)[4])

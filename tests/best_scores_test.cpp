@@ -1,7 +1,8 @@
 // The best games' file: entries in their rank and ten at most; damaged files
 // (cut, random bytes, a folder, numbers out of range) reported in one line
-// with their good entries kept; a full disk that keeps the old table; and two
-// games ending at once that both get in.
+// with their good entries kept; a full disk that keeps the old table; a new
+// table that reaches the disk before it replaces the old; and two games ending
+// at once that both get in.
 #include "best_scores.h"
 
 #include "temp_dir.h"
@@ -13,6 +14,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -169,6 +172,38 @@ TEST(BestScores, AFullDiskKeepsTheOldTable)
     EXPECT_EQ(scoresOf(r.table), (std::vector<int>{950, 900})) << "the game is still shown";
     ASSERT_TRUE(listed);
     EXPECT_EQ(readFile(dir.file("listing")), "best-scores.txt\nbest-scores.txt.lock\nfiller\n");
+}
+
+// What the table's writer synced, in order: the name each synced descriptor
+// had at that moment. A file synced after its rename shows the table's own
+// name, not the new file's.
+std::vector<std::string> synced;
+
+int recordingSync(int fd)
+{
+    char name[PATH_MAX] = {};
+    const ssize_t length = readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), name, sizeof name - 1);
+    synced.push_back(length > 0 ? std::string(name, std::size_t(length)) : "?");
+    return fsync(fd);
+}
+
+// A power cut just after a game must leave either table whole: the new file is
+// on the disk before it takes the table's name, and the folder that records
+// the new name after.
+TEST(BestScores, TheNewFileIsSyncedBeforeItsRenameAndTheFolderAfter)
+{
+    TempDir dir;
+    char* real = realpath(dir.path().c_str(), nullptr);
+    ASSERT_NE(real, nullptr);
+    const std::string folder = real;
+    std::free(real);
+    const std::string path = folder + "/best-scores.txt";
+    synced.clear();
+    bestScoresSync = recordingSync;
+    recordScore(path, entry(500));
+    bestScoresSync = fsync;
+    EXPECT_EQ(synced, (std::vector<std::string>{path + ".new." + std::to_string(getpid()), folder}));
+    EXPECT_EQ(scoresOf(parseScores(readFile(path)).entries), (std::vector<int>{500}));
 }
 
 // Two games ending at the same moment, in two processes: both are kept.

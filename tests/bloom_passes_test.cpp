@@ -1,7 +1,9 @@
 // The bloom's two full-screen passes with the game's own programs on small
 // targets: the twenty blur passes spread a point into a soft, centred,
 // round spot without losing light, and the composite maps exposure and gamma
-// as the formula says.
+// as the formula says. The fast bloom's chain follows the scene through a
+// resize.
+#include "engine/render/bloom_chain.h"
 #include "engine/render/render_targets.h"
 #include "engine/render/shader.h"
 #include "gl_context.h"
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -117,6 +120,52 @@ TEST_F(BloomPasses, CompositeAddsTheBloomAndMapsExposureAndGamma)
     }
     glActiveTexture(GL_TEXTURE0);
 }
+
+struct ResizeCase {
+    const char* name;
+    GraphicsQuality quality;
+    glm::ivec2 window;       // at start-up
+    glm::ivec2 resized;      // the window's new size
+    glm::ivec2 glowTexels;   // the chain's quarter, which the composite adds
+};
+
+void PrintTo(const ResizeCase& c, std::ostream* out) { *out << c.name; }
+
+// Low draws the scene at half the window's size, medium at three quarters;
+// the chain halves it twice, rounding up.
+const ResizeCase kResizes[] = {
+    {"low_grows_to_full_screen", GraphicsQuality::Low, {320, 180}, {1920, 1080}, {240, 135}},
+    {"low_to_an_odd_size", GraphicsQuality::Low, {640, 360}, {333, 201}, {42, 26}},
+    {"medium_shrinks", GraphicsQuality::Medium, {640, 360}, {320, 180}, {60, 34}},
+};
+
+glm::ivec2 textureSize(GLuint texture)
+{
+    glm::ivec2 size(0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &size.x);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &size.y);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return size;
+}
+
+class FastBloomChain : public ::testing::TestWithParam<ResizeCase> {};
+
+// A resize or F11 gives the fast bloom new storage at the scene's new size:
+// a glow left at the start-up size would be blurred twice as wide, or half.
+TEST_P(FastBloomChain, FollowsTheSceneThroughAResize)
+{
+    const ResizeCase& c = GetParam();
+    ensureGlContext();
+    setupBloomTargets(float(c.window.x), float(c.window.y), presetQuality(c.quality));
+    resizeBloomTargets(c.resized.x, c.resized.y);
+    const glm::ivec2 glow = textureSize(bloomChainTexture());
+    EXPECT_EQ(glow.x, c.glowTexels.x) << "the glow's width";
+    EXPECT_EQ(glow.y, c.glowTexels.y) << "the glow's height";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FastBloomChain, ::testing::ValuesIn(kResizes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Every target is checked as it is made, the shadow map's too: one that
 // cannot be drawn into (here, one of no texels) gets the same line as the

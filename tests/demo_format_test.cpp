@@ -1,6 +1,7 @@
 // Demos as bytes and files: what is written reads back bit for bit; what is
-// no demo this game plays is refused with its reason, and nothing is read
-// past the end of what was given (the sanitizer build would stop at it).
+// no demo this game plays is refused with its reason, while a header at the
+// very ends of its ranges plays; and nothing is read past the end of what was
+// given (the sanitizer build would stop at it).
 #include "demo_file.h"
 #include "demo_format.h"
 
@@ -108,13 +109,13 @@ TEST(DemoFormat, EveryCutOfADemoIsReadSafely)
     }
 }
 
-struct DamageCase {
+struct BytesCase {
     const char* name;
     DemoBytes (*make)();
-    const char* problem;
+    const char* problem;  // how the reason it is refused starts; nullptr: it plays
 };
 
-void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BytesCase& c, std::ostream* os) { *os << c.name; }
 
 DemoBytes bytesOf(const std::string& text) { return DemoBytes(text.begin(), text.end()); }
 
@@ -144,7 +145,8 @@ DemoBytes floatBytes(float value)
 // Offsets in the sample: magic 0-7, version 8-9, game version length 10 and
 // its five letters 11-15, seed 16-23, sensitivity 24-27, invert 28; then the
 // first second's pass count 29-32 and its first pass's word 33-34 and time 35-38.
-const DamageCase kDamage[] = {
+// A header at either end of a range is one the game records.
+const BytesCase kBytes[] = {
     {"empty", [] { return DemoBytes(); }, "the file is empty"},
     {"text", [] { return bytesOf("[window]\nwidth = 320\n"); }, "it is not a Mudfray demo"},
     {"wrong_magic", [] { return sampleWith(7, bytesOf("X")); }, "it is not a Mudfray demo"},
@@ -159,6 +161,12 @@ const DamageCase kDamage[] = {
      "its header is damaged (the mouse settings)"},
     {"sensitivity_out_of_range", [] { return sampleWith(24, floatBytes(50.0f)); },
      "its header is damaged (the mouse settings)"},
+    {"sensitivity_just_below_the_lowest", [] { return sampleWith(24, floatBytes(std::nextafter(0.1f, 0.0f))); },
+     "its header is damaged (the mouse settings)"},
+    {"sensitivity_just_above_the_highest", [] { return sampleWith(24, floatBytes(std::nextafter(10.0f, 11.0f))); },
+     "its header is damaged (the mouse settings)"},
+    {"sensitivity_the_lowest", [] { return sampleWith(24, floatBytes(0.1f)); }, nullptr},
+    {"sensitivity_the_highest", [] { return sampleWith(24, floatBytes(10.0f)); }, nullptr},
     {"invert_neither_0_nor_1", [] { return sampleWith(28, {2}); }, "its header is damaged (the mouse settings)"},
     {"header_only", [] { return encodeDemoHeader(sampleHeader()); }, "it holds no play"},
     {"second_without_passes", [] { return sampleWith(29, {0, 0, 0, 0}); },
@@ -183,16 +191,20 @@ const DamageCase kDamage[] = {
      "it is cut short at byte"},
 };
 
-class DamagedDemo : public ::testing::TestWithParam<DamageCase> {};
+class DemoBytesRead : public ::testing::TestWithParam<BytesCase> {};
 
-TEST_P(DamagedDemo, IsRefusedWithItsReason)
+TEST_P(DemoBytesRead, PlaysOrIsRefusedWithItsReason)
 {
     const DecodedDemo read = decode(GetParam().make());
+    if (!GetParam().problem) {
+        EXPECT_TRUE(read.demo) << read.problem;
+        return;
+    }
     EXPECT_FALSE(read.demo);
     EXPECT_EQ(read.problem.rfind(GetParam().problem, 0), 0u) << read.problem;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DamagedDemo, ::testing::ValuesIn(kDamage),
+INSTANTIATE_TEST_SUITE_P(Table, DemoBytesRead, ::testing::ValuesIn(kBytes),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Bytes of no pattern after a good header: refused, whatever they hold.

@@ -1,8 +1,10 @@
 """The installed game: `cmake --install` into a prefix whose path holds spaces,
 quotes and a dollar sign, the launcher started as the menu entry starts it, the
-player's own folder it prepares, and what it refuses to do."""
+player's own folder it prepares, the settings file it leaves to the player
+even where the player cannot read it, and what it refuses to do."""
 
 import os
+import pwd
 import re
 import shutil
 import subprocess
@@ -46,6 +48,35 @@ def read(path):
         return f.read()
 
 
+def read_bytes(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def sound_environment():
+    """The installed default settings have the sound on, which needs an audio
+    device: where there is none, SDL's dummy driver mixes in silence, so every
+    game the tests start plays wherever they run. A driver the environment
+    names is kept."""
+    return {"SDL_AUDIODRIVER": os.environ.get("SDL_AUDIODRIVER", "dummy")}
+
+
+def unprivileged_player(test):
+    """The user who plays in a case about what the player cannot read: root
+    reads every file, so the launcher runs as `nobody` then. Skips the case
+    where we are not root (nothing else can make another user's file) or where
+    there is no such user or no setpriv to become it."""
+    if os.geteuid() != 0:
+        test.skipTest("another user's file needs root to make: run as root to check this")
+    try:
+        player = pwd.getpwnam("nobody")
+    except KeyError:
+        test.skipTest("there is no user 'nobody' to play as")
+    if not shutil.which("setpriv"):
+        test.skipTest("setpriv (util-linux) is needed to play as another user")
+    return player
+
+
 class InstalledGame(unittest.TestCase):
     def setUp(self):
         self.root = tempfile.mkdtemp(prefix="mudfray-install-")
@@ -63,17 +94,38 @@ class InstalledGame(unittest.TestCase):
     def launcher(self, prefix=None):
         return os.path.join(prefix or self.prefix, "bin", "mudfray")
 
-    def start(self, launcher):
-        """Starts the launcher from an unrelated folder, as a menu would."""
-        game = h.launch(launcher, self.root, env={"XDG_DATA_HOME": self.data_home})
+    def game_environment(self):
+        return {"XDG_DATA_HOME": self.data_home, **sound_environment()}
+
+    def start(self, launcher, env=None, run_as=()):
+        """Starts the launcher from an unrelated folder, as a menu would;
+        through the command `run_as` when given."""
+        command = [*run_as, launcher]
+        game = h.launch(shutil.which(command[0]), self.root, env={**self.game_environment(), **(env or {})},
+                        args=command[1:])
         self.addCleanup(game.kill)
         self.assertIsNotNone(game.window, game.output())
         return game
 
     def run_launcher(self, *args):
         return subprocess.run([self.launcher(), *args], cwd=self.root, capture_output=True, text=True,
-                              timeout=60, stdin=subprocess.DEVNULL,
-                              env={**os.environ, "XDG_DATA_HOME": self.data_home})
+                              timeout=60, stdin=subprocess.DEVNULL, env={**os.environ, **self.game_environment()})
+
+    def start_as(self, player, launcher):
+        """Starts the launcher as `player` (a pwd entry), who can reach the
+        installed game, their own folder and the X display, and nothing of
+        root's: no supplementary groups, and a home of their own."""
+        os.chmod(self.root, 0o755)
+        home = os.path.join(self.root, "player home")
+        os.makedirs(home, exist_ok=True)
+        os.chown(home, player.pw_uid, player.pw_gid)
+        env = {"HOME": home, "LC_ALL": "C"}  # the system's reasons in English, as the test reads them
+        if os.environ.get("XAUTHORITY"):
+            env["XAUTHORITY"] = os.path.join(home, "Xauthority")
+            shutil.copyfile(os.environ["XAUTHORITY"], env["XAUTHORITY"])
+            os.chown(env["XAUTHORITY"], player.pw_uid, player.pw_gid)
+        run_as = ["setpriv", f"--reuid={player.pw_uid}", f"--regid={player.pw_gid}", "--clear-groups", "--"]
+        return self.start(launcher, env=env, run_as=run_as)
 
     def play_until_escape(self, game):
         code = game.hold_key_until_exit("Escape", timeout=180)
@@ -193,6 +245,54 @@ class InstalledGame(unittest.TestCase):
         self.assertEqual(game.err_lines, [])
         self.assertEqual(read(self.player_config()), read(os.path.join(self.prefix, DEFAULT_CONFIG)))
         self.assertEqual(os.listdir(config_dir), ["config.ini"])
+
+    def test_the_players_settings_file_as_the_launcher_finds_it(self):
+        # For a player who is not root: no file, or an empty one, gets the
+        # default. A file the player cannot read is still theirs: it is left
+        # as it is, one line says why, and the game starts from the installed
+        # folder with the installed default settings.
+        player = unprivileged_player(self)
+        edited = h.small_config().encode()
+        cases = (  # name, the file's bytes (None: no file), its owner's uid (None: the player's), its mode
+            ("no_file", None, None, None),
+            ("empty", b"", None, 0o644),
+            ("another_users_only_they_read", edited, 0, 0o600),
+            ("the_players_own_without_read_permission", edited, None, 0o000))
+        for index, (name, contents, owner, mode) in enumerate(cases):
+            with self.subTest(name):
+                self.data_home = os.path.join(self.root, f"player {index}")
+                config_dir = os.path.dirname(self.player_config())
+                os.makedirs(config_dir)
+                for folder, _, _ in os.walk(self.data_home):
+                    os.chown(folder, player.pw_uid, player.pw_gid)
+                if contents is not None:
+                    with open(self.player_config(), "wb") as f:
+                        f.write(contents)
+                    uid = player.pw_uid if owner is None else owner
+                    os.chown(self.player_config(), uid, player.pw_gid if owner is None else uid)
+                    os.chmod(self.player_config(), mode)
+                    found = os.stat(self.player_config())
+
+                game = self.start_as(player, self.launcher())
+                self.assertTrue(game.wait_for_frame_reports(1), game.output())
+                workdir = os.readlink(f"/proc/{game.proc.pid}/cwd")
+                game.kill()
+                self.assertIn("Window width: 1920", game.lines)
+                self.assertEqual(os.listdir(config_dir), ["config.ini"], "nothing temporary is left behind")
+                if not contents:
+                    self.assertEqual(game.err_lines, [])
+                    self.assertEqual(workdir, self.player_dir())
+                    self.assertEqual(read(self.player_config()), read(os.path.join(self.prefix, DEFAULT_CONFIG)))
+                    self.assertEqual(os.stat(self.player_config()).st_uid, player.pw_uid)
+                    continue
+                self.assertEqual(len(game.err_lines), 1, game.output())
+                self.assertEqual(game.err_lines[0], f"mudfray: cannot read your settings file {self.player_config()} "
+                                                    "(Permission denied); starting with the installed default settings")
+                self.assertEqual(workdir, os.path.join(self.prefix, "share", "mudfray"))
+                self.assertEqual(read_bytes(self.player_config()), contents)
+                left = os.stat(self.player_config())
+                self.assertEqual((left.st_uid, left.st_gid, left.st_mode, left.st_ino),
+                                 (found.st_uid, found.st_gid, found.st_mode, found.st_ino))
 
     def test_other_arguments_get_the_usage_line_and_status_2(self):
         # A player who tries an option the game does not have learns which it

@@ -1,19 +1,13 @@
 #include "engine/render/render_quality.h"
 
+#include "engine/text_format.h"
+
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
 // Names that only a renderer drawing on the processor has, lower-cased.
 const char* const kSoftwareNames[] = {"llvmpipe", "softpipe", "swrast", "swiftshader", "software"};
-
-std::string lowerCase(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 }  // namespace
 

@@ -164,8 +164,6 @@ void resizeBloomTargets(int width, int height)
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-const RenderQuality& targetQuality() { return quality; }
-
 int sceneTargetWidth() { return sceneWidth; }
 
 int sceneTargetHeight() { return sceneHeight; }

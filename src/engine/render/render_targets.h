@@ -39,8 +39,7 @@ void setupBloomTargets(float width, float height, const RenderQuality& quality =
 // size (a minimised window) is refused: the targets keep the size they have.
 void resizeBloomTargets(int width, int height);
 
-// What the targets were made for.
-const RenderQuality& targetQuality();
+// The scene target's size in pixels: the window's at the quality's render scale.
 int sceneTargetWidth();
 int sceneTargetHeight();
 
