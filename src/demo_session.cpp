@@ -1,6 +1,7 @@
 #include "demo_session.h"
 
 #include "demo_input.h"
+#include "engine/text_format.h"
 #include "frame_timer.h"
 #include "game/play_random.h"
 #include "game_version.h"
@@ -9,7 +10,6 @@
 #include <cmath>
 #include <iomanip>
 #include <ostream>
-#include <sstream>
 
 namespace {
 
@@ -20,13 +20,6 @@ const double kLargestLag = 0.25;
 // Ctrl+Z or a debugger, a machine asleep): the playback shows the standstill
 // this long, then the pass's jump, rather than keep the watcher waiting.
 const double kLongestShownPass = 1.0;
-
-std::string seconds(double s)
-{
-    std::ostringstream text;
-    text << std::fixed << std::setprecision(1) << s;
-    return text.str();
-}
 
 }  // namespace
 
@@ -197,7 +190,7 @@ void DemoSession::finish(const PlayStanding& standing, std::ostream& out)
     if (r.done) return;  // the write failed and said so
     r.file.close();
     r.done = true;
-    out << "Demo: " << seconds(clock_.seconds()) << " s of play recorded in '" << r.path << "'" << std::endl;
+    out << "Demo: " << oneDecimal(clock_.seconds()) << " s of play recorded in '" << r.path << "'" << std::endl;
 }
 
 void DemoSession::writeSecond(const PlayStanding& standing, std::ostream& out)
@@ -207,7 +200,7 @@ void DemoSession::writeSecond(const PlayStanding& standing, std::ostream& out)
     std::string problem;
     if (!r.file.append(r.second, problem)) {
         out << "Demo: cannot write to '" << r.path << "' (" << problem << "); the recording stops with "
-            << seconds(r.keptSeconds) << " s of play kept, and the game goes on" << std::endl;
+            << oneDecimal(r.keptSeconds) << " s of play kept, and the game goes on" << std::endl;
         r.done = true;
     } else {
         r.keptSeconds = clock_.seconds();
@@ -242,7 +235,7 @@ void DemoSession::endPlayback(const PlayStanding& standing, std::ostream& out)
 {
     Playback& p = *playback_;
     p.ended = true;
-    out << "Demo: the end of '" << p.path << "', " << seconds(clock_.seconds()) << " s of play: score "
+    out << "Demo: the end of '" << p.path << "', " << oneDecimal(clock_.seconds()) << " s of play: score "
         << standing.score << ", lives " << standing.lives << std::endl;
     if (p.mode != LaunchMode::Timedemo) return;
     const double wall = frameClockNow() - p.startedAt;
