@@ -132,9 +132,10 @@ TEST_F(DemoInPlay, ARecordingAcrossAJumpOfTheClockPlaysBack)
 {
     const std::string path = scores.file("stopped.dem");
     start(session(LaunchMode::Record, path));
-    for (int i = 0; i < 300; ++i) pass(frameTime(i));
+    for (int i = 0; i < 30; ++i) pass(frameTime(i));
+    ASSERT_GE(game->player().lives, 1);
     pass(5000.0f);  // the clock jumped: more than an hour between two passes
-    for (int i = 0; i < 60 && game->player().lives >= 1; ++i) pass(0.016f);
+    for (int i = 0; i < 120 && game->player().lives >= 1; ++i) pass(0.016f);
     if (game->player().lives >= 1) game->finishDemo();
     const std::vector<std::string> end = stateLines(*game);
 

@@ -10,8 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
+
+std::ostream& operator<<(std::ostream& os, Screen screen)
+{
+    const char* names[] = {"play", "the pause screen", "the end screen"};
+    return os << names[static_cast<int>(screen)];
+}
 
 namespace {
 
@@ -55,7 +62,7 @@ void make(Before input, Game& game)
         break;
     case Before::FocusTrip:
         noteWindowFocus(false, 100.0);
-        noteWindowFocus(true, 100.0);
+        noteWindowFocus(true, 100.5);
         break;
     case Before::LastLife: game.player().lives = 0; break;
     }
