@@ -1,9 +1,9 @@
 #include "app.h"
 
+#include "around_play/fullscreen_toggle.h"
 #include "engine/render/driver_residency.h"
 #include "engine/render/gl_errors.h"
 #include "frame_timer.h"
-#include "fullscreen_toggle.h"
 #include "game_flow.h"
 #include "input.h"
 #include "quit_signals.h"

@@ -3,7 +3,7 @@
 // belong to the game flow (game_flow.h).
 #pragma once
 
-#include "launch_options.h"
+#include "demo/launch_options.h"
 #include "screen.h"
 
 #include <functional>

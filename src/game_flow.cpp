@@ -1,8 +1,11 @@
 #include "game_flow.h"
 
+#include "demo/game_state.h"
 #include "end_screen_text.h"
-#include "engine/render/shared_models.h"
+#include "engine/render/camera.h"
+#include "engine/render/lights.h"
 #include "engine/render/render_targets.h"
+#include "engine/render/shared_models.h"
 #include "engine/sound.h"
 #include "engine/sound_pack.h"
 #include "frame_timer.h"
@@ -12,7 +15,6 @@
 #include "game/power_up.h"
 #include "game/text_renderer.h"
 #include "input.h"
-#include "pass_time.h"
 #include "screen.h"
 
 #include <GLFW/glfw3.h>
@@ -24,13 +26,6 @@ Shader endScreenTextShader;
 
 const char* const kArenaModelPath = "src/Assets/Objects/Arena/Arena1.obj";
 
-namespace {
-
-const std::uint32_t kExplosionCapacity = 50000;
-const std::uint32_t kWeaponParticleCapacity = 500;
-
-}  // namespace
-
 std::string endScreenScoreLine(int score)
 {
     std::ostringstream line;
@@ -39,12 +34,12 @@ std::string endScreenScoreLine(int score)
 }
 
 // The start-up of the game objects, in an order that matters: the seed of
-// the game's chances first (new, or the demo's), the render
-// quality before the programs that depend on it, the programs before anything
-// draws or uploads, the volumes before any sound, the render targets before
-// the first pass, the player (with the player's controls) before the weapon
-// and the world that refer to it, the text renderer after the programs, the
-// music last.
+// the game's chances first (new, or the demo's), the render quality before
+// the programs that depend on it, the programs before anything draws or
+// uploads, the volumes before any sound, the render targets before the first
+// pass, the objects of play (the player before the weapon and the world that
+// refer to him) with the player's controls, the text renderer after the
+// programs, the particles' pictures after their pools, the music last.
 Game::Game(const Settings& settings, DemoSession demo) : demo_(std::move(demo))
 {
     playRandom.seed(demo_.seed());
@@ -59,18 +54,14 @@ Game::Game(const Settings& settings, DemoSession demo) : demo_(std::move(demo))
     setSoundVolumes(audio_.music_volume, audio_.effects_volume);
     createShadowMap(quality_.shadowMapSize);
     setupBloomTargets(screenWidth, screenHeight, quality_);
-    camera_ = std::make_unique<Camera>(kPlayerStartEye.x, kPlayerStartEye.y, kPlayerStartEye.z, &gameShader_);
-    parts_ = std::make_unique<PlayerParts>(camera_.get());
-    applyControls(settings.controls);
-    weapon_ = std::make_unique<Weapon>(loadWeapon());
-    createWorld();
+    play_ = std::make_unique<GamePlay>(true);
+    play_->applyControls(settings.controls);
     setupSceneLighting(gameShader_, settings.brightness);
     endScreenTextShader = textShader_;
     centerCursor(window, windowWidth, windowHeight);
     initText(screenWidth, screenHeight, textShader_);
-    explosionParticles_ = std::make_unique<ParticleSystem>(particleShader_, kExplosionCapacity, true);
-    weaponParticles_ = std::make_unique<ParticleSystem>(particleShader_, kWeaponParticleCapacity, false);
-    pickups_ = std::make_unique<AmmoPickups>(gameShader_);
+    explosionParticles_ = std::make_unique<ParticleSystem>(particleShader_, play_->explosions());
+    weaponParticles_ = std::make_unique<ParticleSystem>(particleShader_, play_->shots());
     forgetSharedModels();  // every model is loaded
     // A playback's pointer is the watcher's.
     if (demo_.playsBack())
@@ -110,22 +101,6 @@ void Game::buildShaderPrograms()
     }
 }
 
-// The player's own feel for the look: turn rate, vertical direction, and how
-// wide the view is (the window's proportions come later, as it is resized).
-void Game::applyControls(const ControlSettings& controls)
-{
-    player().mouseSensitivity = mouseTurnPerPixel(controls.mouse_sensitivity);
-    player().invertMouse = controls.invert_mouse;
-    camera_->setFieldOfView(controls.field_of_view);
-}
-
-void Game::createWorld()
-{
-    world_ = std::make_unique<PhysicsWorld>(&player());
-    world_->addPlayerAndArena(&parts_->body);
-    enemyPool_ = std::make_unique<EnemyPool>(*world_, &player());
-}
-
 void Game::beginPass() { glUseProgram(gameShader_.programId); }
 
 void Game::followWindow(const WindowSize& size)
@@ -136,7 +111,7 @@ void Game::followWindow(const WindowSize& size)
     windowHeight = size.height;
     glViewport(0, 0, size.framebufferWidth, size.framebufferHeight);
     resizeBloomTargets(size.framebufferWidth, size.framebufferHeight);
-    camera_->fitWindow(size.framebufferWidth, size.framebufferHeight);
+    camera().fitWindow(size.framebufferWidth, size.framebufferHeight);
     resizeText(screenWidth, screenHeight, textShader_);
     // The pointer rests at the new centre in play; the end screen and the
     // pause screen have given it back, and a playback leaves it to the watcher.
@@ -147,9 +122,9 @@ void Game::followWindow(const WindowSize& size)
 // Lives only ever fall, so once the end screen is reached it stays. Whether
 // the pass plays at all, and for how long, is decided here, before the play
 // step: a paused game shows its pause screen, and the first play step after
-// it runs no time; no pass runs longer than the longest a demo holds; a
-// playback never pauses, and runs each pass for its recorded time. A demo
-// hears how the game stands after each play step.
+// it runs no time; the demo session limits the pass to the longest a demo
+// holds, or gives a playback's recorded time (a playback never pauses). A
+// demo hears how the game stands after each play step.
 void Game::step(float dt)
 {
     frameSeconds_ = dt;
@@ -162,10 +137,10 @@ void Game::step(float dt)
         pauseScreen();
         return;
     }
-    const float playTime = demo_.passTime(pause_.playTime(limitedPassTime(dt)));
+    const float playTime = demo_.passTime(pause_.playTime(dt));
     playSeconds_ += playTime;
     playStep(playTime);
-    demo_.afterPlayStep(standing(), std::cout);
+    demo_.afterPlayStep(standingOf(*play_), std::cout);
 }
 
 // The screen as the last pass left the game; a pause or a resume read in
@@ -176,73 +151,83 @@ Screen Game::screenToShow() const
     return pause_.paused() ? Screen::Paused : Screen::Play;
 }
 
+// The rules, then the picture of where they left the game; the frame counter
+// and the frame timer count the pass.
 void Game::playStep(float dt)
 {
-    simulate(dt);
-    renderShadowMap();
-    drawScene(dt);
-    blur();
-    composite();
+    playRules(dt);
+    drawPicture();
+    countFrame(frameSeconds_);
     frameTimer();
 }
 
-void Game::simulate(float dt)
+void Game::playRules(float dt)
 {
     takePassInput();
-    world_->step(dt);
+    play_->step(dt);
 }
 
-// Only the arena and the plates in play cast shadows.
+void Game::drawPicture()
+{
+    drawIntoTargets();
+    composite();
+}
+
+// Everything but the composite: the pause screen composes what this left in
+// the targets again.
+void Game::drawIntoTargets()
+{
+    renderShadowMap();
+    drawScene();
+    blur();
+}
+
+// Only the arena and the plates cast shadows: those in play when the physics
+// step ended, the wrecks among them.
 void Game::renderShadowMap()
 {
     beginShadowPass(depth_);
     arena_.draw(depth_);
-    for (int i = 0; i < enemyPool_->capacity; ++i) {
-        const Enemy& enemy = *enemyPool_->slots[i];
-        if (enemy.active) enemy.drawShadowed(depth_);
-    }
+    enemyPool().drawShadowCasters(depth_);
     endShadowPass(sceneTargetWidth(), sceneTargetHeight());
 }
 
-// Everything from the power-up check to the HUD lands in the scene target.
-void Game::drawScene(float dt)
+// Everything from the arena to the HUD lands in the scene target.
+void Game::drawScene()
 {
-    beginScene(dt);
+    beginScene();
     drawArena();
-    drawEnemies(dt);
-    drawWeapon(dt);
-    drawPickups(dt);
+    drawEnemies();
+    drawParticles();
+    drawWeapon();
+    drawPickups();
     drawHudText();
 }
 
-// The power-up check runs after the physics step, so a score reached this
-// frame starts its power-up this frame.
-void Game::beginScene(float dt)
+void Game::beginScene()
 {
     beginScenePass();
-    updatePowerUp(player(), *weapon_, dt, gameShader_);
+    sendCamera(camera(), gameShader_);
+    showPowerUpLook(gameShader_);
 }
 
 void Game::drawArena() { arena_.drawShadowed(gameShader_); }
 
-void Game::drawEnemies(float dt)
+void Game::drawEnemies() { enemyPool().drawInPlay(gameShader_); }
+
+void Game::drawParticles()
 {
-    enemyPool_->spawn(dt);
-    enemyPool_->drawAndRecycle(gameShader_, *camera_, *explosionParticles_, dt);
+    explosionParticles_->draw(camera());
+    weaponParticles_->draw(camera());
 }
 
-void Game::drawWeapon(float dt) { weapon_->update(player(), gameShader_, *weaponParticles_, dt); }
+void Game::drawWeapon() { weapon().draw(gameShader_); }
 
-void Game::drawPickups(float dt) { pickups_->update(dt, player(), *weapon_); }
+void Game::drawPickups() { pickups().drawActive(gameShader_); }
 
-// The counter counts the frames drawn by the time they took: a playback's
-// recorded pass time is not how fast this machine draws.
 void Game::drawHudText()
 {
-    toggleHudOnKey();
-    toggleFrameCounterOnKey();
-    countFrame(frameSeconds_);
-    drawHudIntoTargets([this] { drawHudTexts(player(), *weapon_, textShader_); });
+    drawHudIntoTargets([this] { drawHudTexts(player(), weapon(), textShader_); });
 }
 
 void Game::blur() { bloomBrightParts(blur_, bloomDown_, bloomUp_); }

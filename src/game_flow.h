@@ -1,28 +1,24 @@
 // The game as the main loop sees it: the long-lived game objects, created in a
 // fixed order before the first pass, and the game step run once per pass: the
-// play step while the player has lives, then the end screen for good.
+// play step while the player has lives, then the end screen for good. The
+// play step is the pass's rules (game_play.h, no GL), then its picture, which
+// reads the state and changes none of it.
 #pragma once
 
+#include "around_play/end_screen_record.h"
+#include "around_play/pause.h"
 #include "around_play/shown_screen.h"
-#include "engine/physics/physics_world.h"
-#include "engine/physics/player.h"
-#include "engine/render/camera.h"
-#include "engine/render/lights.h"
+#include "demo/demo_session.h"
 #include "engine/render/model.h"
-#include "demo_session.h"
-#include "end_screen_record.h"
+#include "engine/render/render_quality.h"
 #include "engine/render/shader.h"
-#include "pause.h"
-#include "game/ammo_pickups.h"
-#include "game/enemy_pool.h"
 #include "game/particle_system.h"
-#include "game/weapon.h"
+#include "game_play.h"
 #include "settings.h"
 #include "window_size.h"
 
 #include <memory>
 #include <string>
-#include <vector>
 
 // The arena's model file, relative to the working directory.
 extern const char* const kArenaModelPath;
@@ -58,7 +54,7 @@ public:
     // A playback at its recorded pace: how long until its next pass is due.
     double secondsUntilNextPass() const { return demo_.secondsUntilNextPass(); }
     // A new game in the same window, from what is loaded: as start-up leaves
-    // it, with the game's music (play_again.cpp). Enter on the end screen.
+    // it, with the game's music (game_play_again.cpp). Enter on the end screen.
     void playAgain();
     // Seconds of play this game, pauses left out.
     float playSeconds() const { return playSeconds_; }
@@ -71,36 +67,38 @@ public:
     int demoStatus() const { return demo_.exitStatus(); }
     void finishDemo();
 
-    // The play step's passes, in the order playStep runs them. The frame
-    // benchmark calls them one by one to time each.
-    // Steps 1-2: the pointer back to the centre (the pass's input) and the
-    // physics step.
-    void simulate(float dt);
-    // Step 3: the arena and the plates in play into the shadow map.
+    // The play step's two halves. The pass's rules: its input (the pointer,
+    // a demo's, H and F3), then the rules of play; no GL.
+    void playRules(float dt);
+    // The pass's picture: the shadow map, the scene with the HUD, the bloom
+    // and the composite into the window.
+    void drawPicture();
+    // The picture's passes, in its order; the frame benchmark times each.
     void renderShadowMap();
-    // Steps 4-5: the scene target bound and cleared, then the power-up check.
-    void beginScene(float dt);
+    // The scene target bound and cleared, the camera and the power-up's look.
+    void beginScene();
     void drawArena();
-    // Steps 7-8: spawning, then the plates, their explosions and the fire.
-    void drawEnemies(float dt);
-    void drawWeapon(float dt);
-    void drawPickups(float dt);
-    // Step 11, with the frame counter's keys and its count of the pass's
-    // measured time (graphics settings).
+    // The plates, with the wrecks of those that burst this pass.
+    void drawEnemies();
+    // The fire of the plates, then the weapon's bolts and sparks.
+    void drawParticles();
+    void drawWeapon();
+    void drawPickups();
+    // The HUD with the frame counter, where it belongs (graphics settings).
     void drawHudText();
-    // Step 12: the blur passes, then the composite into the window.
+    // The bloom over the bright parts, then the composite into the window.
     void blur();
     void composite();
 
-    Player& player() { return parts_->player; }
-    const Player& player() const { return parts_->player; }
-    PhysicsWorld& world() { return *world_; }
-    EnemyPool& enemyPool() { return *enemyPool_; }
-    ParticleSystem& explosionParticles() { return *explosionParticles_; }
-    ParticleSystem& weaponParticles() { return *weaponParticles_; }
-    AmmoPickups& pickups() { return *pickups_; }
-    Weapon& weapon() { return *weapon_; }
-    Camera& camera() { return *camera_; }
+    GamePlay& play() { return *play_; }
+    const GamePlay& play() const { return *play_; }
+    Player& player() { return play_->player(); }
+    const Player& player() const { return play_->player(); }
+    PhysicsWorld& world() { return play_->world(); }
+    EnemyPool& enemyPool() { return play_->enemyPool(); }
+    AmmoPickups& pickups() { return play_->pickups(); }
+    Weapon& weapon() { return play_->weapon(); }
+    Camera& camera() { return play_->camera(); }
     const Model& arena() const { return arena_; }
     const Shader& gameShader() const { return gameShader_; }
     const RenderQuality& renderQuality() const { return quality_; }
@@ -108,23 +106,21 @@ public:
 private:
     void chooseRenderQuality(const GraphicsSettings& graphics);
     void buildShaderPrograms();
-    void applyControls(const ControlSettings& controls);
-    void createWorld();
     Screen screenToShow() const;
     void playStep(float dt);
-    void drawScene(float dt);
+    void drawIntoTargets();
+    void drawScene();
     void endScreen();
-    // The best scores and the summary line, once at the end of a game.
+    // The best scores and the summary line, once at the end of a game
+    // (game_play_again.cpp).
     void recordGame();
     // Pausing (game_pause.cpp).
     bool followPause();
     void enterPause();
     void leavePause();
     void pauseScreen();
-    void drawFrozenScene();
     // Demos (game_demo.cpp).
     void takePassInput();
-    PlayStanding standing();
 
     Shader gameShader_;
     Shader particleShader_;
@@ -151,13 +147,8 @@ private:
     GameRecord record_;
     Model arena_;
     // Built in start-up order below; destroyed in reverse at exit.
-    std::unique_ptr<Camera> camera_;
-    std::unique_ptr<PlayerParts> parts_;
-    std::unique_ptr<Weapon> weapon_;
-    std::unique_ptr<PhysicsWorld> world_;
-    std::unique_ptr<EnemyPool> enemyPool_;
+    std::unique_ptr<GamePlay> play_;
     std::unique_ptr<ParticleSystem> explosionParticles_;
     std::unique_ptr<ParticleSystem> weaponParticles_;
-    std::unique_ptr<AmmoPickups> pickups_;
     bool firstEndFrame_ = true;
 };

@@ -1,13 +1,12 @@
 // The game paused: what pausing and going on change, and the pause screen,
 // which shows the last frame darkened and draws no new one.
-#include "frame_timer.h"
-#include "game/hud.h"
-#include "game_flow.h"
+#include "around_play/pause_screen.h"
 #include "engine/render/render_targets.h"
 #include "engine/sound.h"
+#include "frame_timer.h"
 #include "game/text_renderer.h"
+#include "game_flow.h"
 #include "input.h"
-#include "pause_screen.h"
 #include "screen.h"
 
 namespace {
@@ -45,12 +44,13 @@ void Game::leavePause()
 }
 
 // The targets still hold the last frame's scene, bloom and HUD, so it is only
-// composed again, unless a resize took them: then it is drawn anew as it
-// stood, without a step of play.
+// composed again, unless a resize took them: then the picture of the game as
+// it stands is drawn anew, which moves nothing.
 void Game::pauseScreen()
 {
     if (frozenSceneStale_) {
-        drawFrozenScene();
+        beginPass();
+        drawIntoTargets();
         frozenSceneStale_ = false;
     }
     composite();
@@ -59,21 +59,4 @@ void Game::pauseScreen()
     dimWindow(dim_);
     for (const ScreenText& line : pauseScreenTexts()) renderText(textShader_, line);
     glEnable(GL_DEPTH_TEST);
-}
-
-// The play step's draws in its order, and none of its steps of play.
-void Game::drawFrozenScene()
-{
-    beginPass();
-    camera_->follow(player().position, player().front);  // the new proportions
-    renderShadowMap();
-    beginScenePass();
-    drawArena();
-    enemyPool_->drawInPlay(gameShader_);
-    explosionParticles_->draw(*camera_);
-    weaponParticles_->draw(*camera_);
-    weapon_->draw(gameShader_);
-    pickups_->drawActive();
-    drawHudIntoTargets([this] { drawHudTexts(player(), *weapon_, textShader_); });
-    blur();
 }

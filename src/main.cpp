@@ -1,4 +1,5 @@
 #include "app.h"
+#include "demo/demo_verify.h"
 
 #include <iostream>
 
@@ -9,5 +10,7 @@ int main(int argc, char** argv)
         std::cerr << usageLine() << std::endl;
         return kUsageStatus;
     }
+    // A demo's rules alone need no window, no display and no sound.
+    if (launch->mode == LaunchMode::Verify) return verifyDemo(launch->demoPath, std::cout, std::cerr);
     return runGame(*launch);
 }

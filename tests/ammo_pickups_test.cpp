@@ -34,7 +34,7 @@ protected:
     }
 
     RecordingSoundEngine sounds;
-    AmmoPickups pickups{Shader(), false};
+    AmmoPickups pickups{false};
     Weapon weapon{Model()};
 };
 

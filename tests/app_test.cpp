@@ -3,7 +3,7 @@
 // the window system terminated (and so the desktop's video mode restored).
 #include "app.h"
 
-#include "demo_file.h"
+#include "demo/demo_file.h"
 #include "game_folder.h"
 #include "input.h"
 #include "screen.h"

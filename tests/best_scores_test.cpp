@@ -3,7 +3,7 @@
 // with their good entries kept; a full disk that keeps the old table; a new
 // table that reaches the disk before it replaces the old; and two games ending
 // at once that both get in.
-#include "best_scores.h"
+#include "around_play/best_scores.h"
 
 #include "temp_dir.h"
 

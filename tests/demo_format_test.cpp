@@ -2,8 +2,8 @@
 // no demo this game plays is refused with its reason, while a header at the
 // very ends of its ranges plays; and nothing is read past the end of what was
 // given (the sanitizer build would stop at it).
-#include "demo_file.h"
-#include "demo_format.h"
+#include "demo/demo_file.h"
+#include "demo/demo_format.h"
 
 #include "temp_dir.h"
 

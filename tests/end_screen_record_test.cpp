@@ -2,7 +2,7 @@
 // window): ten rows numbered from 1 down to 10 as the player counts places,
 // this game's row marked wherever it lands, and no mark when it is not among
 // them.
-#include "end_screen_record.h"
+#include "around_play/end_screen_record.h"
 
 #include "stand_in_font.h"
 

@@ -27,7 +27,7 @@ protected:
         world.reset();
         enemies.clear();
         nextBodyId = 0;
-        camera = std::make_unique<Camera>(at.x, at.y, at.z, nullptr);
+        camera = std::make_unique<Camera>(at.x, at.y, at.z);
         parts = std::make_unique<PlayerParts>(camera.get());
         world = std::make_unique<PhysicsWorld>(&parts->player);
         world->addPlayerAndArena(&parts->body);

@@ -118,6 +118,26 @@ TEST_F(EnemyPoolTest, DestroyedEnemiesExplodeGoHomeLeaveTheWorldAndQueueInSlotOr
     fire.update(0.0f);
     EXPECT_EQ(fire.liveCount, 100u);
     EXPECT_EQ(fire.particles[0].position, glm::vec3(5.0f, 0.0f, 1.0f));  // where slot 1 was
+
+    // The pass's picture draws both once more where they burst, in slot order;
+    // the next pass's spawning starts a new picture.
+    ASSERT_EQ(pool->wrecks.size(), 2u);
+    EXPECT_EQ(pool->wrecks[0].plate, &a);
+    EXPECT_EQ(pool->wrecks[0].position, glm::vec3(5.0f, 0.0f, 1.0f));
+    EXPECT_EQ(pool->wrecks[1].plate, &b);
+    pool->spawn(0.0f);
+    EXPECT_TRUE(pool->wrecks.empty());
+}
+
+// The plate that comes into play in a pass is known to its picture, which
+// leaves it out of the shadow map (drawn before spawning in the play step).
+TEST_F(EnemyPoolTest, ThePassKnowsWhichPlateCameIntoPlay)
+{
+    pool->spawn(2.1f);
+    EXPECT_EQ(pool->spawnedThisPass, 0);
+    EXPECT_TRUE(pool->slots[0]->active);
+    pool->spawn(0.1f);
+    EXPECT_EQ(pool->spawnedThisPass, -1);
 }
 
 // The same two minutes of play (and a little, clear of a ramp) at any frame rate, from a fast monitor to a

@@ -55,7 +55,7 @@ Walked walk(int fps)
     screenHeight = 1080.0f;
     resetInput(1920, 1080);
     nextBodyId = 0;
-    Camera camera(0.0f, 2.0f, 0.0f, nullptr);
+    Camera camera(0.0f, 2.0f, 0.0f);
     PlayerParts parts(&camera);
     PhysicsWorld world(&parts.player);
     world.addPlayerAndArena(&parts.body);

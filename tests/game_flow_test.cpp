@@ -3,14 +3,14 @@
 #include "game_flow.h"
 
 #include "app.h"
+#include "demo/game_state.h"
 #include "end_screen_text.h"
 #include "engine/render/hud_layer.h"
 #include "engine/render/render_targets.h"
 #include "frame_timer.h"
-#include "game_fixture.h"
 #include "game/power_up.h"
-#include "game_state.h"
 #include "game/text_renderer.h"
+#include "game_fixture.h"
 #include "gl_context.h"
 #include "input.h"
 #include "recording_sound_engine.h"
@@ -266,7 +266,7 @@ TEST_F(GameFlowTest, WithoutOptionsTheLookAndSoundAreTheStandardOnes)
 {
     EXPECT_EQ(game->player().mouseSensitivity, 0.001f);
     EXPECT_FALSE(game->player().invertMouse);
-    EXPECT_EQ(game->camera().projection, Camera(0.0f, 0.0f, 0.0f, nullptr).projection);
+    EXPECT_EQ(game->camera().projection, Camera(0.0f, 0.0f, 0.0f).projection);
     EXPECT_EQ(sounds.musicVolume, 100.0f);
     EXPECT_EQ(sounds.effectsVolume, 100.0f);
 }
@@ -480,10 +480,11 @@ TEST_F(GameFlowTest, PlayAgainStartsANewGameLikeAFreshOne)
     for (std::size_t i = 0; i < fresh.size(); ++i) EXPECT_EQ(again[i], fresh[i]);
     EXPECT_EQ(sounds.log(), (std::vector<std::string>{"stop", "loop:src/Assets/Sounds/FX/SpielLoop.wav",
                                                       "once:src/Assets/Sounds/FX/Yooo.wav"}));
-    EXPECT_EQ(programInt(game->gameShader(), "buff"), 0);
-    EXPECT_EQ(game->explosionParticles().liveCount + game->weaponParticles().liveCount, 0u);
+    EXPECT_EQ(game->play().explosions().liveCount + game->play().shots().liveCount, 0u);
     EXPECT_EQ(game->playSeconds(), 0.0f);
 
+    pass(0.0f);
+    EXPECT_EQ(programInt(game->gameShader(), "buff"), 0) << "the new game's first frame has no power-up's look";
     for (int i = 0; i < 6; ++i) pass(0.5f);
     EXPECT_TRUE(game->enemyPool().slots[0]->active) << "the second game's first plate";
     EXPECT_EQ(game->player().lives, 3);

@@ -31,7 +31,7 @@ protected:
     static int red(const std::vector<unsigned char>& px, int x, int y) { return px[(y * kSize + x) * 4]; }
 
     Shader shader;
-    Camera camera{0.0f, 2.0f, 0.0f, nullptr};
+    Camera camera{0.0f, 2.0f, 0.0f};
     std::unique_ptr<OffscreenTarget> target;
 };
 
@@ -41,8 +41,9 @@ TEST_F(ParticleDraw, NoLiveParticlesDrawNothingAndRestoreAlphaBlending)
     glClearColor(0.25f, 0.5f, 0.75f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     const std::vector<unsigned char> cleared = read();
-    ParticleSystem system(shader, 50, true);
-    system.update(0.016f);
+    ParticlePool pool(50, true);
+    ParticleSystem system(shader, pool);
+    pool.update(0.016f);
     system.draw(camera);
     const std::vector<unsigned char> drawn = read();
     for (size_t i = 0; i < drawn.size(); ++i) ASSERT_EQ(int(drawn[i]), int(cleared[i])) << "byte " << i;
@@ -59,12 +60,13 @@ TEST_F(ParticleDraw, NoLiveParticlesDrawNothingAndRestoreAlphaBlending)
 
 TEST_F(ParticleDraw, ALiveParticleGlowsAtItsProjectedCentreAndFadedOnesAddNothing)
 {
-    ParticleSystem system(shader, 10, false);
+    ParticlePool pool(10, false);
+    ParticleSystem system(shader, pool);
     // Straight ahead of the eye, and one to the left that has faded below zero.
-    system.emit(glm::vec3(1.0f, 0.0f, 0.0f), glm::vec3(0.0f, 2.0f, -5.0f), glm::vec3(0.0f), 1.0f, 0.0f, 1.0f, 1);
-    system.emit(glm::vec3(1.0f, 0.0f, 0.0f), glm::vec3(-1.5f, 2.0f, -5.0f), glm::vec3(0.0f), 1.0f, 0.0f, 1.0f, 1);
-    system.update(0.0f);
-    system.colorData[7] = -0.5f;  // the second live particle's alpha
+    pool.emit(glm::vec3(1.0f, 0.0f, 0.0f), glm::vec3(0.0f, 2.0f, -5.0f), glm::vec3(0.0f), 1.0f, 0.0f, 1.0f, 1);
+    pool.emit(glm::vec3(1.0f, 0.0f, 0.0f), glm::vec3(-1.5f, 2.0f, -5.0f), glm::vec3(0.0f), 1.0f, 0.0f, 1.0f, 1);
+    pool.update(0.0f);
+    pool.colorData[7] = -0.5f;  // the second live particle's alpha
     system.draw(camera);
     const auto px = read();
     EXPECT_GT(red(px, kSize / 2, kSize / 2), 200);
@@ -83,9 +85,10 @@ TEST_F(ParticleDraw, EachSquareAddsItsLightOnceWithOrWithoutCulling)
         glClear(GL_COLOR_BUFFER_BIT);
         if (culled) glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
-        ParticleSystem system(shader, 10, false);
-        system.emit(glm::vec3(0.1f, 0.0f, 0.0f), glm::vec3(0.0f, 2.0f, -5.0f), glm::vec3(0.0f), 2.0f, 0.0f, 1.0f, 1);
-        system.update(0.0f);
+        ParticlePool pool(10, false);
+    ParticleSystem system(shader, pool);
+        pool.emit(glm::vec3(0.1f, 0.0f, 0.0f), glm::vec3(0.0f, 2.0f, -5.0f), glm::vec3(0.0f), 2.0f, 0.0f, 1.0f, 1);
+        pool.update(0.0f);
         system.draw(camera);
         glDisable(GL_CULL_FACE);
         pictures[culled] = read();
@@ -121,10 +124,11 @@ protected:
         glClearDepth(sceneDepth);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glClearDepth(1.0f);
-        ParticleSystem system(shader, 10, false);
+        ParticlePool pool(10, false);
+    ParticleSystem system(shader, pool);
         for (float d : distances)
-            system.emit(glm::vec3(0.05f, 0.0f, 0.0f), glm::vec3(0.0f, 2.0f, -d), glm::vec3(0.0f), 3.0f, 0.0f, 1.0f, 1);
-        system.update(0.0f);
+            pool.emit(glm::vec3(0.05f, 0.0f, 0.0f), glm::vec3(0.0f, 2.0f, -d), glm::vec3(0.0f), 3.0f, 0.0f, 1.0f, 1);
+        pool.update(0.0f);
         system.draw(camera);
         return red(read(), kSize / 2, kSize / 2);
     }

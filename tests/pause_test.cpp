@@ -2,7 +2,7 @@
 // pauses and resumes, a lost focus pauses, and P or a click made on the pause
 // screen resumes; the click fires nothing, and the first play step after a
 // pause runs no time.
-#include "pause.h"
+#include "around_play/pause.h"
 
 #include "input.h"
 

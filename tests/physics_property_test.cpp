@@ -74,7 +74,7 @@ protected:
         if (parts->player.lives < 1) parts->player.lives = 3;
     }
 
-    Camera camera{0.0f, 2.0f, 0.0f, nullptr};
+    Camera camera{0.0f, 2.0f, 0.0f};
     std::unique_ptr<PlayerParts> parts;
     std::unique_ptr<PhysicsWorld> world;
     std::deque<Enemy> enemies;

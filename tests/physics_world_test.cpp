@@ -34,7 +34,7 @@ protected:
         world.reset();
         enemies.clear();
         nextBodyId = 0;
-        camera = std::make_unique<Camera>(playerAt.x, playerAt.y, playerAt.z, nullptr);
+        camera = std::make_unique<Camera>(playerAt.x, playerAt.y, playerAt.z);
         parts = std::make_unique<PlayerParts>(camera.get());
         parts->player.yaw = yaw;
         world = std::make_unique<PhysicsWorld>(&parts->player);

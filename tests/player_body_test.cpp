@@ -71,7 +71,7 @@ protected:
 
     void placePlayer(glm::vec3 at, float yaw)
     {
-        camera = std::make_unique<Camera>(at.x, at.y, at.z, nullptr);
+        camera = std::make_unique<Camera>(at.x, at.y, at.z);
         parts = std::make_unique<PlayerParts>(camera.get());
         parts->player.yaw = yaw;
         world = std::make_unique<PhysicsWorld>(&parts->player);

@@ -263,9 +263,9 @@ TEST(CameraUpload, StartViewLooksAlongMinusZFromEyeHeight)
 {
     ensureGlContext();
     Shader game = assetProgram("GameShader", sourceDir());
-    Camera camera(0.0f, 2.0f, 0.0f, &game);
-    glUseProgram(game.programId);
+    Camera camera(0.0f, 2.0f, 0.0f);
     camera.follow(glm::vec3(0.0f, 2.0f, 0.0f), glm::vec3(0.0f, 0.0f, -1.0f));
+    sendCamera(camera, game);
 
     // The fixed projection times a view that only lowers the world by 2.
     const float t = std::tan(glm::radians(22.5f));

@@ -204,6 +204,7 @@ protected:
         glUniform1i(glGetUniformLocation(game_.programId, "buff"), look.buff);
         glUniform1i(glGetUniformLocation(game_.programId, "glow"), look.glow);
         camera_.follow(look.eye, look.front);
+        sendCamera(camera_, game_);
         arena_.drawShadowed(game_);
 
         Picture picture{read(GL_COLOR_ATTACHMENT0), read(GL_COLOR_ATTACHMENT1), readDepth()};
@@ -238,7 +239,7 @@ protected:
     TempDir dir_;
     Model arena_;
     Shader game_, depth_;
-    Camera camera_{kEye.x, kEye.y, kEye.z, &game_};
+    Camera camera_{kEye.x, kEye.y, kEye.z};
     GLuint shadowFbo_ = 0, sceneFbo_ = 0;
 };
 

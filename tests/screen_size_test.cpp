@@ -47,7 +47,7 @@ TEST(WindowSizeRules, OnlyAWindowWithPixelsToShowIsDrawnOrFollowed)
 
 TEST(CameraProportions, FollowTheWindowAndAre16By9AsDesigned)
 {
-    Camera camera(0.0f, 2.0f, 0.0f, nullptr);
+    Camera camera(0.0f, 2.0f, 0.0f);
     const glm::mat4 designed = glm::perspective(glm::radians(45.0f), 16.0f / 9.0f, 0.1f, 100.0f);
     EXPECT_EQ(camera.projection, designed);
     for (const auto& size : {glm::ivec2(1920, 1080), glm::ivec2(1280, 720), glm::ivec2(640, 360)}) {
@@ -70,7 +70,7 @@ TEST(CameraProportions, FollowTheWindowAndAre16By9AsDesigned)
 // a new field of view.
 TEST(CameraFieldOfView, NinetyDegreesKeepsTheOtherTermsAndSurvivesAResize)
 {
-    Camera camera(0.0f, 2.0f, 0.0f, nullptr);
+    Camera camera(0.0f, 2.0f, 0.0f);
     const glm::mat4 standard = camera.projection;
     camera.setFieldOfView(90.0f);
     const glm::mat4 wide = camera.projection;

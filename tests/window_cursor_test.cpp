@@ -34,7 +34,7 @@ TEST(CursorInRealWindow, EachMovementTurnsTheViewOnceAndThenTheViewStays)
     pumpEvents(0.3);
     centerCursor(win, width, height);  // start-up
 
-    Camera camera(0.0f, 2.0f, 0.0f, nullptr);
+    Camera camera(0.0f, 2.0f, 0.0f);
     PlayerParts parts(&camera);
     const float startYaw = parts.player.yaw;
     auto frame = [&] {

@@ -2,11 +2,11 @@
 // between: without the focus the view never turns and the pointer is left
 // where the player puts it; with the focus back the mouse look resumes from
 // the centre, without a jump.
+#include "around_play/pause.h"
 #include "engine/physics/player.h"
 #include "engine/render/camera.h"
 #include "gl_context.h"
 #include "input.h"
-#include "pause.h"
 #include "screen.h"
 
 #include <GLFW/glfw3.h>
@@ -110,7 +110,7 @@ protected:
 
     GLFWwindow* win = nullptr;
     std::string gameWindow;
-    Camera camera{0.0f, 2.0f, 0.0f, nullptr};
+    Camera camera{0.0f, 2.0f, 0.0f};
     PlayerParts parts{&camera};
 };
 

@@ -32,7 +32,7 @@ void setGlow(const Shader& shader, int on) { glUniform1i(glGetUniformLocation(sh
 
 }  // namespace
 
-AmmoPickups::AmmoPickups(Shader shader, bool loadModels) : shader(shader)
+AmmoPickups::AmmoPickups(bool loadModels)
 {
     const glm::mat4 scale = glm::scale(glm::mat4(1.0f), glm::vec3(kPickupScale));
     for (int i = 0; i < 4; ++i) {
@@ -54,13 +54,6 @@ void AmmoPickups::startOver()
         pickup.model.position = kCorners[i];
         pickup.model.rotation = glm::mat4(1.0f);
     }
-}
-
-void AmmoPickups::update(float dt, Player& player, Weapon& weapon)
-{
-    collectAndRespawn(dt, player, weapon);
-    animate(dt);
-    drawActive();
 }
 
 void AmmoPickups::collectAndRespawn(float dt, const Player& player, Weapon& weapon)
@@ -91,7 +84,7 @@ void AmmoPickups::animate(float dt)
     }
 }
 
-void AmmoPickups::drawActive()
+void AmmoPickups::drawActive(const Shader& shader) const
 {
     for (auto& pickup : pickups) {
         if (!pickup->active) continue;

@@ -24,22 +24,20 @@ struct AmmoPickup {
 
 class AmmoPickups {
 public:
-    Shader shader;
     float respawnTimer = 0.0f;
     std::array<std::unique_ptr<AmmoPickup>, 4> pickups;
 
     // Loads the four pickup models (the gun, enlarged); `loadModels` false
-    // gives empty models (tests without GL).
-    explicit AmmoPickups(Shader shader, bool loadModels = true);
+    // gives empty models (tests and rules without GL).
+    explicit AmmoPickups(bool loadModels = true);
 
-    // Collection, respawn, then the bob, turn and glowing draw of the pickup out.
-    void update(float dt, Player& player, Weapon& weapon);
-    // The logic half of update: collection and respawn (no GL).
+    // The pickups' rules of a pass, in this order: collection and respawn,
+    // then the bob and turn of the pickup that is out.
     void collectAndRespawn(float dt, const Player& player, Weapon& weapon);
-    // Bob and turn of the pickup that is out (no GL).
     void animate(float dt);
-    // The glowing draw of the pickup that is out, as it stands.
-    void drawActive();
+    // The glowing draw of the pickup that is out, as it stands, with the
+    // scene program.
+    void drawActive(const Shader& shader) const;
     // None out, no time counted, each back at its corner unturned (play again).
     void startOver();
 };

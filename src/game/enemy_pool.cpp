@@ -3,7 +3,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/render/shared_models.h"
 #include "engine/sound.h"
-#include "game/particle_system.h"
+#include "game/particle_pool.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -59,6 +59,7 @@ EnemyPool::EnemyPool(PhysicsWorld& world, Player* player, bool loadModels) : wor
         slots.push_back(std::make_unique<Enemy>(plateModel(spawn, loadModels), spawn));
         ++createdCount;
     }
+    wrecks.reserve(kCapacity);  // no allocation in play
     freeEverySlot();
 }
 
@@ -76,12 +77,16 @@ void EnemyPool::startOver()
         e.startOver(spawnPoints[k % 4]);
     }
     freeEverySlot();
+    wrecks.clear();
+    spawnedThisPass = -1;
     static_cast<SpawnPace&>(*this) = SpawnPace{};
     nextBodyId = world->firstEnemyBodyId;
 }
 
 void EnemyPool::spawn(float dt)
 {
+    wrecks.clear();
+    spawnedThisPass = -1;
     spawnTimer += dt;
     rampTimer += dt;
     if (rampTimer > kRampPeriod) rampUp();
@@ -101,26 +106,31 @@ void EnemyPool::rampUp()
 
 void EnemyPool::bringIntoPlay()
 {
-    Enemy& e = *slots[freeSlots.front()];
+    spawnedThisPass = freeSlots.front();
+    Enemy& e = *slots[spawnedThisPass];
     e.collider->center = e.position;
     e.active = true;
     world->addEnemyBody(e);
     freeSlots.pop_front();
 }
 
-void EnemyPool::drawAndRecycle(Shader shader, const Camera& camera, ParticleSystem& particles, float dt)
-{
-    drawInPlay(shader);
-    recycleDestroyed(particles);
-    particles.update(dt);
-    particles.draw(camera);
-}
+void EnemyPool::drawInPlay(const Shader& shader) const { drawPlates(shader, -1); }
 
-void EnemyPool::drawInPlay(const Shader& shader) const
+void EnemyPool::drawShadowCasters(const Shader& shader) const { drawPlates(shader, spawnedThisPass); }
+
+// In slot order, as the pass drew them before it recycled any: a wreck in its
+// own slot's turn.
+void EnemyPool::drawPlates(const Shader& shader, int leftOut) const
 {
+    auto wreck = wrecks.begin();
     for (int i = 0; i < capacity; ++i) {
         const Enemy& e = *slots[i];
-        if (e.active) e.drawShadowed(shader);
+        if (wreck != wrecks.end() && wreck->plate == &e) {
+            e.drawShadowedAt(shader, placementOf(wreck->position, wreck->rotation, e.scale));
+            ++wreck;
+        } else if (e.active && i != leftOut) {
+            e.drawShadowed(shader);
+        }
     }
 }
 
@@ -135,6 +145,7 @@ void EnemyPool::recycleDestroyed(ParticlePool& particles)
 void EnemyPool::recycle(int slot, ParticlePool& particles)
 {
     Enemy& e = *slots[slot];
+    wrecks.push_back({&e, e.position, e.rotation});
     e.active = false;
     e.destroyed = false;
     particles.emit(kFireColor, e.position, kFireLift, kFireSize, kFireSpread, kFireLife, kFireCount);

@@ -13,9 +13,7 @@
 #include <vector>
 
 class ParticlePool;
-class ParticleSystem;
 class PhysicsWorld;
-struct Camera;
 struct Player;
 
 extern const char* const kPlateModelPath;
@@ -42,27 +40,41 @@ public:
     // Builds every plate; `loadModels` false gives empty models (tests without GL).
     EnemyPool(PhysicsWorld& world, Player* player, bool loadModels = true);
 
-    // Shortens the interval every ten seconds and brings at most one enemy into
-    // play each time the interval has passed. Both timers keep the time past
-    // their firing, so the pace is the same at any frame rate; a frame brings
-    // at most one enemy.
+    // The pool's first rule of a pass. Shortens the interval every ten seconds
+    // and brings at most one enemy into play each time the interval has
+    // passed. Both timers keep the time past their firing, so the pace is the
+    // same at any frame rate; a frame brings at most one enemy.
     void spawn(float dt);
-    // Draws the enemies in play and turns destroyed ones into explosions, then
-    // moves and draws the explosion particles: the four steps below in order.
-    void drawAndRecycle(Shader shader, const Camera& camera, ParticleSystem& particles, float dt);
-    // Draws every enemy in play, destroyed ones included: a plate is drawn
-    // once more in the frame it explodes.
-    void drawInPlay(const Shader& shader) const;
     // Turns destroyed enemies into explosions in slot order and frees their
-    // slots (no GL).
+    // slots; each is kept as a wreck for this pass's picture.
     void recycleDestroyed(ParticlePool& particles);
+
+    // The picture of the pass, which changes nothing: every enemy in play,
+    // and each wreck where it burst, since a plate is drawn once more in the
+    // pass it explodes.
+    void drawInPlay(const Shader& shader) const;
+    // The same for the shadow map, but for the plate that came into play this
+    // pass: the shadow pass comes before spawning in the play step.
+    void drawShadowCasters(const Shader& shader) const;
     // Every plate out of play and back at its spawn point, unturned, the
     // timers and the interval as at start-up, and the bodies' ids counted from
     // where start-up left them (play again). Plays no sound.
     void startOver();
 
+    // A plate that burst this pass, and where.
+    struct Wreck {
+        const Enemy* plate;
+        glm::vec3 position;
+        glm::mat4 rotation;
+    };
+    // This pass's wrecks, in slot order, and the slot that came into play (-1
+    // for none): what the picture draws beyond the plates in play.
+    std::vector<Wreck> wrecks;
+    int spawnedThisPass = -1;
+
 private:
     void freeEverySlot();
+    void drawPlates(const Shader& shader, int leftOut) const;
     void recycle(int slot, ParticlePool& particles);
     void rampUp();
     void bringIntoPlay();

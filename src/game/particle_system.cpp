@@ -17,8 +17,7 @@ const GLsizei kQuadVertices = 4;
 const GLsizeiptr kInstanceStride = 4 * sizeof(GLfloat);
 }  // namespace
 
-ParticleSystem::ParticleSystem(Shader shader, std::uint32_t maxParticles, bool fade)
-    : ParticlePool(maxParticles, fade), shader(shader)
+ParticleSystem::ParticleSystem(Shader shader, const ParticlePool& pool) : shader(shader), pool(pool)
 {
     setupBuffers();
 }
@@ -34,10 +33,10 @@ void ParticleSystem::setupBuffers()
 
     glGenBuffers(1, &positionSizeVbo);
     glBindBuffer(GL_ARRAY_BUFFER, positionSizeVbo);
-    glBufferData(GL_ARRAY_BUFFER, maxParticles * kInstanceStride, nullptr, GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, pool.maxParticles * kInstanceStride, nullptr, GL_STREAM_DRAW);
     glGenBuffers(1, &colorVbo);
     glBindBuffer(GL_ARRAY_BUFFER, colorVbo);
-    glBufferData(GL_ARRAY_BUFFER, maxParticles * kInstanceStride, nullptr, GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, pool.maxParticles * kInstanceStride, nullptr, GL_STREAM_DRAW);
 
     glBindBuffer(GL_ARRAY_BUFFER, quadVbo);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(GLfloat), nullptr);
@@ -47,11 +46,11 @@ void ParticleSystem::streamInstances(GLuint buffer, const std::vector<float>& da
 {
     // Orphan the old storage so the driver need not wait for last frame's draw.
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    glBufferData(GL_ARRAY_BUFFER, maxParticles * kInstanceStride, nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, liveCount * kInstanceStride, data.data());
+    glBufferData(GL_ARRAY_BUFFER, pool.maxParticles * kInstanceStride, nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, pool.liveCount * kInstanceStride, data.data());
 }
 
-void ParticleSystem::draw(const Camera& camera)
+void ParticleSystem::draw(const Camera& camera) const
 {
     glUseProgram(shader.programId);
     const glm::mat4& v = camera.view;
@@ -60,8 +59,8 @@ void ParticleSystem::draw(const Camera& camera)
     const glm::mat4 viewProj = camera.projection * camera.view;
 
     glBindVertexArray(vao);
-    streamInstances(positionSizeVbo, positionSizeData);
-    streamInstances(colorVbo, colorData);
+    streamInstances(positionSizeVbo, pool.positionSizeData);
+    streamInstances(colorVbo, pool.colorData);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
@@ -89,7 +88,7 @@ void ParticleSystem::draw(const Camera& camera)
     glVertexAttribDivisor(0, 0);
     glVertexAttribDivisor(1, 1);
     glVertexAttribDivisor(2, 1);
-    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, kQuadVertices, static_cast<GLsizei>(liveCount));
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, kQuadVertices, static_cast<GLsizei>(pool.liveCount));
 
     glDisableVertexAttribArray(0);
     glDisableVertexAttribArray(1);

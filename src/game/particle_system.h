@@ -1,6 +1,7 @@
 // A particle pool drawn as camera-facing squares in one instanced draw call,
 // added onto the image. The game has two: explosions (fading) and the weapon's
-// bolts and sparks.
+// bolts and sparks. The pool is the game's (its particles move with the
+// rules); this is its picture, which only reads it.
 #pragma once
 
 #include "engine/render/shader.h"
@@ -10,17 +11,20 @@
 
 struct Camera;
 
-class ParticleSystem : public ParticlePool {
+class ParticleSystem {
 public:
-    // Needs a current GL context: creates the quad and the two instance buffers.
-    ParticleSystem(Shader shader, std::uint32_t maxParticles, bool fade);
+    // Needs a current GL context: creates the quad and the two instance
+    // buffers, sized for `pool`, which must outlive this.
+    ParticleSystem(Shader shader, const ParticlePool& pool);
 
-    // Uploads the live particles packed by the last update and draws them with
-    // additive blending, tested against the depth buffer but not writing it;
-    // standard alpha blending and the caller's depth writes are restored.
-    void draw(const Camera& camera);
+    // Uploads the live particles packed by the pool's last update and draws
+    // them with additive blending, tested against the depth buffer but not
+    // writing it; standard alpha blending and the caller's depth writes are
+    // restored.
+    void draw(const Camera& camera) const;
 
     Shader shader;
+    const ParticlePool& pool;
     GLuint vao = 0;
     GLuint quadVbo = 0;
     GLuint positionSizeVbo = 0;

@@ -63,17 +63,14 @@ BuffChange stepPowerUp(Player& player, Weapon& weapon, float dt)
     return BuffChange::Off;
 }
 
-void resetPowerUp(const Shader& shader)
+void resetPowerUp()
 {
     lastPowerUpScore = 0;
     powerUpTimeLeft = kNotRunning;
-    glProgramUniform1i(shader.programId, glGetUniformLocation(shader.programId, "buff"), 0);
 }
 
-void updatePowerUp(Player& player, Weapon& weapon, float dt, const Shader& shader)
+void showPowerUpLook(const Shader& shader)
 {
-    glUseProgram(shader.programId);
-    const BuffChange change = stepPowerUp(player, weapon, dt);
-    if (change != BuffChange::None)
-        glUniform1i(glGetUniformLocation(shader.programId, "buff"), change == BuffChange::On ? 1 : 0);
+    const int buff = powerUpTimeLeft != kNotRunning ? 1 : 0;
+    glProgramUniform1i(shader.programId, glGetUniformLocation(shader.programId, "buff"), buff);
 }

@@ -15,12 +15,12 @@ extern float powerUpTimeLeft;
 
 enum class BuffChange { None, On, Off };
 
-// The frame's check without GL: starts, counts down or ends the power-up and
-// says what the scene program's "buff" must become.
+// The pass's check, a rule without GL: starts, counts down or ends the
+// power-up and says how the scene's look changed.
 BuffChange stepPowerUp(Player& player, Weapon& weapon, float dt);
 
-// Makes `shader` current, runs the check and sets "buff" when it changes.
-void updatePowerUp(Player& player, Weapon& weapon, float dt, const Shader& shader);
+// None running and no score seen (play again).
+void resetPowerUp();
 
-// None running and no score seen, and `shader`'s "buff" off (play again).
-void resetPowerUp(const Shader& shader);
+// The picture's part: the scene program's "buff" on while a power-up runs.
+void showPowerUpLook(const Shader& shader);

@@ -5,7 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/shared_models.h"
 #include "engine/sound.h"
-#include "game/particle_system.h"
+#include "game/particle_pool.h"
 #include "input.h"
 
 #include <algorithm>
@@ -51,18 +51,9 @@ void Weapon::startOver()
     swayTime = 0.0f;
 }
 
-Weapon loadWeapon()
-{
-    return Weapon(sharedModel(kWeaponModelPath, kStartPosition, glm::mat4(1.0f), glm::mat4(1.0f)));
-}
+Model weaponModel() { return sharedModel(kWeaponModelPath, kStartPosition, glm::mat4(1.0f), glm::mat4(1.0f)); }
 
-void Weapon::update(Player& player, Shader shader, ParticleSystem& particles, float dt)
-{
-    aimAndFire(player, particles, dt);
-    particles.update(dt);
-    particles.draw(*player.camera);
-    draw(shader);
-}
+Weapon loadWeapon() { return Weapon(weaponModel()); }
 
 void Weapon::aimAndFire(Player& player, ParticlePool& particles, float dt)
 {

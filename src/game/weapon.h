@@ -9,7 +9,6 @@
 #include <glm/glm.hpp>
 
 class ParticlePool;
-class ParticleSystem;
 struct Player;
 
 extern const char* const kWeaponModelPath;
@@ -30,9 +29,8 @@ struct Weapon : Model, WeaponState {
     // empty one) and holds it as a game starts with it.
     explicit Weapon(Model model);
 
-    // One frame: place, trigger, particles, draw.
-    void update(Player& player, Shader shader, ParticleSystem& particles, float dt);
-    // The frame's logic without GL: placement and the trigger.
+    // The weapon's rule of a pass: placement and the trigger, which emits
+    // its bolt and sparks into `particles`. The gun is drawn as a model.
     void aimAndFire(Player& player, ParticlePool& particles, float dt);
     // Follows the player, faces along the view and bobs while walking.
     void place(float dt, float moveLength, const Player& player);
@@ -44,5 +42,7 @@ private:
     void pullTrigger(Player& player, ParticlePool& particles);
 };
 
+// The gun's model, loaded once and shared with the pickups.
+Model weaponModel();
 // The weapon as the game starts with it: its model at (0, 1.805, 0).
 Weapon loadWeapon();

@@ -23,7 +23,7 @@ COMMITTED_END = "75.0 s of play: score 420, lives 2"
 COMMITTED_PASSES = 4432
 TIMEDEMO = re.compile(r"^Timedemo: (\d+) frames, \d+\.\d\d seconds, \d+\.\d frames a second$")
 RECORDED = re.compile(r"^Demo: (\d+\.\d) s of play recorded in '(.*)'$")
-USAGE = "usage: mudfray [--record FILE | --play FILE | --timedemo FILE]"
+USAGE = "usage: mudfray [--record FILE | --play FILE | --timedemo FILE | --verify FILE]"
 
 
 def end_line(path, end):

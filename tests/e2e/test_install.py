@@ -303,7 +303,7 @@ class InstalledGame(unittest.TestCase):
                 result = self.run_launcher(*args)
                 self.assertEqual(result.returncode, 2)
                 self.assertEqual(result.stdout, "")
-                self.assertRegex(result.stderr, r"^usage: mudfray \[--record FILE \| --play FILE \| --timedemo FILE\] "
+                self.assertRegex(result.stderr, r"^usage: mudfray \[--record FILE \| --play FILE \| --timedemo FILE \| --verify FILE\] "
                                                 r"\(the settings are in .*config\.ini\)\n$")
                 self.assertFalse(os.path.lexists(self.data_home))
 

@@ -1,11 +1,12 @@
 #include "game_fixture.h"
 
-#include "best_scores.h"
+#include "around_play/best_scores.h"
+#include "demo/game_state.h"
 #include "engine/sound.h"
 #include "game/power_up.h"
-#include "game_state.h"
 #include "gl_context.h"
 #include "input.h"
+#include "rules_fixture.h"
 #include "screen.h"
 
 #include <GL/glew.h>
@@ -41,11 +42,4 @@ std::string GameFixture::pass(float dt)
     return ::testing::internal::GetCapturedStdout();
 }
 
-std::vector<std::string> stateLines(Game& game)
-{
-    std::vector<std::string> lines;
-    for (const StatePart& part : captureGameState(game))
-        for (std::size_t i = 0; i < part.values.size(); ++i)
-            lines.push_back(part.name + "[" + std::to_string(i) + "] = " + std::to_string(part.values[i]));
-    return lines;
-}
+std::vector<std::string> stateLines(Game& game) { return stateLines(game.play()); }

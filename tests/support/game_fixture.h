@@ -3,7 +3,7 @@
 // and the demo tests start from.
 #pragma once
 
-#include "demo_session.h"
+#include "demo/demo_session.h"
 #include "game_flow.h"
 #include "recording_sound_engine.h"
 #include "settings.h"
@@ -34,6 +34,5 @@ protected:
     std::string startUpOutput;
 };
 
-// The state of play, part by part, as a list of "part[i] = value" lines: two
-// states compare line by line, and a difference names where it lies.
+// The game's state of play as stateLines (rules_fixture.h) lists it.
 std::vector<std::string> stateLines(Game& game);

@@ -11,7 +11,7 @@ void PlayFixture::SetUp()
     screenHeight = 1080.0f;
     resetInput(1920, 1080);
     nextBodyId = 0;
-    camera = std::make_unique<Camera>(0.0f, 2.0f, 0.0f, nullptr);
+    camera = std::make_unique<Camera>(0.0f, 2.0f, 0.0f);
     parts = std::make_unique<PlayerParts>(camera.get());
     world = std::make_unique<PhysicsWorld>(&parts->player);
     world->addPlayerAndArena(&parts->body);

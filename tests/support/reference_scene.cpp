@@ -32,7 +32,6 @@ void placePlayer(Game& game)
     player.pitch = std::asin(front.y);
     player.collider->center = kEye;
     game.world().objects.front()->position = kEye;  // the player body comes first
-    game.beginPass();  // the camera's matrices reach the scene program in any build
     player.moveBy(0.0f, kEye - player.position);
 }
 
@@ -73,7 +72,7 @@ void drawReferenceScene(Game& game, int passes)
     stageReferenceScene(game);
     // Two bursts of fire laid out in spirals, and a bolt ahead: emitted once
     // without spread, and at dt 0 they neither move nor fade.
-    ParticleSystem& fire = game.explosionParticles();
+    ParticlePool& fire = game.play().explosions();
     for (const glm::vec3 centre : {glm::vec3(9.5f, 0.4f, 27.2f), glm::vec3(15.5f, 0.6f, 32.2f)}) {
         for (int k = 0; k < 20; ++k) {
             const float turn = 2.4f * static_cast<float>(k);
@@ -83,7 +82,7 @@ void drawReferenceScene(Game& game, int passes)
         }
     }
     const glm::vec3 bolt = kEye + 3.0f * glm::normalize(kLookAt - kEye);
-    game.weaponParticles().emit(glm::vec3(0.0f, 0.6f, 0.8f), bolt, glm::vec3(0.0f), 0.3f, 0.0f, 3.5f, 1);
+    game.play().shots().emit(glm::vec3(0.0f, 0.6f, 0.8f), bolt, glm::vec3(0.0f), 0.3f, 0.0f, 3.5f, 1);
     for (int i = 0; i < passes; ++i) {
         stageReferenceScene(game);
         game.beginPass();

@@ -61,7 +61,7 @@ BENCHMARK(MemoryRead)->Unit(benchmark::kMicrosecond);
 
 void EnemyPoolFrame(benchmark::State& state)
 {
-    Camera camera(0.0f, 2.0f, 0.0f, nullptr);
+    Camera camera(0.0f, 2.0f, 0.0f);
     PlayerParts parts(&camera);
     PhysicsWorld world(&parts.player);
     world.addPlayerAndArena(&parts.body);
@@ -102,7 +102,7 @@ std::vector<glm::vec3> edgeSpots()
 void PhysicsStep(benchmark::State& state)
 {
     const float dt = float(state.range(0)) / 1000.0f;
-    Camera camera(0.0f, 2.0f, 0.0f, nullptr);
+    Camera camera(0.0f, 2.0f, 0.0f);
     PlayerParts parts(&camera);
     PhysicsWorld world(&parts.player);
     world.addPlayerAndArena(&parts.body);

@@ -41,7 +41,9 @@ FloorFrame::FloorFrame(Game& game)
       particle_(floorProgram("FloorParticle.vert", "FloorFlat.frag")),
       text_(floorProgram("FloorText.vert", "FloorFlat.frag")),
       blur_(floorProgram("FloorQuad.vert", "FloorBlur.frag")),
-      composite_(floorProgram("FloorQuad.vert", "FloorComposite.frag", compositeDefines(game)))
+      composite_(floorProgram("FloorQuad.vert", "FloorComposite.frag", compositeDefines(game))),
+      fire_(particle_, game.play().explosions()),
+      shots_(particle_, game.play().shots())
 {
     setMatrix(text_, "projection", glm::ortho(0.0f, screenWidth, 0.0f, screenHeight, -1.0f, 1.0f));
 }
@@ -59,10 +61,7 @@ void FloorFrame::shadowPass()
 {
     beginShadowPass(depth_);
     game_.arena().draw(depth_);
-    const EnemyPool& pool = game_.enemyPool();
-    for (int i = 0; i < pool.capacity; ++i) {
-        if (pool.slots[i]->active) pool.slots[i]->drawShadowed(depth_);
-    }
+    game_.enemyPool().drawShadowCasters(depth_);
     endShadowPass(sceneTargetWidth(), sceneTargetHeight());
 }
 
@@ -79,11 +78,7 @@ void FloorFrame::scenePass(FrameTimes& times)
     times.time(FramePass::Enemies, [&] { game_.enemyPool().drawInPlay(flat_); });
     times.time(FramePass::Particles, [&] { drawParticles(); });
     times.time(FramePass::Weapon, [&] { game_.weapon().draw(flat_); });
-    times.time(FramePass::Pickups, [&] {
-        for (const auto& pickup : game_.pickups().pickups) {
-            if (pickup->active) pickup->model.draw(flat_);
-        }
-    });
+    times.time(FramePass::Pickups, [&] { game_.pickups().drawActive(flat_); });
     times.time(FramePass::Hud, [&] {
         drawHudIntoTargets([&] { drawHudTexts(game_.player(), game_.weapon(), text_); });
     });
@@ -92,10 +87,6 @@ void FloorFrame::scenePass(FrameTimes& times)
 // The game's particle draw (uploads included) with the floor's program.
 void FloorFrame::drawParticles()
 {
-    for (ParticleSystem* system : {&game_.explosionParticles(), &game_.weaponParticles()}) {
-        const Shader own = system->shader;
-        system->shader = particle_;
-        system->draw(game_.camera());
-        system->shader = own;
-    }
+    fire_.draw(game_.camera());
+    shots_.draw(game_.camera());
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/render/shader.h"
+#include "game/particle_system.h"
 
 class FrameTimes;
 class Game;
@@ -31,4 +32,7 @@ class FloorFrame {
     Shader text_;
     Shader blur_;
     Shader composite_;
+    // The game's two particle pools, drawn with the floor's particle program.
+    ParticleSystem fire_;
+    ParticleSystem shots_;
 };

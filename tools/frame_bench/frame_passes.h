@@ -19,7 +19,7 @@ double processCpuMilliseconds();
 enum class FramePass : std::size_t {
     // The simulation's CPU side.
     Physics,          // pointer re-centring and the physics step
-    SpawnAndRecycle,  // the frame's spawn check, re-spawns and the explosion's recycle
+    SpawnAndRecycle,  // the rest of the rules: power-up, spawning, recycling, the trigger, the pickups
     ParticleUpdate,   // ageing, moving and packing the 50000 fire particles
     HudStrings,       // building the four HUD texts
     // The GPU passes.

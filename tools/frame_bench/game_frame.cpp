@@ -3,21 +3,34 @@
 #include "app.h"
 #include "frame_passes.h"
 #include "game/hud.h"
+#include "game/power_up.h"
 #include "game_flow.h"
+#include "input.h"
+#include "screen.h"
 
 namespace {
 
-// Game::drawEnemies taken apart, so its CPU and GPU halves are timed apart:
-// the spawn check, then the four steps of EnemyPool::drawAndRecycle.
-void drawEnemies(Game& game, FrameTimes& times, float dt)
+// The pass's rules (GamePlay::step) in the same calls and order, timed in
+// the report's three parts.
+void runRules(Game& game, FrameTimes& times, float dt)
 {
-    EnemyPool& pool = game.enemyPool();
-    ParticleSystem& fire = game.explosionParticles();
-    times.time(FramePass::SpawnAndRecycle, [&] { pool.spawn(dt); });
-    times.time(FramePass::Enemies, [&] { pool.drawInPlay(game.gameShader()); });
-    times.time(FramePass::SpawnAndRecycle, [&] { pool.recycleDestroyed(fire); });
-    times.time(FramePass::ParticleUpdate, [&] { fire.update(dt); });
-    times.time(FramePass::Particles, [&] { fire.draw(game.camera()); });
+    GamePlay& play = game.play();
+    times.time(FramePass::Physics, [&] {
+        recentreCursor(window, windowWidth, windowHeight);
+        play.world().step(dt);
+    });
+    times.time(FramePass::SpawnAndRecycle, [&] {
+        stepPowerUp(play.player(), play.weapon(), dt);
+        play.enemyPool().spawn(dt);
+        play.enemyPool().recycleDestroyed(play.explosions());
+    });
+    times.time(FramePass::ParticleUpdate, [&] { play.explosions().update(dt); });
+    times.time(FramePass::SpawnAndRecycle, [&] {
+        play.weapon().aimAndFire(play.player(), play.shots(), dt);
+        play.shots().update(dt);
+        play.pickups().collectAndRespawn(dt, play.player(), play.weapon());
+        play.pickups().animate(dt);
+    });
 }
 
 }  // namespace
@@ -25,16 +38,17 @@ void drawEnemies(Game& game, FrameTimes& times, float dt)
 void runPlayStep(Game& game, FrameTimes& times, float dt)
 {
     game.beginPass();
-    times.time(FramePass::Physics, [&] { game.simulate(dt); });
+    runRules(game, times, dt);
     times.time(FramePass::Shadow, [&] { game.renderShadowMap(); });
     times.time(FramePass::SceneBegin, [&] {
         clearWindow();
-        game.beginScene(dt);
+        game.beginScene();
     });
     times.time(FramePass::Arena, [&] { game.drawArena(); });
-    drawEnemies(game, times, dt);
-    times.time(FramePass::Weapon, [&] { game.drawWeapon(dt); });
-    times.time(FramePass::Pickups, [&] { game.drawPickups(dt); });
+    times.time(FramePass::Enemies, [&] { game.drawEnemies(); });
+    times.time(FramePass::Particles, [&] { game.drawParticles(); });
+    times.time(FramePass::Weapon, [&] { game.drawWeapon(); });
+    times.time(FramePass::Pickups, [&] { game.drawPickups(); });
     times.time(FramePass::HudStrings, [&] {
         const Player& player = game.player();
         volatile std::size_t length = hudTexts(player.lives, game.weapon().ammo, player.score)[0].text.size();

@@ -60,8 +60,8 @@ void HeaviestState::warmUp()
 {
     for (int i = 0; i < kWarmUpFrames; ++i) {
         stage();
-        game_.enemyPool().recycleDestroyed(game_.explosionParticles());
-        game_.explosionParticles().update(kBenchFrameTime);
+        game_.enemyPool().recycleDestroyed(game_.play().explosions());
+        game_.play().explosions().update(kBenchFrameTime);
         game_.pickups().animate(kBenchFrameTime);
     }
 }
@@ -125,4 +125,4 @@ void HeaviestState::markNextExplosion()
     nextToExplode_ = (nextToExplode_ + 1) % kExplodingPlates;
 }
 
-unsigned HeaviestState::liveParticles() const { return game_.explosionParticles().liveCount; }
+unsigned HeaviestState::liveParticles() const { return game_.play().explosions().liveCount; }

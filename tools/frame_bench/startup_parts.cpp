@@ -3,9 +3,9 @@
 #include "app.h"
 #include "bench_settings.h"
 #include "engine/render/model.h"
-#include "engine/render/shared_models.h"
 #include "engine/render/render_targets.h"
 #include "engine/render/shader.h"
+#include "engine/render/shared_models.h"
 #include "engine/sound.h"
 #include "engine/sound_pack.h"
 #include "frame_passes.h"
@@ -78,12 +78,13 @@ int runStartupParts(int width, int height)
     });
     part("font (128 glyphs at 70 px)",
          [&] { initText(static_cast<float>(width), static_cast<float>(height), textShader); });
+    std::deque<ParticlePool> pools;
     std::deque<ParticleSystem> particles;
     part("particle systems", [&] {
-        particles.emplace_back(particleShader, 50000, true);
-        particles.emplace_back(particleShader, 500, false);
+        particles.emplace_back(particleShader, pools.emplace_back(50000, true));
+        particles.emplace_back(particleShader, pools.emplace_back(500, false));
     });
-    part("4 pickups (the weapon's import, shared)", [&] { AmmoPickups pickups(gameShader); });
+    part("4 pickups (the weapon's import, shared)", [&] { AmmoPickups pickups(true); });
     forgetSharedModels();
     stopAllSounds();
     return EXIT_SUCCESS;

@@ -3,7 +3,7 @@
 // again as the same demo. The fuzzer's sanitizers stop at any read past the
 // end. Built by scripts/fuzz-demo with clang's libFuzzer; built with a small
 // replaying main by CMake, so that every build runs the committed corpus.
-#include "demo_format.h"
+#include "demo/demo_format.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -59,7 +59,7 @@ float gapToBox(const AxisAlignedBoundingBox& box, const glm::vec2& p)
 
 class SoakPlayerRoute : public ::testing::Test {
 protected:
-    Camera camera{0.0f, 2.0f, 0.0f, nullptr};
+    Camera camera{0.0f, 2.0f, 0.0f};
     PlayerParts parts{&camera};
     PhysicsWorld world{&parts.player};
 

@@ -1,6 +1,6 @@
 #include "engine/render/bloom_chain.h"
 
-#include "engine/render/render_targets.h"
+#include "engine/render/screen_quad.h"
 #include "engine/render/shader.h"
 #include "engine/render/target_textures.h"
 

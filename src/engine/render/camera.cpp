@@ -19,7 +19,7 @@ glm::mat4 cameraProjection(float aspect, float fieldOfView)
     return glm::perspective(glm::radians(fieldOfView), aspect, kNear, kFar);
 }
 
-Camera::Camera(float x, float y, float z, Shader* shader) : position(x, y, z), shader(shader)
+Camera::Camera(float x, float y, float z) : position(x, y, z)
 {
     projection = cameraProjection(aspect, fieldOfView);
 }
@@ -39,17 +39,19 @@ void Camera::setFieldOfView(float degrees)
     projection = cameraProjection(aspect, fieldOfView);
 }
 
-// Sent to the camera's own program, whichever is current: the physics step
-// that moves the camera runs wherever the frame has left the programs (after
-// a resize, the text program is current).
 void Camera::follow(const glm::vec3& eye, const glm::vec3& lookDirection)
 {
     position = eye;
     view = glm::lookAt(eye, eye + lookDirection, kUp);
-    if (!shader) return;
-    const GLuint program = shader->programId;
-    glProgramUniform3fv(program, glGetUniformLocation(program, "CameraPos"), 1, glm::value_ptr(position));
-    const glm::mat4 viewProj = projection * view;
+}
+
+// To the program given, whichever is current: the layout that follows a
+// resize leaves the text program current.
+void sendCamera(const Camera& camera, const Shader& shader)
+{
+    const GLuint program = shader.programId;
+    glProgramUniform3fv(program, glGetUniformLocation(program, "CameraPos"), 1, glm::value_ptr(camera.position));
+    const glm::mat4 viewProj = camera.projection * camera.view;
     glProgramUniformMatrix4fv(program, glGetUniformLocation(program, "ViewProjMatrix"), 1, GL_FALSE,
                               glm::value_ptr(viewProj));
 }

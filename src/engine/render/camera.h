@@ -1,7 +1,8 @@
 // The first-person view: a perspective projection with the window's
 // proportions and the player's field of view, and the view of the player's
 // eye. The player body moves it once per physics step; the main loop gives it
-// the window's proportions when they change, start-up the field of view.
+// the window's proportions when they change, start-up the field of view. The
+// camera itself is numbers only; the picture sends it to the scene program.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -20,26 +21,25 @@ struct Camera {
     glm::mat4 projection{1.0f};
     glm::vec3 position{0.0f};
     glm::vec3 front{0.0f};      // written by the player's mouse look
-    Shader* shader = nullptr;   // the program that receives the camera uniforms
     // What `projection` is built from, kept so that each can change alone.
     float fieldOfView = kStandardFieldOfView;  // vertical, in degrees
     float aspect = 16.0f / 9.0f;               // width / height
 
     // Starts with the 45-degree, 16:9 projection of the default 1920 x 1080 window.
-    Camera(float x, float y, float z, Shader* shader);
+    Camera(float x, float y, float z);
 
     // A new projection for the window's proportions, keeping the field of
-    // view; the next follow sends it. A window with no width or height keeps
-    // the projection it had.
+    // view. A window with no width or height keeps the projection it had.
     void fitWindow(int width, int height);
     // A new projection with this vertical field of view (degrees), keeping
     // the window's proportions.
     void setFieldOfView(float degrees);
 
     // The camera half of Player::moveBy: puts the eye at `eye` looking along
-    // `lookDirection`, rebuilds `view` and uploads "CameraPos" and
-    // "ViewProjMatrix" to `shader`'s program, current or not (nothing is
-    // uploaded when `shader` is null, which lets the physics run without a
-    // GL context).
+    // `lookDirection` and rebuilds `view`.
     void follow(const glm::vec3& eye, const glm::vec3& lookDirection);
 };
+
+// Sends "CameraPos" and "ViewProjMatrix" to `shader`'s program, current or
+// not: the picture, before it draws the scene.
+void sendCamera(const Camera& camera, const Shader& shader);

@@ -64,6 +64,9 @@ private:
     mutable int newerPlaces_ = 0;
 };
 
+// translate(position) * rotation * scale: where a model with this transform is drawn.
+glm::mat4 placementOf(const glm::vec3& position, const glm::mat4& rotation, const glm::mat4& scale);
+
 // Assimp's post-processing for every model file: tangents, triangles, and
 // texture coordinates flipped to OpenGL's bottom-up rows.
 extern const unsigned int kModelImportFlags;
@@ -88,6 +91,9 @@ struct Model {
     void draw(const Shader& shader) const;
     // As draw, after setting "ShadowVP" and "shadowMap" and binding the shadow map to unit 2.
     void drawShadowed(const Shader& shader) const;
+    // As drawShadowed, with "ModelMatrix" set to `placement` instead of the
+    // model's own (a plate drawn once more where it burst).
+    void drawShadowedAt(const Shader& shader, const glm::mat4& placement) const;
 
 private:
     void loadScene(const std::string& path);

@@ -19,30 +19,37 @@ void setMatrix(const Shader& shader, const char* name, const glm::mat4& matrix)
 }
 
 // The part of a model draw after its program was made current.
-void drawPlaced(const Model& model, const Shader& shader)
+void drawPlaced(const Model& model, const Shader& shader, const glm::mat4& placement)
 {
-    setMatrix(shader, "ModelMatrix", model.modelMatrix());
+    setMatrix(shader, "ModelMatrix", placement);
     for (const Mesh& mesh : model.meshes) mesh.draw(shader);
 }
 
 }  // namespace
 
-glm::mat4 Model::modelMatrix() const { return glm::translate(glm::mat4(1.0f), position) * rotation * scale; }
+glm::mat4 placementOf(const glm::vec3& position, const glm::mat4& rotation, const glm::mat4& scale)
+{
+    return glm::translate(glm::mat4(1.0f), position) * rotation * scale;
+}
+
+glm::mat4 Model::modelMatrix() const { return placementOf(position, rotation, scale); }
 
 void Model::draw(const Shader& shader) const
 {
     glUseProgram(shader.programId);
-    drawPlaced(*this, shader);
+    drawPlaced(*this, shader, modelMatrix());
 }
 
-void Model::drawShadowed(const Shader& shader) const
+void Model::drawShadowed(const Shader& shader) const { drawShadowedAt(shader, modelMatrix()); }
+
+void Model::drawShadowedAt(const Shader& shader, const glm::mat4& placement) const
 {
     glUseProgram(shader.programId);
     setMatrix(shader, "ShadowVP", shadowViewProj);
     glUniform1i(glGetUniformLocation(shader.programId, "shadowMap"), kShadowMapUnit);
     glActiveTexture(GL_TEXTURE0 + kShadowMapUnit);
     glBindTexture(GL_TEXTURE_2D, depthMap);
-    drawPlaced(*this, shader);
+    drawPlaced(*this, shader, placement);
 }
 
 void spinY(Model& model, float degreesPerSecond, float dt)

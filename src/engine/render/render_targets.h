@@ -68,5 +68,3 @@ void blurBrightParts(const Shader& blur);
 // window at its own size.
 void compositeToWindow(const Shader& bloom);
 
-// Draws a quad covering the viewport with whatever program is current.
-void renderQuad();

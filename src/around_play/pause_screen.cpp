@@ -1,6 +1,6 @@
-#include "pause_screen.h"
+#include "around_play/pause_screen.h"
 
-#include "engine/render/render_targets.h"
+#include "engine/render/screen_quad.h"
 #include "game/text_renderer.h"
 #include "screen.h"
 

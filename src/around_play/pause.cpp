@@ -1,4 +1,4 @@
-#include "pause.h"
+#include "around_play/pause.h"
 
 #include "input.h"
 

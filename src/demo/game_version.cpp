@@ -1,3 +1,3 @@
-#include "game_version.h"
+#include "demo/game_version.h"
 
 const char* gameVersion() { return MUDFRAY_VERSION; }

@@ -1,4 +1,4 @@
-#include "launch_options.h"
+#include "demo/launch_options.h"
 
 #include <cstring>
 
@@ -9,10 +9,13 @@ std::optional<LaunchOptions> parseLaunchOptions(int argc, const char* const* arg
     const struct {
         const char* name;
         LaunchMode mode;
-    } options[] = {{"--record", LaunchMode::Record}, {"--play", LaunchMode::Replay}, {"--timedemo", LaunchMode::Timedemo}};
+    } options[] = {{"--record", LaunchMode::Record},
+                   {"--play", LaunchMode::Replay},
+                   {"--timedemo", LaunchMode::Timedemo},
+                   {"--verify", LaunchMode::Verify}};
     for (const auto& option : options)
         if (std::strcmp(argv[1], option.name) == 0) return LaunchOptions{option.mode, argv[2]};
     return std::nullopt;
 }
 
-const char* usageLine() { return "usage: mudfray [--record FILE | --play FILE | --timedemo FILE]"; }
+const char* usageLine() { return "usage: mudfray [--record FILE | --play FILE | --timedemo FILE | --verify FILE]"; }

@@ -1,4 +1,4 @@
-#include "best_scores.h"
+#include "around_play/best_scores.h"
 
 #include "engine/text_format.h"
 

@@ -1,7 +1,7 @@
-#include "game_state.h"
+#include "demo/game_state.h"
 
 #include "game/power_up.h"
-#include "game_flow.h"
+#include "game_play.h"
 
 #include <cstring>
 
@@ -18,22 +18,22 @@ void add(std::vector<double>& values, const glm::mat4& m)
         for (int r = 0; r < 4; ++r) values.push_back(m[c][r]);
 }
 
-StatePart playerPart(Game& game)
+StatePart playerPart(const GamePlay& play)
 {
-    const Player& p = game.player();
+    const Player& p = play.player();
     StatePart part{"player", {}};
     add(part.values, p.position);
     add(part.values, p.front);
     add(part.values, p.walkDelta);
     part.values.insert(part.values.end(), {p.yaw, p.pitch, p.speed, double(p.shotFired)});
     add(part.values, p.collider->center);
-    add(part.values, game.camera().position);
+    add(part.values, play.camera().position);
     return part;
 }
 
-StatePart platesPart(Game& game)
+StatePart platesPart(const GamePlay& play)
 {
-    const EnemyPool& pool = game.enemyPool();
+    const EnemyPool& pool = play.enemyPool();
     StatePart part{"plates", {}};
     for (const auto& slot : pool.slots) {
         const Enemy& e = *slot;
@@ -43,23 +43,23 @@ StatePart platesPart(Game& game)
         add(part.values, e.collider->center);
     }
     for (int slot : pool.freeSlots) part.values.push_back(slot);
-    part.values.push_back(double(game.world().objects.size()));
+    part.values.push_back(double(play.world().objects.size()));
     return part;
 }
 
-StatePart weaponPart(Game& game)
+StatePart weaponPart(const GamePlay& play)
 {
-    const Weapon& w = game.weapon();
+    const Weapon& w = play.weapon();
     StatePart part{"ammunition", {double(w.ammo), w.cooldown, w.sinceShot, double(w.unlimitedAmmo),
                                   double(w.shotsFired), w.swayTime}};
     add(part.values, w.position);
     return part;
 }
 
-StatePart pickupsPart(Game& game)
+StatePart pickupsPart(const GamePlay& play)
 {
     StatePart part{"pickups", {}};
-    for (const auto& pickup : game.pickups().pickups) {
+    for (const auto& pickup : play.pickups().pickups) {
         part.values.insert(part.values.end(), {double(pickup->active), pickup->bobPhase});
         add(part.values, pickup->model.position);
     }
@@ -68,25 +68,25 @@ StatePart pickupsPart(Game& game)
 
 // The plates' bodies made so far are counted from the world's first one: the
 // ids themselves go on from any game before in the same process.
-StatePart timersPart(Game& game)
+StatePart timersPart(const GamePlay& play)
 {
-    const EnemyPool& pool = game.enemyPool();
+    const EnemyPool& pool = play.enemyPool();
     return {"timers",
-            {pool.spawnTimer, pool.spawnInterval, pool.rampTimer, game.pickups().respawnTimer, powerUpTimeLeft,
-             double(lastPowerUpScore), double(nextBodyId - game.world().firstEnemyBodyId)}};
+            {pool.spawnTimer, pool.spawnInterval, pool.rampTimer, play.pickups().respawnTimer, powerUpTimeLeft,
+             double(lastPowerUpScore), double(nextBodyId - play.world().firstEnemyBodyId)}};
 }
 
 }  // namespace
 
-std::vector<StatePart> captureGameState(Game& game)
+std::vector<StatePart> captureGameState(const GamePlay& play)
 {
-    return {playerPart(game),
-            platesPart(game),
-            {"score", {double(game.player().score)}},
-            {"lives", {double(game.player().lives)}},
-            weaponPart(game),
-            pickupsPart(game),
-            timersPart(game)};
+    return {playerPart(play),
+            platesPart(play),
+            {"score", {double(play.player().score)}},
+            {"lives", {double(play.player().lives)}},
+            weaponPart(play),
+            pickupsPart(play),
+            timersPart(play)};
 }
 
 // FNV-1a over the values' bits.
@@ -99,4 +99,9 @@ std::uint32_t partChecksum(const StatePart& part)
         for (const unsigned char byte : bytes) hash = (hash ^ byte) * 16777619u;
     }
     return hash;
+}
+
+PlayStanding standingOf(const GamePlay& play)
+{
+    return {[&play] { return captureGameState(play); }, play.player().score, play.player().lives};
 }

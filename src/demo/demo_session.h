@@ -1,15 +1,15 @@
 // What a demo does to a game: nothing (a normal game), recording it, or
-// playing one back in the window (at the recorded pace, or as fast as the
-// frames go for a benchmark). The game asks it, pass by pass, for the play
-// step's time and input, and tells it after each play step how the game
-// stands; it writes the seconds of a recording, checks those of a playback
-// and says when a playback is over. No GL here.
+// playing one back (in the window at the recorded pace, or as fast as the
+// frames go for a benchmark; or its rules alone, to check it). The game asks
+// it, pass by pass, for the play step's time and input, and tells it after
+// each play step how the game stands; it writes the seconds of a recording,
+// checks those of a playback and says when a playback is over. No GL here.
 #pragma once
 
-#include "demo_file.h"
-#include "demo_format.h"
-#include "game_state.h"
-#include "launch_options.h"
+#include "demo/demo_file.h"
+#include "demo/demo_format.h"
+#include "demo/game_state.h"
+#include "demo/launch_options.h"
 #include "settings.h"
 
 #include <cstdint>
@@ -33,14 +33,6 @@ private:
     long completed_ = 0;
 };
 
-// How the game stands after a play step, for the demo.
-struct PlayStanding {
-    // The state of play in its parts; asked for only when a second is complete.
-    std::function<std::vector<StatePart>()> state;
-    int score = 0;
-    int lives = 0;
-};
-
 StateChecksums checksumsOf(const std::vector<StatePart>& parts);
 
 class DemoSession {
@@ -62,8 +54,10 @@ public:
     bool playsBack() const;
     bool records() const;
 
-    // Before the play step: the time it runs for, the measured time or the
-    // next recorded pass's.
+    // Before the play step: the time it runs for. The one place where a
+    // pass's time is decided: the measured time, limited to the longest pass
+    // a demo holds (pass_time.h), for the live game and its recording alike;
+    // or the next recorded pass's.
     float passTime(float measured);
     // A playback at the recorded pace: how long until the next pass is due,
     // 0 when it is (and always, but for that playback). The main loop waits
@@ -82,6 +76,8 @@ public:
     // a recording writes what it holds.
     void finish(const PlayStanding& standing, std::ostream& out);
 
+    // Whole seconds of play so far, as the demo counts them.
+    long secondsPlayed() const { return clock_.wholeSeconds(); }
     // A playback has nothing more to show: the window may close.
     bool ended() const;
     // 1 when a playback went out of step with its recording, else 0.
@@ -95,6 +91,7 @@ private:
     // The line that names the second and the part that differs; the playback ends.
     void stopOutOfStep(const std::string& part, std::ostream& out);
     void endPlayback(const PlayStanding& standing, std::ostream& out);
+    void keepPace();
     const DemoPass& nextRecordedPass() const;
     double nextPassDue() const;
 

@@ -1,4 +1,4 @@
-#include "demo_format.h"
+#include "demo/demo_format.h"
 
 #include <algorithm>
 #include <cmath>

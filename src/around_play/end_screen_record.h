@@ -5,7 +5,7 @@
 // of it fits from 640 x 360 up.
 #pragma once
 
-#include "best_scores.h"
+#include "around_play/best_scores.h"
 #include "game/glyph.h"
 #include "game/text_layout.h"
 

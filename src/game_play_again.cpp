@@ -1,12 +1,11 @@
 // The game's end and a new start in the same window: the record of the game
 // just played, and everything back as start-up leaves it, from the objects
 // already loaded.
-#include "best_scores.h"
+#include "around_play/best_scores.h"
+#include "engine/sound.h"
 #include "frame_timer.h"
 #include "game/play_random.h"
-#include "game/power_up.h"
 #include "game_flow.h"
-#include "engine/sound.h"
 #include "input.h"
 #include "screen.h"
 
@@ -16,27 +15,19 @@
 void Game::recordGame()
 {
     const Player& p = player();
-    record_.entry = scoreEntryNow(p.score, playSeconds_, p.score / kScorePerEnemy, weapon_->shotsFired);
+    record_.entry = scoreEntryNow(p.score, playSeconds_, p.score / kScorePerEnemy, weapon().shotsFired);
     std::cout << gameSummaryLine(record_.entry) << std::endl;
     const RecordedScores recorded = recordScore(bestScoresFile, record_.entry);
     record_.table = recorded.table;
     record_.place = recorded.place;
 }
 
-// In the order of start-up: the game's chances, the world's plates and bodies, the player, the
-// weapon, the pickups, the fire, the power-up; then the pass's own state, the
+// The game's chances, the objects of play, then the pass's own state, the
 // pointer and the music.
 void Game::playAgain()
 {
     playRandom.seed(freshSeed());
-    enemyPool_->startOver();
-    startPlayerOver(*parts_);
-    weapon_->startOver();
-    pickups_->startOver();
-    explosionParticles_->clear();
-    weaponParticles_->clear();
-    lastUsedParticle = 0;
-    resetPowerUp(gameShader_);
+    play_->startOver();
     playSeconds_ = 0.0f;
     record_ = GameRecord{};
     firstEndFrame_ = true;

@@ -10,6 +10,7 @@ enum class LaunchMode {
     Record,    // a normal game, written to the file
     Replay,    // the file shown again at its own pace
     Timedemo,  // the file played as fast as the frames go, then timed
+    Verify,    // the file's rules played and checked without a window
 };
 
 struct LaunchOptions {
@@ -19,5 +20,5 @@ struct LaunchOptions {
 
 std::optional<LaunchOptions> parseLaunchOptions(int argc, const char* const* argv);
 
-// "usage: mudfray [--record FILE | --play FILE | --timedemo FILE]"
+// "usage: mudfray [--record FILE | --play FILE | --timedemo FILE | --verify FILE]"
 const char* usageLine();

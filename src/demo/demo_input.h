@@ -4,7 +4,7 @@
 // place of the player's.
 #pragma once
 
-#include "demo_format.h"
+#include "demo/demo_format.h"
 
 // The pass's input as the tables hold it now, with its time.
 DemoPass readPassInput(float dt, int windowWidth, int windowHeight);

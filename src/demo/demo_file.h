@@ -3,7 +3,7 @@
 // a crash keeps its demo up to its last whole second.
 #pragma once
 
-#include "demo_format.h"
+#include "demo/demo_format.h"
 
 #include <string>
 

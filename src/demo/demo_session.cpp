@@ -1,10 +1,11 @@
-#include "demo_session.h"
+#include "demo/demo_session.h"
 
-#include "demo_input.h"
+#include "demo/demo_input.h"
+#include "demo/game_version.h"
 #include "engine/text_format.h"
 #include "frame_timer.h"
 #include "game/play_random.h"
-#include "game_version.h"
+#include "pass_time.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,7 +84,8 @@ std::optional<DemoSession> DemoSession::open(const LaunchOptions& options, Setti
     }
     DecodedDemo read = readDemoFile(path);
     if (!read.demo) {
-        err << "Demo: cannot play '" << path << "': " << read.problem << std::endl;
+        const char* verb = options.mode == LaunchMode::Verify ? "verify" : "play";
+        err << "Demo: cannot " << verb << " '" << path << "': " << read.problem << std::endl;
         return std::nullopt;
     }
     settings.controls.mouse_sensitivity = read.demo->header.mouseSensitivity;
@@ -110,20 +112,28 @@ int DemoSession::exitStatus() const { return playback_ && playback_->outOfStep ?
 float DemoSession::passTime(float measured)
 {
     if (!playback_) {
-        pass_.dt = measured;
-        return measured;
+        pass_.dt = limitedPassTime(measured);
+        return pass_.dt;
     }
     Playback& p = *playback_;
     if (p.ended) return 0.0f;
+    if (p.mode != LaunchMode::Verify) keepPace();
+    pass_ = nextRecordedPass();
+    return pass_.dt;
+}
+
+// When the playback started (a timedemo's time), and when the pass now
+// shown was due at the recorded pace.
+void DemoSession::keepPace()
+{
+    Playback& p = *playback_;
     const double now = frameClockNow();
     if (p.frames == 0) {
         p.startedAt = p.lastDue = now;
-    } else {
-        p.lastDue = nextPassDue();
-        if (now - p.lastDue > kLargestLag) p.lastDue = now;
+        return;
     }
-    pass_ = nextRecordedPass();
-    return pass_.dt;
+    p.lastDue = nextPassDue();
+    if (now - p.lastDue > kLargestLag) p.lastDue = now;
 }
 
 double DemoSession::secondsUntilNextPass() const
@@ -235,8 +245,13 @@ void DemoSession::endPlayback(const PlayStanding& standing, std::ostream& out)
 {
     Playback& p = *playback_;
     p.ended = true;
-    out << "Demo: the end of '" << p.path << "', " << oneDecimal(clock_.seconds()) << " s of play: score "
-        << standing.score << ", lives " << standing.lives << std::endl;
+    const std::string result = oneDecimal(clock_.seconds()) + " s of play: score " + std::to_string(standing.score) +
+                               ", lives " + std::to_string(standing.lives);
+    if (p.mode == LaunchMode::Verify) {
+        out << "Demo: '" << p.path << "' verified, " << result << std::endl;
+        return;
+    }
+    out << "Demo: the end of '" << p.path << "', " << result << std::endl;
     if (p.mode != LaunchMode::Timedemo) return;
     const double wall = frameClockNow() - p.startedAt;
     out << "Timedemo: " << p.frames << " frames, " << std::fixed << std::setprecision(2) << wall << " seconds, "

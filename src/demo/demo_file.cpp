@@ -1,4 +1,4 @@
-#include "demo_file.h"
+#include "demo/demo_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -6,17 +6,28 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
-class Game;
+class GamePlay;
 
 struct StatePart {
     std::string name;
     std::vector<double> values;  // each exactly the float or integer it was
 };
 
-std::vector<StatePart> captureGameState(Game& game);
+std::vector<StatePart> captureGameState(const GamePlay& play);
 
 // A digest of one part's values, bit for bit: equal parts give equal digests.
 std::uint32_t partChecksum(const StatePart& part);
+
+// How the game stands after a play step, for a demo.
+struct PlayStanding {
+    // The state of play in its parts; asked for only when a second is complete.
+    std::function<std::vector<StatePart>()> state;
+    int score = 0;
+    int lives = 0;
+};
+
+PlayStanding standingOf(const GamePlay& play);

@@ -1,4 +1,4 @@
-#include "end_screen_record.h"
+#include "around_play/end_screen_record.h"
 
 #include "engine/text_format.h"
 #include "game/text_renderer.h"

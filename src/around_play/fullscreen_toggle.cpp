@@ -1,4 +1,4 @@
-#include "fullscreen_toggle.h"
+#include "around_play/fullscreen_toggle.h"
 
 #include "input.h"
 

@@ -1,0 +1,60 @@
+#include "demo/demo_verify.h"
+
+#include "demo/demo_session.h"
+#include "demo/game_state.h"
+#include "engine/sound.h"
+#include "game/play_random.h"
+#include "game_play.h"
+#include "screen.h"
+#include "settings.h"
+
+#include <iostream>
+#include <optional>
+#include <sstream>
+
+namespace {
+
+// The rules' own progress lines (the spawn interval, the ammunition after a
+// pickup) are the game's, not the verifier's one line: they go nowhere.
+class QuietStandardOutput {
+public:
+    QuietStandardOutput() : kept_(std::cout.rdbuf(nullptr)) {}
+    ~QuietStandardOutput() { std::cout.rdbuf(kept_); }
+    QuietStandardOutput(const QuietStandardOutput&) = delete;
+    QuietStandardOutput& operator=(const QuietStandardOutput&) = delete;
+
+private:
+    std::streambuf* kept_;
+};
+
+int playToTheEnd(DemoSession& session, GamePlay& play, std::ostream& out)
+{
+    const QuietStandardOutput quiet;
+    while (!session.ended()) playDemoPass(session, play, 0.0f, out);
+    return session.exitStatus();
+}
+
+}  // namespace
+
+void playDemoPass(DemoSession& session, GamePlay& play, float measured, std::ostream& out)
+{
+    const float dt = session.passTime(measured);
+    session.exchangeInput(windowWidth, windowHeight);
+    play.step(dt);
+    session.afterPlayStep(standingOf(play), out);
+}
+
+int verifyDemo(const std::string& path, std::ostream& out, std::ostream& err)
+{
+    Settings settings;
+    std::optional<DemoSession> session = DemoSession::open({LaunchMode::Verify, path}, settings, err);
+    if (!session) return 2;
+    soundEnabled = false;
+    playRandom.seed(session->seed());
+    GamePlay play(false);
+    play.applyControls(settings.controls);
+    std::ostringstream line;
+    const int status = playToTheEnd(*session, play, line);
+    out << line.str();
+    return status;
+}

@@ -1,0 +1,121 @@
+// Demos through the game's rules alone, with no window: a game recorded and
+// played back ends in the same state, a changed rule puts the playback out of
+// step at the second it shows, with one line, and a recording across a jump
+// of the clock is one the game plays back.
+#include "rules_fixture.h"
+
+#include "demo/game_state.h"
+#include "input.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+const char* const kCommittedDemo = "tests/fixtures/demo/soak-75s.dem";
+
+using DemoRules = RulesFixture;
+
+// A made-up player: walking and strafing in turns, sprinting, firing in
+// bursts, turning by whole and by fractional pixels, hiding the HUD once;
+// frames of uneven length.
+void playerInput(int pass)
+{
+    const int cx = cursorRestX(320), cy = cursorRestY(180);
+    keysHeld[kKeyW] = pass % 200 < 120;
+    keysHeld[kKeyD] = pass % 150 > 100;
+    keysHeld[kKeyA] = pass % 300 > 250;
+    keysHeld[kKeyLeftShift] = pass % 90 < 20;
+    mouseHeld[kMouseLeft] = pass % 40 < 12;
+    cursorX = cx - ((pass % 7) - 3) - (pass % 11 == 0 ? 0.5 : 0.0);
+    cursorY = cy - ((pass % 5) - 2) * (pass % 50 < 25 ? 1 : -1);
+    if (pass == 77) keysPressed[kKeyH] = true;
+}
+
+float frameTime(int pass)
+{
+    const float times[] = {0.016f, 0.021f, 0.05f, 0.033f, 0.017f, 0.2f};
+    return times[pass % 6];
+}
+
+// The made-up player loses its lives in the end: the recording stops with
+// the game, and the playback ends there too. The watcher's keys change
+// nothing.
+TEST_F(DemoRules, AGameRecordedAndPlayedBackEndsInTheSameState)
+{
+    const std::string path = dir.file("game.dem");
+    start(session(LaunchMode::Record, path));
+    std::string recorded;
+    int passes = 0;
+    for (; passes < 3000 && play->player().lives >= 1; ++passes) {
+        playerInput(passes);
+        recorded += pass(frameTime(passes));
+    }
+    ASSERT_LT(play->player().lives, 1) << "the plates take every life in the end";
+    ASSERT_GT(play->weapon().shotsFired, 0);
+    EXPECT_NE(recorded.find("s of play recorded in '" + path + "'"), std::string::npos) << recorded;
+    const std::vector<std::string> end = stateLines(*play);
+
+    start(session(LaunchMode::Verify, path));
+    keysHeld[kKeyS] = true;
+    const std::string output = playBack();
+    EXPECT_EQ(demo.exitStatus(), 0);
+    EXPECT_NE(output.find("Demo: '" + path + "' verified, "), std::string::npos) << output;
+    EXPECT_EQ(stateLines(*play), end);
+}
+
+// From a second's check on at which plates are in flight (past the 20th
+// second of play), the plates fly a tenth faster: the next second's check
+// finds them out of place.
+TEST_F(DemoRules, AChangedRuleStopsThePlaybackAtTheSecondItShows)
+{
+    start(session(LaunchMode::Verify, kCommittedDemo));
+    const auto inFlight = [&] {
+        const auto& slots = play->enemyPool().slots;
+        return std::any_of(slots.begin(), slots.end(), [](const auto& plate) { return plate->active; });
+    };
+    long checkedSecond = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const long before = demo.secondsPlayed();
+        const std::string output = pass(1.0f);
+        ASSERT_FALSE(demo.ended()) << output;
+        const long after = demo.secondsPlayed();
+        if (after >= 20 && after > before && inFlight()) {
+            checkedSecond = after;
+            break;
+        }
+    }
+    ASSERT_GE(checkedSecond, 20);
+    for (auto& plate : play->enemyPool().slots) plate->speed *= 1.1f;
+    const std::string output = playBack();
+    EXPECT_EQ(output.substr(output.find("Demo:")),
+              "Demo: out of step with '" + std::string(kCommittedDemo) + "' at second " +
+                  std::to_string(checkedSecond + 1) + " of play, in the plates; playback stopped\n");
+    EXPECT_EQ(demo.exitStatus(), 1);
+}
+
+// A game stopped for longer than a demo's pass may be (Ctrl+Z, a debugger)
+// plays that pass for the longest time, so its recording is one the game
+// reads and plays back to the same end.
+TEST_F(DemoRules, ARecordingAcrossAJumpOfTheClockPlaysBack)
+{
+    const std::string path = dir.file("stopped.dem");
+    start(session(LaunchMode::Record, path));
+    for (int i = 0; i < 30; ++i) pass(frameTime(i));
+    ASSERT_GE(play->player().lives, 1);
+    pass(5000.0f);  // the clock jumped: more than an hour between two passes
+    for (int i = 0; i < 120 && play->player().lives >= 1; ++i) pass(0.016f);
+    ::testing::internal::CaptureStdout();
+    demo.finish(standingOf(*play), std::cout);
+    ::testing::internal::GetCapturedStdout();
+    const std::vector<std::string> end = stateLines(*play);
+
+    start(session(LaunchMode::Verify, path));
+    const std::string output = playBack();
+    EXPECT_NE(output.find("Demo: '" + path + "' verified, "), std::string::npos) << output;
+    EXPECT_EQ(demo.exitStatus(), 0);
+    EXPECT_EQ(stateLines(*play), end);
+}
+
+}  // namespace

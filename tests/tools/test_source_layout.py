@@ -1,0 +1,108 @@
+"""The layout of src/: no circle of files (a file and its header count as
+one), and each folder includes only what docs/design-notes.md's map allows
+it. The design's folders never reach into the additions' folders, nor the
+additions into each other's."""
+
+import os
+import re
+import sys
+import unittest
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+SRC = os.path.join(ROOT, "src")
+
+# What each folder's files may include, beyond their own folder. "." is
+# src/ itself: the entry point, the settings, the input tables, the window,
+# the main loop and the game flow.
+DESIGN_GLOBALS = {"./settings", "./input", "./screen"}  # the design's shared records and tables
+ALLOWED = {
+    ".": {"engine", "engine/render", "engine/physics", "game", "demo", "around_play"},
+    "engine": {"engine/render"} | DESIGN_GLOBALS,
+    "engine/render": {"engine"},
+    "engine/physics": {"engine", "engine/render"} | DESIGN_GLOBALS,
+    "game": {"engine", "engine/render", "engine/physics"} | DESIGN_GLOBALS,
+    "demo": {".", "engine", "engine/render", "engine/physics", "game"},
+    "around_play": {".", "engine", "engine/render", "engine/physics", "game"},
+}
+
+
+def units():
+    """Every file of src/ as its unit (its path without the extension) and
+    the units it includes."""
+    graph = {}
+    for base, _, names in os.walk(SRC):
+        if os.path.relpath(base, SRC).split(os.sep)[0] == "Assets":
+            continue
+        for name in names:
+            if not name.endswith((".h", ".cpp")):
+                continue
+            path = os.path.join(base, name)
+            unit = os.path.splitext(os.path.relpath(path, SRC))[0]
+            with open(path) as f:
+                included = {os.path.splitext(i)[0] for i in re.findall(r'^#include "([^"]+)"', f.read(), re.M)}
+            graph.setdefault(unit, set()).update(included - {unit})
+    return graph
+
+
+def folder(unit):
+    return os.path.dirname(unit) or "."
+
+
+def circles(graph):
+    """The strongly connected parts of more than one unit (Tarjan)."""
+    index, low, stack, on_stack, found = {}, {}, [], set(), []
+
+    def visit(unit):
+        index[unit] = low[unit] = len(index)
+        stack.append(unit)
+        on_stack.add(unit)
+        for other in sorted(graph.get(unit, ())):
+            if other not in index:
+                visit(other)
+                low[unit] = min(low[unit], low[other])
+            elif other in on_stack:
+                low[unit] = min(low[unit], index[other])
+        if low[unit] == index[unit]:
+            part = []
+            while True:
+                other = stack.pop()
+                on_stack.discard(other)
+                part.append(other)
+                if other == unit:
+                    break
+            if len(part) > 1:
+                found.append(sorted(part))
+
+    sys.setrecursionlimit(10000)
+    for unit in sorted(graph):
+        if unit not in index:
+            visit(unit)
+    return found
+
+
+class SourceLayout(unittest.TestCase):
+    def setUp(self):
+        self.graph = units()
+
+    def test_every_include_names_a_file_of_src(self):
+        missing = [f"{u} -> {i}" for u, inc in self.graph.items() for i in inc if i not in self.graph]
+        self.assertEqual(missing, [])
+
+    def test_no_circle_of_files(self):
+        self.assertEqual(circles(self.graph), [])
+
+    def test_each_folder_includes_only_what_it_may(self):
+        self.assertEqual(set(ALLOWED), {folder(u) for u in self.graph}, "a folder without its line in the map")
+        wrong = []
+        for unit, included in sorted(self.graph.items()):
+            own = folder(unit)
+            for other in sorted(included):
+                there = folder(other)
+                if there == own or there in ALLOWED[own] or f"./{other}" in ALLOWED[own]:
+                    continue
+                wrong.append(f"{unit} -> {other}")
+        self.assertEqual(wrong, [])
+
+
+if __name__ == "__main__":
+    unittest.main()
