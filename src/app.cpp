@@ -1,5 +1,6 @@
 #include "app.h"
 
+#include "around_play/best_replays.h"
 #include "around_play/fullscreen_toggle.h"
 #include "engine/render/driver_residency.h"
 #include "engine/render/gl_errors.h"
@@ -215,7 +216,7 @@ int runGame(const LaunchOptions& launch, const BeforePass& beforePass)
     Settings settings = readSettings(kConfigPath);
     printSettings(settings, std::cout);
     // Before the window: a demo that cannot be played or made starts no play.
-    std::optional<DemoSession> demo = DemoSession::open(launch, settings, std::cerr);
+    std::optional<DemoSession> demo = DemoSession::open(launch, settings, std::cerr, lastGameFile());
     if (!demo) return kUsageStatus;
 
     if (!openGameWindow(settings)) {

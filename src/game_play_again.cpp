@@ -2,6 +2,7 @@
 // just played, and everything back as start-up leaves it, from the objects
 // already loaded.
 #include "around_play/best_scores.h"
+#include "around_play/whole_file.h"
 #include "engine/sound.h"
 #include "frame_timer.h"
 #include "game/play_random.h"
@@ -11,22 +12,27 @@
 
 #include <iostream>
 
-// One line for scripts, then the best games with this one in them.
+// One line for scripts, then the best games with this one in them, its
+// recording kept as its replay if it is among them.
 void Game::recordGame()
 {
     const Player& p = player();
     record_.entry = scoreEntryNow(p.score, playSeconds_, p.score / kScorePerEnemy, weapon().shotsFired);
     std::cout << gameSummaryLine(record_.entry) << std::endl;
-    const RecordedScores recorded = recordScore(bestScoresFile, record_.entry);
+    const std::string recording = demo_.finishedGameFile();
+    const RecordedScores recorded = recordScore(bestScoresFile, record_.entry, recording);
     record_.table = recorded.table;
     record_.place = recorded.place;
+    record_.replay = recorded.place >= 0 && !recorded.table[recorded.place].replay.empty()
+                         ? recorded.table[recorded.place].replay
+                         : fileNameOf(recording);
 }
 
-// The game's chances, the objects of play, then the pass's own state, the
-// pointer and the music.
+// The game's chances (and its recording, if any, made anew with them), the
+// objects of play, then the pass's own state, the pointer and the music.
 void Game::playAgain()
 {
-    playRandom.seed(freshSeed());
+    playRandom.seed(demo_.startNextGame(std::cout));
     play_->startOver();
     playSeconds_ = 0.0f;
     record_ = GameRecord{};

@@ -4,6 +4,7 @@
 // table that reaches the disk before it replaces the old; and two games ending
 // at once that both get in.
 #include "around_play/best_scores.h"
+#include "around_play/whole_file.h"
 
 #include "temp_dir.h"
 
@@ -24,7 +25,7 @@ namespace {
 
 ScoreEntry entry(int score, const char* date = "2026-12-16T19:30:05Z", int plates = 0)
 {
-    return {score, date, 93.5f, plates, 57.5f};
+    return {score, date, 93.5f, plates, 57.5f, ""};
 }
 
 std::string readFile(const std::string& path)
@@ -199,9 +200,9 @@ TEST(BestScores, TheNewFileIsSyncedBeforeItsRenameAndTheFolderAfter)
     std::free(real);
     const std::string path = folder + "/best-scores.txt";
     synced.clear();
-    bestScoresSync = recordingSync;
+    wholeFileSync = recordingSync;
     recordScore(path, entry(500));
-    bestScoresSync = fsync;
+    wholeFileSync = fsync;
     EXPECT_EQ(synced, (std::vector<std::string>{path + ".new." + std::to_string(getpid()), folder}));
     EXPECT_EQ(scoresOf(parseScores(readFile(path)).entries), (std::vector<int>{500}));
 }

@@ -5,11 +5,13 @@
 #include "rules_fixture.h"
 
 #include "demo/game_state.h"
+#include "game/play_random.h"
 #include "input.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 
 namespace {
 
@@ -115,6 +117,51 @@ TEST_F(DemoRules, ARecordingAcrossAJumpOfTheClockPlaysBack)
     const std::string output = playBack();
     EXPECT_NE(output.find("Demo: '" + path + "' verified, "), std::string::npos) << output;
     EXPECT_EQ(demo.exitStatus(), 0);
+    EXPECT_EQ(stateLines(*play), end);
+}
+
+// Every game is recorded beside the best games; a folder where that cannot
+// be made costs the replay only: one line, and the game is played.
+TEST_F(DemoRules, AGameWhoseRecordingCannotBeMadePlaysOnWithoutIt)
+{
+    std::ostringstream err;
+    std::optional<DemoSession> opened =
+        DemoSession::open({LaunchMode::Play, ""}, settings, err, dir.file("no such folder/last.dem"));
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(err.str(), "Demo: cannot keep this game's replay in '" + dir.file("no such folder/last.dem") +
+                             "' (No such file or directory); the game goes on without one\n");
+    start(std::move(*opened));
+    for (int i = 0; i < 100; ++i) pass(0.05f);
+    EXPECT_GT(play->enemyPool().spawnInterval, 0.0f);
+    EXPECT_EQ(demo.finishedGameFile(), "");
+}
+
+// A game played with the last game's recording, then another in the same
+// window: the file holds the second game whole once it is over.
+TEST_F(DemoRules, PlayAgainRecordsTheNextGameAnew)
+{
+    const std::string last = dir.file("last.dem");
+    std::ostringstream err;
+    std::optional<DemoSession> opened = DemoSession::open({LaunchMode::Play, ""}, settings, err, last);
+    ASSERT_TRUE(opened) << err.str();
+    start(std::move(*opened));
+    for (int i = 0; i < 3000 && play->player().lives >= 1; ++i) pass(0.05f);
+    ASSERT_EQ(demo.finishedGameFile(), last);
+
+    ::testing::internal::CaptureStdout();
+    const std::uint64_t seed = demo.startNextGame(std::cout);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(demo.finishedGameFile(), "") << "the new game is not over";
+    playRandom.seed(seed);
+    play->startOver();
+    for (int i = 0; i < 3000 && play->player().lives >= 1; ++i) pass(0.05f);
+    const std::vector<std::string> end = stateLines(*play);
+    ASSERT_EQ(demo.finishedGameFile(), last);
+
+    start(session(LaunchMode::Verify, last));
+    EXPECT_EQ(demo.seed(), seed);
+    const std::string output = playBack();
+    EXPECT_NE(output.find("verified"), std::string::npos) << output;
     EXPECT_EQ(stateLines(*play), end);
 }
 

@@ -19,7 +19,7 @@ const glm::vec2 kWindow(1920.0f, 1080.0f);
 const char* const kPlaceNumbers[kBestScoresKept] = {" 1.", " 2.", " 3.", " 4.", " 5.",
                                                      " 6.", " 7.", " 8.", " 9.", "10."};
 
-ScoreEntry game(int score) { return {score, "2026-12-16T19:30:05Z", 93.5f, 12, 57.5f}; }
+ScoreEntry game(int score) { return {score, "2026-12-16T19:30:05Z", 93.5f, 12, 57.5f, ""}; }
 
 struct TableCase {
     const char* name;

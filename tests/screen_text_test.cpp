@@ -164,10 +164,10 @@ const WindowSize kWindowSizes[] = {
 GameRecord fullRecord(int score)
 {
     GameRecord record;
-    record.entry = {score, "2026-12-16T19:30:05Z", 99999.9f, 999999, 100.0f};
+    record.entry = {score, "2026-12-16T19:30:05Z", 99999.9f, 999999, 100.0f, ""};
     for (int i = 0; i < kBestScoresKept - 1; ++i)
         record.table.push_back({9999990 - 10 * i, "2026-12-0" + std::to_string(1 + i % 9) + "T10:00:00Z",
-                                99999.0f, 999999, 100.0f});
+                                99999.0f, 999999, 100.0f, ""});
     record.place = placeEntry(record.table, record.entry);
     return record;
 }

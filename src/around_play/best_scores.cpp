@@ -1,10 +1,11 @@
 #include "around_play/best_scores.h"
 
+#include "around_play/best_replays.h"
+#include "around_play/whole_file.h"
 #include "engine/text_format.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,12 +20,11 @@
 
 const char* const kBestScoresPath = "best-scores.txt";
 std::string bestScoresFile = kBestScoresPath;
-int (*bestScoresSync)(int fd) = fsync;
 
 namespace {
 
 const char* const kHeader =
-    "# Mudfray's ten best games: score, date (UTC), seconds survived, plates shot, accuracy in percent\n";
+    "# Mudfray's ten best games: score, date (UTC), seconds survived, plates shot, accuracy in percent, replay\n";
 // Far beyond any game; a number past these is damage, not a feat.
 const long kMostScore = 1000000000L;
 const long kMostPlates = 100000000L;
@@ -60,15 +60,17 @@ bool dateShaped(const std::string& text)
 bool parseEntry(const std::string& line, ScoreEntry& entry)
 {
     std::istringstream fields(line);
-    std::string score, date, seconds, plates, accuracy, extra;
-    if (!(fields >> score >> date >> seconds >> plates >> accuracy) || (fields >> extra)) return false;
+    std::string score, date, seconds, plates, accuracy, replay, extra;
+    if (!(fields >> score >> date >> seconds >> plates >> accuracy)) return false;
+    // The replay is written since replays were kept; older tables have none.
+    if ((fields >> replay) && (!replayNameAllowed(replay) || (fields >> extra))) return false;
     long scoreValue = 0, platesValue = 0;
     double secondsValue = 0.0, accuracyValue = 0.0;
     if (!wholeNumber(score, kMostScore, scoreValue) || !dateShaped(date) ||
         !number(seconds, kMostSeconds, secondsValue) || !wholeNumber(plates, kMostPlates, platesValue) ||
         !number(accuracy, 100.0, accuracyValue))
         return false;
-    entry = {int(scoreValue), date, float(secondsValue), int(platesValue), float(accuracyValue)};
+    entry = {int(scoreValue), date, float(secondsValue), int(platesValue), float(accuracyValue), replay};
     return true;
 }
 
@@ -91,92 +93,12 @@ private:
     int fd_;
 };
 
-enum class Read { Missing, Read, Failed };
-
-Read readTable(const std::string& path, std::string& text, std::string& reason)
-{
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0) {
-        if (errno == ENOENT) return Read::Missing;
-        reason = std::strerror(errno);
-        return Read::Failed;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        reason = "not a file";
-        return Read::Failed;
-    }
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        reason = std::strerror(errno);
-        return Read::Failed;
-    }
-    char buffer[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) reason = "a read error";
-    return failed ? Read::Failed : Read::Read;
-}
-
-// The folder that holds `path`.
-std::string folderOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// A rename lasts through a power cut only once the folder that records it is
-// on the disk. The new table is in place either way, so a folder that cannot
-// be synced (some file systems refuse) changes nothing the player could act on.
-void syncFolderOf(const std::string& path)
-{
-    const int fd = open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    bestScoresSync(fd);
-    close(fd);
-}
-
-// The whole table into a new file beside the old, then renamed over it: the
-// old table stays whole until the new one is. The new file reaches the disk
-// before the rename, else a power cut could leave the table's name on an
-// empty file; the folder after it, else the old table could come back.
-bool writeTable(const std::string& path, const std::string& text, std::string& reason)
-{
-    const std::string fresh = path + ".new." + std::to_string(getpid());
-    const int fd = open(fresh.c_str(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC, 0644);
-    bool written = fd >= 0;
-    std::size_t done = 0;
-    while (written && done < text.size()) {
-        const ssize_t wrote = write(fd, text.data() + done, text.size() - done);
-        if (wrote < 0 && errno == EINTR) continue;
-        written = wrote > 0;
-        if (written) done += std::size_t(wrote);
-    }
-    written = written && bestScoresSync(fd) == 0;
-    if (!written) reason = std::strerror(errno);
-    if (fd >= 0 && close(fd) != 0 && written) {
-        written = false;
-        reason = std::strerror(errno);
-    }
-    if (written && std::rename(fresh.c_str(), path.c_str()) != 0) {
-        written = false;
-        reason = std::strerror(errno);
-    }
-    if (written)
-        syncFolderOf(path);
-    else
-        unlink(fresh.c_str());
-    return written;
-}
-
 }  // namespace
 
 bool ScoreEntry::operator==(const ScoreEntry& other) const
 {
     return score == other.score && date == other.date && seconds == other.seconds && plates == other.plates &&
-           accuracy == other.accuracy;
+           accuracy == other.accuracy && replay == other.replay;
 }
 
 bool ranksBefore(const ScoreEntry& a, const ScoreEntry& b)
@@ -206,7 +128,8 @@ std::string formatScores(const std::vector<ScoreEntry>& entries)
     std::string text = kHeader;
     for (const ScoreEntry& e : entries) {
         text += std::to_string(e.score) + " " + e.date + " " + oneDecimal(e.seconds) + " " +
-                std::to_string(e.plates) + " " + oneDecimal(e.accuracy) + "\n";
+                std::to_string(e.plates) + " " + oneDecimal(e.accuracy) + (e.replay.empty() ? "" : " " + e.replay) +
+                "\n";
     }
     return text;
 }
@@ -221,13 +144,35 @@ int placeEntry(std::vector<ScoreEntry>& table, const ScoreEntry& entry)
     return place < kBestScoresKept ? place : -1;
 }
 
-RecordedScores recordScore(const std::string& path, const ScoreEntry& entry)
+namespace {
+
+std::vector<std::string> replaysOf(const std::vector<ScoreEntry>& entries)
+{
+    std::vector<std::string> names;
+    for (const ScoreEntry& e : entries)
+        if (!e.replay.empty()) names.push_back(e.replay);
+    return names;
+}
+
+// The replays of `before` that `after` no longer names.
+std::vector<std::string> replaysLeaving(const std::vector<ScoreEntry>& before, const std::vector<ScoreEntry>& after)
+{
+    const std::vector<std::string> kept = replaysOf(after);
+    std::vector<std::string> leaving;
+    for (const std::string& name : replaysOf(before))
+        if (std::find(kept.begin(), kept.end(), name) == kept.end()) leaving.push_back(name);
+    return leaving;
+}
+
+}  // namespace
+
+RecordedScores recordScore(const std::string& path, const ScoreEntry& entry, const std::string& replay)
 {
     RecordedScores recorded;
     const TableLock lock(path);
     std::string text, reason;
-    const Read read = readTable(path, text, reason);
-    if (read == Read::Failed) {
+    const WholeRead read = readWholeFile(path, text, reason);
+    if (read == WholeRead::Failed) {
         // Nothing is written over what could not be read: it may be the player's.
         std::cout << "Best scores: cannot read '" << path << "' (" << reason << "); this game is not kept"
                   << std::endl;
@@ -242,10 +187,19 @@ RecordedScores recordScore(const std::string& path, const ScoreEntry& entry)
     }
     recorded.table = parsed.entries;
     recorded.place = placeEntry(recorded.table, entry);
-    if (!writeTable(path, formatScores(recorded.table), reason)) {
+    const std::string folder = folderOf(path);
+    if (recorded.place >= 0 && !replay.empty())
+        recorded.table[recorded.place].replay = keepReplay(folder, replay, entry.date);
+    if (!writeWholeFile(path, formatScores(recorded.table), reason)) {
         std::cout << "Best scores: cannot write '" << path << "' (" << reason << "); the table stays as it was"
                   << std::endl;
+        if (recorded.place >= 0) {  // no table names the replay just kept
+            dropReplays(folder, {recorded.table[recorded.place].replay});
+            recorded.table[recorded.place].replay.clear();
+        }
+        return recorded;
     }
+    dropReplays(folder, replaysLeaving(parsed.entries, recorded.table));
     return recorded;
 }
 
@@ -257,5 +211,5 @@ ScoreEntry scoreEntryNow(int score, float seconds, int plates, int shotsFired)
     char date[32];
     std::strftime(date, sizeof date, "%Y-%m-%dT%H:%M:%SZ", &utc);
     const float accuracy = shotsFired > 0 ? std::min(100.0f, 100.0f * float(plates) / float(shotsFired)) : 0.0f;
-    return {score, date, seconds, plates, accuracy};
+    return {score, date, seconds, plates, accuracy, ""};
 }

@@ -1,6 +1,6 @@
 // The ten best games, kept in a small text file beside the game's working
 // files: each a line of score, date, seconds survived, plates shot and
-// accuracy. Games that end at the same moment in two instances both get in: a
+// accuracy, and the file of its replay where it has one. Games that end at the same moment in two instances both get in: a
 // game's entry is written under a lock, read and merged with what is there,
 // into a new file that replaces the old one whole. A file that cannot be read
 // or written is reported in one line, and the table that was stays.
@@ -24,6 +24,7 @@ struct ScoreEntry {
     float seconds = 0.0f;   // time survived
     int plates = 0;         // plates shot
     float accuracy = 0.0f;  // plates shot per shot fired, in percent, 0 to 100
+    std::string replay;     // the file of its replay beside the table, or empty (best_replays.h)
 
     bool operator==(const ScoreEntry& other) const;
 };
@@ -52,14 +53,13 @@ struct RecordedScores {
 };
 
 // Adds `entry` to the table in the file at `path` (made when missing), under
-// a lock against another game doing the same. Prints one line for a file
-// that is damaged (its good entries are kept) or cannot be read or written
-// (the old table stays as it was).
-RecordedScores recordScore(const std::string& path, const ScoreEntry& entry);
-
-// How the table's writer makes its writes last through a power cut: fsync,
-// unless a test looks at what is synced and when.
-extern int (*bestScoresSync)(int fd);
+// a lock against another game doing the same. When it makes the table, the
+// game's recording at `replay` (if given) is kept beside the table as its
+// replay, and the replays of games that leave the table go with them. Prints
+// one line for a file that is damaged (its good entries are kept) or cannot
+// be read or written (the old table stays as it was), and for a replay that
+// cannot be kept.
+RecordedScores recordScore(const std::string& path, const ScoreEntry& entry, const std::string& replay = "");
 
 // The game's entry for now: the date is the current UTC time.
 ScoreEntry scoreEntryNow(int score, float seconds, int plates, int shotsFired);

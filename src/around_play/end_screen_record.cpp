@@ -81,8 +81,11 @@ std::vector<ScreenText> endScreenRecordTextsFor(const GlyphMap& font, glm::vec2 
     std::vector<std::string> rows;
     for (std::size_t i = 0; i < record.table.size(); ++i)
         rows.push_back(scoreTableRow(int(i), &record.table[i], int(i) == record.place));
+    // Below the table, where this game can be watched again.
+    const std::string replay = record.replay.empty() ? "" : "Watch it again: mudfray --play " + record.replay;
     float widest = inkBox(font, header, 0.0f, 0.0f, 1.0f).max.x;
     for (const std::string& row : rows) widest = std::max(widest, inkBox(font, row, 0.0f, 0.0f, 1.0f).max.x);
+    widest = std::max(widest, inkBox(font, replay, 0.0f, 0.0f, 1.0f).max.x);
     const float room = w - inset - tableX;
     const float fit = widest > 0.0f ? room / widest : kRowScale;
     const float rowScale = std::max(0.0f, std::min(kRowScale, fit));
@@ -96,6 +99,8 @@ std::vector<ScreenText> endScreenRecordTextsFor(const GlyphMap& font, glm::vec2 
         texts.push_back({rows[i], tableX, h * (kTableTop - kRowStep * float(i + 2)), rowScale,
                          marked ? kMarkedColor : kPromptColor});
     }
+    if (!replay.empty())
+        texts.push_back({replay, tableX, h * (kTableTop - kRowStep * float(rows.size() + 2)), rowScale, kRecordColor});
     for (ScreenText& text : texts) text = keptInside(text, font, window, inset);
     return texts;
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <iomanip>
 #include <ostream>
 
@@ -32,21 +33,6 @@ bool PlayClock::add(float dt)
     return true;
 }
 
-StateChecksums checksumsOf(const std::vector<StatePart>& parts)
-{
-    StateChecksums sums{};
-    for (std::size_t i = 0; i < sums.size() && i < parts.size(); ++i) sums[i] = partChecksum(parts[i]);
-    return sums;
-}
-
-struct DemoSession::Recording {
-    std::string path;
-    DemoFileWriter file;
-    DemoSecond second;  // the passes since the last second written
-    double keptSeconds = 0.0;
-    bool done = false;  // finished, or stopped by a failed write
-};
-
 struct DemoSession::Playback {
     Demo demo;
     std::string path;
@@ -65,21 +51,39 @@ DemoSession::DemoSession(DemoSession&&) noexcept = default;
 DemoSession& DemoSession::operator=(DemoSession&&) noexcept = default;
 DemoSession::~DemoSession() = default;
 
-std::optional<DemoSession> DemoSession::open(const LaunchOptions& options, Settings& settings, std::ostream& err)
+namespace {
+
+DemoHeader headerFor(std::uint64_t seed, const Settings& settings)
+{
+    return {gameVersion(), seed, settings.controls.mouse_sensitivity, settings.controls.invert_mouse};
+}
+
+// Whether two names lead to one file (`--record last.dem`), which must not be
+// written twice over.
+bool sameFile(const std::string& a, const std::string& b)
+{
+    std::error_code error;
+    return std::filesystem::weakly_canonical(a, error) == std::filesystem::weakly_canonical(b, error);
+}
+
+}  // namespace
+
+std::optional<DemoSession> DemoSession::open(const LaunchOptions& options, Settings& settings, std::ostream& err,
+                                             const std::string& lastGame)
 {
     const std::string& path = options.demoPath;
-    if (options.mode == LaunchMode::Play) return DemoSession();
-    if (options.mode == LaunchMode::Record) {
+    if (options.mode == LaunchMode::Play || options.mode == LaunchMode::Record) {
         DemoSession session;
-        session.recording_ = std::make_unique<Recording>();
-        session.recording_->path = path;
-        const DemoHeader header{gameVersion(), session.seed_, settings.controls.mouse_sensitivity,
-                                settings.controls.invert_mouse};
+        session.recording_ = std::make_unique<DemoRecording>(headerFor(session.seed_, settings));
         std::string problem;
-        if (!session.recording_->file.create(path, header, problem)) {
+        if (options.mode == LaunchMode::Record && !session.recording_->addFile(path, false, problem)) {
             err << "Demo: cannot record to '" << path << "' (" << problem << ")" << std::endl;
             return std::nullopt;
         }
+        const bool keepLast = !lastGame.empty() && !(options.mode == LaunchMode::Record && sameFile(path, lastGame));
+        if (keepLast && !session.recording_->addFile(lastGame, true, problem))
+            err << "Demo: cannot keep this game's replay in '" << lastGame << "' (" << problem
+                << "); the game goes on without one" << std::endl;
         return session;
     }
     DecodedDemo read = readDemoFile(path);
@@ -105,7 +109,7 @@ DemoSession DemoSession::playBack(Demo demo, const std::string& path, LaunchMode
 }
 
 bool DemoSession::playsBack() const { return playback_ != nullptr; }
-bool DemoSession::records() const { return recording_ && !recording_->done; }
+bool DemoSession::records() const { return recording_ && recording_->recording(); }
 bool DemoSession::ended() const { return playback_ && playback_->ended; }
 int DemoSession::exitStatus() const { return playback_ && playback_->outOfStep ? 1 : 0; }
 
@@ -162,7 +166,7 @@ void DemoSession::exchangeInput(int windowWidth, int windowHeight)
         writePassInput(pass_, windowWidth, windowHeight);
     } else if (records()) {
         pass_ = readPassInput(pass_.dt, windowWidth, windowHeight);
-        recording_->second.passes.push_back(pass_);
+        recording_->addPass(pass_);
     }
 }
 
@@ -170,7 +174,7 @@ void DemoSession::afterPlayStep(const PlayStanding& standing, std::ostream& out)
 {
     const bool secondDone = clock_.add(pass_.dt);
     if (records()) {
-        if (secondDone) writeSecond(standing, out);
+        if (secondDone) recording_->writeSecond(standing, clock_.seconds(), out);
         if (standing.lives < 1) finish(standing, out);
         return;
     }
@@ -194,29 +198,19 @@ void DemoSession::afterPlayStep(const PlayStanding& standing, std::ostream& out)
 
 void DemoSession::finish(const PlayStanding& standing, std::ostream& out)
 {
-    if (!records()) return;
-    Recording& r = *recording_;
-    if (!r.second.passes.empty()) writeSecond(standing, out);
-    if (r.done) return;  // the write failed and said so
-    r.file.close();
-    r.done = true;
-    out << "Demo: " << oneDecimal(clock_.seconds()) << " s of play recorded in '" << r.path << "'" << std::endl;
+    if (records()) recording_->finish(standing, clock_.seconds(), out);
 }
 
-void DemoSession::writeSecond(const PlayStanding& standing, std::ostream& out)
+std::uint64_t DemoSession::startNextGame(std::ostream& out)
 {
-    Recording& r = *recording_;
-    r.second.checksums = checksumsOf(standing.state());
-    std::string problem;
-    if (!r.file.append(r.second, problem)) {
-        out << "Demo: cannot write to '" << r.path << "' (" << problem << "); the recording stops with "
-            << oneDecimal(r.keptSeconds) << " s of play kept, and the game goes on" << std::endl;
-        r.done = true;
-    } else {
-        r.keptSeconds = clock_.seconds();
-    }
-    r.second.passes.clear();
+    seed_ = freshSeed();
+    clock_ = PlayClock();
+    pass_ = DemoPass{};
+    if (recording_) recording_->startNextGame(seed_, out);
+    return seed_;
 }
+
+std::string DemoSession::finishedGameFile() const { return recording_ ? recording_->wholeGameFile() : ""; }
 
 // The first part that differs is named; the ones after it would only repeat
 // the same difference.

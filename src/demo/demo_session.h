@@ -6,14 +6,13 @@
 // checks those of a playback and says when a playback is over. No GL here.
 #pragma once
 
-#include "demo/demo_file.h"
 #include "demo/demo_format.h"
+#include "demo/demo_recording.h"
 #include "demo/game_state.h"
 #include "demo/launch_options.h"
 #include "settings.h"
 
 #include <cstdint>
-#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -33,8 +32,6 @@ private:
     long completed_ = 0;
 };
 
-StateChecksums checksumsOf(const std::vector<StatePart>& parts);
-
 class DemoSession {
 public:
     // A normal game, with a fresh seed.
@@ -46,7 +43,11 @@ public:
     // The demo the options ask for, made or read before the window opens;
     // for a playback the settings that change play become the demo's. Empty,
     // after one line on `err`, when the file cannot be made or is no demo.
-    static std::optional<DemoSession> open(const LaunchOptions& options, Settings& settings, std::ostream& err);
+    // A game played (recorded or not) is also recorded to `lastGame` when
+    // given, made anew for each game; one that cannot be made there costs its
+    // replay only, after one line.
+    static std::optional<DemoSession> open(const LaunchOptions& options, Settings& settings, std::ostream& err,
+                                           const std::string& lastGame = "");
     // The playback of a demo already read, from `path`.
     static DemoSession playBack(Demo demo, const std::string& path, LaunchMode mode);
 
@@ -75,6 +76,12 @@ public:
     // The player ended the game before it was over (Escape, a quit signal):
     // a recording writes what it holds.
     void finish(const PlayStanding& standing, std::ostream& out);
+    // A new game in the same window (play again): its seed, and a recording
+    // of every game made anew for it.
+    std::uint64_t startNextGame(std::ostream& out);
+    // The recording of the whole game just over, to keep as its replay; empty
+    // when there is none, or part of it could not be written.
+    std::string finishedGameFile() const;
 
     // Whole seconds of play so far, as the demo counts them.
     long secondsPlayed() const { return clock_.wholeSeconds(); }
@@ -84,9 +91,7 @@ public:
     int exitStatus() const;
 
 private:
-    struct Recording;
     struct Playback;
-    void writeSecond(const PlayStanding& standing, std::ostream& out);
     void checkSecond(const PlayStanding& standing, std::ostream& out);
     // The line that names the second and the part that differs; the playback ends.
     void stopOutOfStep(const std::string& part, std::ostream& out);
@@ -98,6 +103,6 @@ private:
     std::uint64_t seed_;
     DemoPass pass_;  // the pass under way
     PlayClock clock_;
-    std::unique_ptr<Recording> recording_;
+    std::unique_ptr<DemoRecording> recording_;
     std::unique_ptr<Playback> playback_;
 };

@@ -101,6 +101,13 @@ std::uint32_t partChecksum(const StatePart& part)
     return hash;
 }
 
+StateChecksums checksumsOf(const std::vector<StatePart>& parts)
+{
+    StateChecksums sums{};
+    for (std::size_t i = 0; i < sums.size() && i < parts.size(); ++i) sums[i] = partChecksum(parts[i]);
+    return sums;
+}
+
 PlayStanding standingOf(const GamePlay& play)
 {
     return {[&play] { return captureGameState(play); }, play.player().score, play.player().lives};

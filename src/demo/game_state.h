@@ -5,6 +5,8 @@
 // it. No GL here.
 #pragma once
 
+#include "demo/demo_format.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -21,6 +23,8 @@ std::vector<StatePart> captureGameState(const GamePlay& play);
 
 // A digest of one part's values, bit for bit: equal parts give equal digests.
 std::uint32_t partChecksum(const StatePart& part);
+// The digests of the parts, in order: what a demo keeps of each second.
+StateChecksums checksumsOf(const std::vector<StatePart>& parts);
 
 // How the game stands after a play step, for a demo.
 struct PlayStanding {

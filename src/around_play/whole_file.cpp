@@ -1,0 +1,93 @@
+#include "around_play/whole_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+int (*wholeFileSync)(int fd) = fsync;
+
+WholeRead readWholeFile(const std::string& path, std::string& text, std::string& reason)
+{
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) {
+        if (errno == ENOENT) return WholeRead::Missing;
+        reason = std::strerror(errno);
+        return WholeRead::Failed;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        reason = "not a file";
+        return WholeRead::Failed;
+    }
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        reason = std::strerror(errno);
+        return WholeRead::Failed;
+    }
+    char buffer[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) reason = "a read error";
+    return failed ? WholeRead::Failed : WholeRead::Read;
+}
+
+std::string folderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string fileNameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+namespace {
+
+// A rename lasts through a power cut only once the folder that records it is
+// on the disk. The new file is in place either way, so a folder that cannot
+// be synced (some file systems refuse) changes nothing the player could act on.
+void syncFolderOf(const std::string& path)
+{
+    const int fd = open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    wholeFileSync(fd);
+    close(fd);
+}
+
+}  // namespace
+
+// The new file reaches the disk before the rename, else a power cut could
+// leave the name on an empty file; the folder after it, else the old file
+// could come back.
+bool writeWholeFile(const std::string& path, const std::string& text, std::string& reason)
+{
+    const std::string fresh = path + ".new." + std::to_string(getpid());
+    const int fd = open(fresh.c_str(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC, 0644);
+    bool written = fd >= 0;
+    std::size_t done = 0;
+    while (written && done < text.size()) {
+        const ssize_t wrote = write(fd, text.data() + done, text.size() - done);
+        if (wrote < 0 && errno == EINTR) continue;
+        written = wrote > 0;
+        if (written) done += std::size_t(wrote);
+    }
+    written = written && wholeFileSync(fd) == 0;
+    if (!written) reason = std::strerror(errno);
+    if (fd >= 0 && close(fd) != 0 && written) {
+        written = false;
+        reason = std::strerror(errno);
+    }
+    if (written && std::rename(fresh.c_str(), path.c_str()) != 0) {
+        written = false;
+        reason = std::strerror(errno);
+    }
+    if (written)
+        syncFolderOf(path);
+    else
+        unlink(fresh.c_str());
+    return written;
+}

@@ -1,0 +1,129 @@
+// Each best game keeps its replay beside the table while it is among the
+// best, and the replay goes when the game leaves the table. Older tables
+// without replays still load; a name the game does not give is never touched;
+// a full disk costs the replay, never the game's place.
+#include "around_play/best_replays.h"
+#include "around_play/best_scores.h"
+
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+ScoreEntry game(int score, int second)
+{
+    return {score, "2026-12-16T19:30:" + std::string(second < 10 ? "0" : "") + std::to_string(second) + "Z", 93.5f,
+            score / 10, 57.5f, ""};
+}
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+RecordedScores recordQuietly(const std::string& path, const ScoreEntry& entry, const std::string& replay,
+                             std::string* printed = nullptr)
+{
+    ::testing::internal::CaptureStdout();
+    const RecordedScores recorded = recordScore(path, entry, replay);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    if (printed) *printed = out;
+    return recorded;
+}
+
+TEST(BestReplays, KeptWhileAmongTheBestAndGoneWhenTheGameLeaves)
+{
+    const TempDir dir;
+    const std::string table = dir.file("best-scores.txt");
+    const std::string recording = dir.write("last.dem", "a recorded game");
+    for (int i = 0; i < kBestScoresKept; ++i) recordQuietly(table, game(100 * (i + 1), i), recording);
+
+    RecordedScores r = recordQuietly(table, game(50, 20), recording);
+    EXPECT_EQ(r.place, -1);
+    EXPECT_FALSE(exists(dir.file("best-20261216-193020.dem"))) << "a game not among the best keeps no replay";
+
+    const std::string lowest = r.table.back().replay;
+    EXPECT_EQ(lowest, "best-20261216-193000.dem");
+    r = recordQuietly(table, game(5000, 30), recording);
+    ASSERT_EQ(r.place, 0);
+    EXPECT_EQ(r.table[0].replay, "best-20261216-193030.dem");
+    EXPECT_EQ(readFile(dir.file(r.table[0].replay)), "a recorded game");
+    EXPECT_FALSE(exists(dir.file(lowest))) << "the game that left took its replay";
+    for (const ScoreEntry& e : parseScores(readFile(table)).entries) {
+        EXPECT_FALSE(e.replay.empty()) << e.score;
+        EXPECT_TRUE(exists(dir.file(e.replay))) << e.replay;
+    }
+}
+
+// Two games ending in the same second, in two instances of the game.
+TEST(BestReplays, GamesEndingInTheSameSecondKeepOneEach)
+{
+    const TempDir dir;
+    const std::string table = dir.file("best-scores.txt");
+    const std::string recording = dir.write("last.dem", "a recorded game");
+    const RecordedScores a = recordQuietly(table, game(300, 5), recording);
+    const RecordedScores b = recordQuietly(table, game(200, 5), recording);
+    EXPECT_EQ(a.table[0].replay, "best-20261216-193005.dem");
+    EXPECT_EQ(b.table[1].replay, "best-20261216-193005-2.dem");
+}
+
+TEST(BestReplays, OlderTablesLoadAndOnlyTheGamesOwnNamesAreTouched)
+{
+    const TempDir dir;
+    const std::string table = dir.write("best-scores.txt",
+                                        "700 2026-12-01T10:00:00Z 90.0 70 50.0\n"
+                                        "600 2026-12-02T10:00:00Z 80.0 60 50.0 ../notes.dem\n"
+                                        "500 2026-12-03T10:00:00Z 70.0 50 50.0 best-20261203-100000.dem\n");
+    const std::string notes = dir.write("notes.dem", "the player's own");
+    const ParsedScores parsed = parseScores(readFile(table));
+    ASSERT_EQ(parsed.entries.size(), 2u);
+    EXPECT_EQ(parsed.entries[0].replay, "");
+    EXPECT_EQ(parsed.entries[1].replay, "best-20261203-100000.dem");
+    EXPECT_EQ(parsed.damagedLines, 1) << "a replay named outside the game's own names";
+
+    dropReplays(dir.path(), {"../notes.dem", "notes.dem", "best-scores.txt"});
+    EXPECT_EQ(readFile(notes), "the player's own");
+    EXPECT_TRUE(exists(table));
+    EXPECT_FALSE(replayNameAllowed("best-/..dem"));
+    EXPECT_TRUE(replayNameAllowed("best-20261203-100000-2.dem"));
+}
+
+// The table fits, the replay does not: one line, and the game keeps its place.
+TEST(BestReplays, AFullDiskCostsTheReplayNotTheGame)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "a small tmpfs needs root to mount: run as root to check this";
+    const TempDir dir;
+    const std::string disk = dir.file("disk");
+    dir.write("disk/.keep", "");
+    if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=16k") != 0)
+        GTEST_SKIP() << "this machine does not allow mounting a tmpfs";
+    const std::string table = disk + "/best-scores.txt";
+    const std::string recording = dir.write("last.dem", std::string(64 * 1024, 'd'));
+    std::string printed;
+    const RecordedScores r = recordQuietly(table, game(900, 1), recording, &printed);
+    const std::string written = readFile(table);
+    const bool listed = system(("ls -A " + disk + " > " + dir.file("listing")).c_str()) == 0;
+    umount(disk.c_str());
+    EXPECT_EQ(printed.rfind("Best scores: cannot keep this game's replay in '" + disk + "' (", 0), 0u) << printed;
+    EXPECT_NE(printed.find("); the game is among the best without it\n"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find('\n'), printed.size() - 1) << "one line: " << printed;
+    ASSERT_EQ(r.place, 0);
+    EXPECT_EQ(r.table[0].replay, "");
+    EXPECT_EQ(parseScores(written).entries.size(), 1u) << "the game is in the table";
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(readFile(dir.file("listing")), "best-scores.txt\nbest-scores.txt.lock\n") << "nothing half-written";
+}
+
+}  // namespace
