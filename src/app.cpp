@@ -1,6 +1,6 @@
 #include "app.h"
 
-#include "around_play/best_replays.h"
+#include "around_play/best_scores.h"
 #include "around_play/fullscreen_toggle.h"
 #include "engine/render/driver_residency.h"
 #include "engine/render/gl_errors.h"

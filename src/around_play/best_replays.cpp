@@ -1,6 +1,5 @@
 #include "around_play/best_replays.h"
 
-#include "around_play/best_scores.h"
 #include "around_play/whole_file.h"
 
 #include <unistd.h>
@@ -35,12 +34,6 @@ std::string freeName(const std::string& folder, const std::string& stamp)
 }
 
 }  // namespace
-
-std::string lastGameFile()
-{
-    const std::string folder = folderOf(bestScoresFile);
-    return folder == "." ? "last.dem" : folder + "/last.dem";
-}
 
 bool replayNameAllowed(const std::string& name)
 {

@@ -8,10 +8,6 @@
 #include <string>
 #include <vector>
 
-// Every game's recording, kept beside the best games' table
-// (bestScoresFile) and made anew for each game: "last.dem".
-std::string lastGameFile();
-
 // Whether `name` is one the game gives a replay: "best-", the date's digits
 // and dashes, ".dem"; no folder.
 bool replayNameAllowed(const std::string& name);

@@ -21,6 +21,12 @@
 const char* const kBestScoresPath = "best-scores.txt";
 std::string bestScoresFile = kBestScoresPath;
 
+std::string lastGameFile()
+{
+    const std::string folder = folderOf(bestScoresFile);
+    return folder == "." ? "last.dem" : folder + "/last.dem";
+}
+
 namespace {
 
 const char* const kHeader =

@@ -15,6 +15,10 @@ extern const char* const kBestScoresPath;
 // The file the game records into: kBestScoresPath unless a test chose another.
 extern std::string bestScoresFile;
 
+// Every game's recording, kept beside the table and made anew for each
+// game: "last.dem" in bestScoresFile's folder.
+std::string lastGameFile();
+
 // How many games the table keeps.
 constexpr int kBestScoresKept = 10;
 
