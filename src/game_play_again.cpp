@@ -2,8 +2,8 @@
 // just played, and everything back as start-up leaves it, from the objects
 // already loaded.
 #include "around_play/best_scores.h"
-#include "around_play/whole_file.h"
 #include "engine/sound.h"
+#include "engine/whole_file.h"
 #include "frame_timer.h"
 #include "game/play_random.h"
 #include "game_flow.h"

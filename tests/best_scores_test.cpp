@@ -4,7 +4,7 @@
 // table that reaches the disk before it replaces the old; and two games ending
 // at once that both get in.
 #include "around_play/best_scores.h"
-#include "around_play/whole_file.h"
+#include "engine/whole_file.h"
 
 #include "temp_dir.h"
 

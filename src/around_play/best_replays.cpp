@@ -1,6 +1,6 @@
 #include "around_play/best_replays.h"
 
-#include "around_play/whole_file.h"
+#include "engine/whole_file.h"
 
 #include <unistd.h>
 

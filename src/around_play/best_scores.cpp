@@ -1,8 +1,8 @@
 #include "around_play/best_scores.h"
 
 #include "around_play/best_replays.h"
-#include "around_play/whole_file.h"
 #include "engine/text_format.h"
+#include "engine/whole_file.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -1,5 +1,5 @@
-// Small files the game keeps for the player (the best games and their
-// replays), read whole and written whole: a new file is written beside the
+// Small files the game keeps for the player (the best games, their replays,
+// the settings), read whole and written whole: a new file is written beside the
 // old under another name and renamed over it, so a file is always either the
 // old one or the new one, and both the file and its folder reach the disk.
 #pragma once

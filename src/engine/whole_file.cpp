@@ -1,4 +1,4 @@
-#include "around_play/whole_file.h"
+#include "engine/whole_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
