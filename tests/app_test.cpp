@@ -109,8 +109,8 @@ TEST_P(QuitDuringALongRecordedPass, EndsTheGameWithinATenthOfASecond)
         // Well inside the wait before the second pass.
         player = std::thread([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            GetParam().make();  // xdotool's own start-up is no part of the game's answer
             requested = Clock::now();
-            GetParam().make();
         });
     });
     const double seconds = std::chrono::duration<double>(Clock::now() - requested).count();

@@ -1,3 +1,4 @@
+#include "actions.h"
 #include "engine/physics/enemy.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/player.h"
@@ -185,6 +186,7 @@ TEST_F(EnemyBody, InALongFrameAPlateInTheWayStillHitsOnce)
     player().yaw = 3.14159265f;  // along -z
     Enemy& e = spawn({0, 0, -6});
     keysHeld[kKeyW] = keysHeld[kKeyLeftShift] = true;
+    readBoundActions();
     world->step(1.0f);
     EXPECT_EQ(player().lives, 2);
     EXPECT_TRUE(e.destroyed);

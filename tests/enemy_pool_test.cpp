@@ -1,5 +1,6 @@
 #include "game/enemy_pool.h"
 
+#include "actions.h"
 #include "engine/physics/physics_world.h"
 #include "game/particle_pool.h"
 #include "game/weapon.h"
@@ -184,6 +185,7 @@ TEST_F(EnemyPoolTest, TurningAroundAndFiringDestroysTheFirstEnemyTheFrameAfterTh
     ParticlePool sparks(500, false);
     const float dt = 0.05f;
     auto frame = [&] {
+        readBoundActions();  // the pass's input step
         world->step(dt);
         pool->spawn(dt);
         pool->recycleDestroyed(fire);

@@ -2,6 +2,7 @@
 // round its corner, into walls, then pressed into a corner. At every rate the
 // player keeps out of the boxes and inside the walls on every frame, and ends
 // in the same place.
+#include "actions.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/player.h"
 #include "engine/render/camera.h"
@@ -63,6 +64,7 @@ Walked walk(int fps)
     for (const Leg& leg : kWalk) {
         for (bool& k : keysHeld) k = false;
         for (int k : leg.keys) keysHeld[k] = true;
+        readBoundActions();
         cursorX -= leg.turn / parts.player.mouseSensitivity;
         for (int frame = 0; frame < int(std::lround(leg.seconds * float(fps))); ++frame) {
             world.step(dt);

@@ -2,6 +2,7 @@
 // frame time do, with frames up to a second long, the player and the plates
 // keep out of the obstacle boxes, the player stays within the walls' reach,
 // and nothing turns to NaN.
+#include "actions.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/player.h"
 #include "engine/render/camera.h"
@@ -88,6 +89,7 @@ TEST_P(RandomPlay, KeepsOutOfTheArenasSolidPartsAndEverythingFinite)
     for (int frame = 0; frame < kFrames; ++frame) {
         if (holdLeft-- <= 0) {  // a new set of keys, held for up to 60 frames
             for (int key : kWalkKeys) keysHeld[key] = rng() % 2;
+            readBoundActions();
             holdLeft = int(rng() % 60);
         }
         cursorX = 960 + int(rng() % 201) - 100;

@@ -1,3 +1,4 @@
+#include "actions.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/player.h"
 #include "engine/render/camera.h"
@@ -21,6 +22,7 @@ void holdKeys(std::initializer_list<int> keys)
 {
     for (bool& k : keysHeld) k = false;
     for (int k : keys) keysHeld[k] = true;
+    readBoundActions();  // the pass's input step
 }
 
 void expectNear(const glm::vec3& a, const glm::vec3& b, float eps = 1e-5f)

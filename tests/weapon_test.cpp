@@ -1,5 +1,6 @@
 #include "game/weapon.h"
 
+#include "actions.h"
 #include "game/particle_pool.h"
 #include "input.h"
 #include "play_fixture.h"
@@ -20,6 +21,7 @@ protected:
     void frame(float dt)
     {
         player().shotFired = false;  // the world consumes it each step
+        readBoundActions();          // the pass's input step
         weapon.aimAndFire(player(), sparks, dt);
     }
     int shots() const { return count("once:src/Assets/Sounds/Laserpistole.wav"); }

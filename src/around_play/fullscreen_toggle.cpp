@@ -1,5 +1,6 @@
 #include "around_play/fullscreen_toggle.h"
 
+#include "actions.h"
 #include "input.h"
 
 #include <GLFW/glfw3.h>
@@ -68,5 +69,5 @@ void toggleFullscreenOnKeys(GLFWwindow* window)
         consumeKeyPress(kKeyEnter);  // no play-again Enter
         consumeKeyPress(kKeyKeypadEnter);
     }
-    if (consumeKeyPress(kKeyF11) || altEnter) toggleFullscreen(window);
+    if (consumeBoundPress(Action::FullScreen) || altEnter) toggleFullscreen(window);
 }

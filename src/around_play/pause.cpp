@@ -1,11 +1,12 @@
 #include "around_play/pause.h"
 
+#include "actions.h"
 #include "input.h"
 
 PauseChange Pause::follow(bool focused)
 {
     const bool lostFocus = consumeFocusLoss();
-    const bool pPressed = consumeKeyPress(kKeyP);
+    const bool pPressed = consumeBoundPress(Action::Pause);
     // A click without the focus is not the game's: it went to bring the
     // window forward.
     const bool clicked = consumeMousePress(kMouseLeft) && focused;
@@ -15,9 +16,9 @@ PauseChange Pause::follow(bool focused)
         return PauseChange::Paused;
     }
     if (!pPressed && !clicked) return PauseChange::None;
-    // The button counts as up until it is pressed again: neither the click
-    // that resumes nor a button held through the pause is a shot.
-    mouseHeld[kMouseLeft] = false;
+    // The buttons count as up until pressed again: neither the click that
+    // resumes nor a button held through the pause is a shot.
+    for (bool& button : mouseHeld) button = false;
     paused_ = false;
     justResumed_ = true;
     return PauseChange::Resumed;

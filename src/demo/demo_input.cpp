@@ -1,15 +1,17 @@
 #include "demo/demo_input.h"
 
+#include "actions.h"
 #include "input.h"
 
 namespace {
 
-struct KeyBit {
-    int key;
+struct ActionBit {
+    Action action;
     std::uint16_t bit;
 };
-const KeyBit kHeldKeys[] = {{kKeyW, DemoKeys::Forward}, {kKeyA, DemoKeys::Left},   {kKeyS, DemoKeys::Back},
-                            {kKeyD, DemoKeys::Right},   {kKeyLeftShift, DemoKeys::Sprint}};
+const ActionBit kHeldActions[] = {{Action::Forward, DemoKeys::Forward}, {Action::Left, DemoKeys::Left},
+                                  {Action::Back, DemoKeys::Back},       {Action::Right, DemoKeys::Right},
+                                  {Action::Sprint, DemoKeys::Sprint},   {Action::Fire, DemoKeys::Fire}};
 
 }  // namespace
 
@@ -20,10 +22,9 @@ DemoPass readPassInput(float dt, int windowWidth, int windowHeight)
     // The look's own arithmetic, so that the playback turns by the same float.
     pass.turnX = float(cursorRestX(windowWidth) - cursorX);
     pass.turnY = float(cursorRestY(windowHeight) - cursorY);
-    for (const KeyBit& k : kHeldKeys)
-        if (keysHeld[k.key]) pass.keys |= k.bit;
-    if (mouseHeld[kMouseLeft]) pass.keys |= DemoKeys::Fire;
-    if (keysPressed[kKeyH]) pass.keys |= DemoKeys::Hud;  // the HUD's reader consumes it later in the pass
+    for (const ActionBit& a : kHeldActions)
+        if (held(a.action)) pass.keys |= a.bit;
+    if (hudPressed) pass.keys |= DemoKeys::Hud;  // the HUD's reader takes it later in the pass
     return pass;
 }
 
@@ -33,8 +34,7 @@ void writePassInput(const DemoPass& pass, int windowWidth, int windowHeight)
     // the look's difference gives the turn back bit for bit.
     cursorX = cursorRestX(windowWidth) - double(pass.turnX);
     cursorY = cursorRestY(windowHeight) - double(pass.turnY);
-    for (const KeyBit& k : kHeldKeys) keysHeld[k.key] = (pass.keys & k.bit) != 0;
-    mouseHeld[kMouseLeft] = (pass.keys & DemoKeys::Fire) != 0;
-    // The watcher's own H still works too.
-    if (pass.keys & DemoKeys::Hud) keysPressed[kKeyH] = true;
+    for (const ActionBit& a : kHeldActions) actionHeld[static_cast<int>(a.action)] = (pass.keys & a.bit) != 0;
+    // The watcher's own HUD key still works too.
+    if (pass.keys & DemoKeys::Hud) hudPressed = true;
 }

@@ -1,5 +1,6 @@
 #include "demo/demo_session.h"
 
+#include "actions.h"
 #include "demo/demo_input.h"
 #include "demo/game_version.h"
 #include "engine/text_format.h"
@@ -164,10 +165,12 @@ void DemoSession::exchangeInput(int windowWidth, int windowHeight)
 {
     if (playback_) {
         writePassInput(pass_, windowWidth, windowHeight);
-    } else if (records()) {
-        pass_ = readPassInput(pass_.dt, windowWidth, windowHeight);
-        recording_->addPass(pass_);
+        return;
     }
+    readBoundActions();
+    if (!records()) return;
+    pass_ = readPassInput(pass_.dt, windowWidth, windowHeight);
+    recording_->addPass(pass_);
 }
 
 void DemoSession::afterPlayStep(const PlayStanding& standing, std::ostream& out)

@@ -64,9 +64,10 @@ public:
     // 0 when it is (and always, but for that playback). The main loop waits
     // for it between passes, in slices that see the quit requests.
     double secondsUntilNextPass() const;
-    // The pointer has been read for the pass (or not, in a playback): a
-    // recording keeps the pass's input, a playback puts the recorded input
-    // in its place.
+    // The pass's input step, once the pointer has been read for it (or not,
+    // in a playback): the one place where the pass's actions are decided.
+    // Live, from the bound keys and buttons, which a recording keeps; a
+    // playback puts the recorded actions in their place.
     void exchangeInput(int windowWidth, int windowHeight);
     // After the play step: a recording writes each whole second with its
     // checksums, and the last part when the game is over; a playback checks

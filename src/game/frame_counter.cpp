@@ -1,6 +1,6 @@
 #include "game/frame_counter.h"
 
-#include "input.h"
+#include "actions.h"
 
 #include <cstdio>
 
@@ -26,7 +26,7 @@ std::string shownLine;
 
 void toggleFrameCounterOnKey()
 {
-    if (consumeKeyPress(kKeyF3)) frameCounterShown = !frameCounterShown;
+    if (consumeBoundPress(Action::FrameCounter)) frameCounterShown = !frameCounterShown;
 }
 
 void countFrame(float dt)

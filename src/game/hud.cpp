@@ -1,10 +1,10 @@
 #include "game/hud.h"
 
+#include "actions.h"
 #include "engine/physics/player.h"
 #include "game/frame_counter.h"
 #include "game/text_renderer.h"
 #include "game/weapon.h"
-#include "input.h"
 #include "screen.h"
 
 #include <string>
@@ -52,7 +52,8 @@ std::array<ScreenText, 4> hudTexts(int lives, int ammo, int score)
 
 void toggleHudOnKey()
 {
-    if (consumeKeyPress(kKeyH)) hudVisible = !hudVisible;
+    if (hudPressed) hudVisible = !hudVisible;
+    hudPressed = false;
 }
 
 void drawHudTexts(const Player& player, const Weapon& weapon, const Shader& shader)

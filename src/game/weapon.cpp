@@ -1,12 +1,12 @@
 #include "game/weapon.h"
 
+#include "actions.h"
 #include "engine/orientation.h"
 #include "engine/physics/player.h"
 #include "engine/render/camera.h"
 #include "engine/render/shared_models.h"
 #include "engine/sound.h"
 #include "game/particle_pool.h"
-#include "input.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,7 +61,7 @@ void Weapon::aimAndFire(Player& player, ParticlePool& particles, float dt)
     aim = player.camera->front;
     place(dt, glm::length(player.walkDelta), player);
     sinceShot += dt;
-    if (mouseHeld[kMouseLeft] && sinceShot > cooldown) pullTrigger(player, particles);
+    if (held(Action::Fire) && sinceShot > cooldown) pullTrigger(player, particles);
 }
 
 void Weapon::pullTrigger(Player& player, ParticlePool& particles)
@@ -85,7 +85,7 @@ void Weapon::place(float dt, float moveLength, const Player& player)
     float frequency = 0.0f;
     if (moveLength != 0.0f) {
         swayTime += dt;
-        frequency = keysHeld[kKeyLeftShift] ? kSprintBobFrequency : kWalkBobFrequency;
+        frequency = held(Action::Sprint) ? kSprintBobFrequency : kWalkBobFrequency;
     }
     const glm::vec3 front = player.camera->front;
     rotation = facingRotation(position, front);

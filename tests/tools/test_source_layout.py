@@ -14,7 +14,9 @@ SRC = os.path.join(ROOT, "src")
 # What each folder's files may include, beyond their own folder. "." is
 # src/ itself: the entry point, the settings, the input tables, the window,
 # the main loop and the game flow.
-DESIGN_GLOBALS = {"./settings", "./input", "./screen"}  # the design's shared records and tables
+# The design's shared records and tables, and the actions the player's keys
+# are bound to, which the rules read in place of the keys.
+DESIGN_GLOBALS = {"./settings", "./input", "./screen", "./actions"}
 ALLOWED = {
     ".": {"engine", "engine/render", "engine/physics", "game", "demo", "around_play"},
     "engine": {"engine/render"} | DESIGN_GLOBALS,

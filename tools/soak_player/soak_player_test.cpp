@@ -1,6 +1,7 @@
 // The soak player's legs, checked against the game itself: the keys it holds
 // walk the way it means to go by the game's own walking step, and its route
 // from the middle and between the corners passes the game's boxes.
+#include "actions.h"
 #include "arena_route.h"
 #include "walk_keys.h"
 
@@ -39,6 +40,7 @@ TEST(SoakPlayerWalk, KeysWalkWithinAnEighthOfTheWantedDirectionAndAsFarAsReckone
             intent.yaw = yaw;
             chooseWalkKeys(intent, wanted);
             holdKeys(intent);
+            readBoundActions();
             const glm::vec3 step = walkStep(1.0f, glm::vec3(std::sin(yaw), 0.0f, std::cos(yaw)));
             ASSERT_GT(glm::length(step), 0.5f) << "yaw " << yaw << " angle " << angle;
             const float cosine = glm::dot(glm::normalize(glm::vec2(step.x, step.z)), wanted);

@@ -1,7 +1,7 @@
 #include "engine/physics/player.h"
 
+#include "actions.h"
 #include "engine/render/camera.h"
-#include "input.h"
 
 namespace {
 constexpr float kPlayerRadius = 1.5f;
@@ -24,15 +24,15 @@ void Player::moveBy(float, const glm::vec3& delta)
 glm::vec3 walkStep(float s, const glm::vec3& f)
 {
     glm::vec3 result(0.0f);
-    if (keysHeld[kKeyLeftShift]) s *= kSprintFactor;
+    if (held(Action::Sprint)) s *= kSprintFactor;
     // The view flattened to the floor, and the view crossed with up (to the right).
     const glm::vec3 forward = glm::normalize(glm::vec3(f.x, 0.0f, f.z));
     const glm::vec3 right = glm::normalize(glm::vec3(-f.z, 0.0f, f.x));
     // Tested independently: opposite keys cancel, two keys walk a diagonal.
-    if (keysHeld[kKeyW]) result += forward * s;
-    if (keysHeld[kKeyS]) result -= forward * s;
-    if (keysHeld[kKeyD]) result += right * s;
-    if (keysHeld[kKeyA]) result -= right * s;
+    if (held(Action::Forward)) result += forward * s;
+    if (held(Action::Back)) result -= forward * s;
+    if (held(Action::Right)) result += right * s;
+    if (held(Action::Left)) result -= right * s;
     return result;
 }
 
