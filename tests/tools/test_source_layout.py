@@ -16,13 +16,14 @@ SRC = os.path.join(ROOT, "src")
 # the main loop and the game flow.
 DESIGN_GLOBALS = {"./settings", "./input", "./screen"}  # the design's shared records and tables
 ALLOWED = {
-    ".": {"engine", "engine/render", "engine/physics", "game", "demo", "around_play"},
+    ".": {"engine", "engine/render", "engine/physics", "game", "demo", "around_play", "menu"},
     "engine": {"engine/render"} | DESIGN_GLOBALS,
     "engine/render": {"engine"},
     "engine/physics": {"engine", "engine/render"} | DESIGN_GLOBALS,
     "game": {"engine", "engine/render", "engine/physics"} | DESIGN_GLOBALS,
     "demo": {".", "engine", "engine/render", "engine/physics", "game"},
     "around_play": {".", "engine", "engine/render", "engine/physics", "game"},
+    "menu": {"engine", "engine/render", "engine/physics", "./settings"},
 }
 
 
