@@ -58,6 +58,21 @@ void syncFolderOf(const std::string& path)
     close(fd);
 }
 
+// The new file, opened beside the old one with its permission bits: a file
+// the player keeps to themselves (0600) stays theirs after the game writes it.
+// A first file is 0644, less the umask.
+int openBeside(const std::string& path, const std::string& fresh)
+{
+    struct stat old {};
+    const bool replacing = stat(path.c_str(), &old) == 0;
+    const int fd = open(fresh.c_str(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC, 0644);
+    if (fd < 0 || !replacing || fchmod(fd, old.st_mode & 0777) == 0) return fd;
+    const int error = errno;
+    close(fd);
+    errno = error;
+    return -1;
+}
+
 }  // namespace
 
 // The new file reaches the disk before the rename, else a power cut could
@@ -66,7 +81,7 @@ void syncFolderOf(const std::string& path)
 bool writeWholeFile(const std::string& path, const std::string& text, std::string& reason)
 {
     const std::string fresh = path + ".new." + std::to_string(getpid());
-    const int fd = open(fresh.c_str(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC, 0644);
+    const int fd = openBeside(path, fresh);
     bool written = fd >= 0;
     std::size_t done = 0;
     while (written && done < text.size()) {

@@ -12,7 +12,8 @@ enum class WholeRead { Missing, Read, Failed };
 // with `reason`, for a folder in its place or an error.
 WholeRead readWholeFile(const std::string& path, std::string& text, std::string& reason);
 
-// `text` as the whole of the file at `path`, made when missing. False, with
+// `text` as the whole of the file at `path`, made when missing (0644, less the
+// umask); a file that was there keeps its permission bits. False, with
 // `reason` in the system's words, when it could not be written: the file at
 // `path`, if any, is then as it was.
 bool writeWholeFile(const std::string& path, const std::string& text, std::string& reason);

@@ -18,13 +18,14 @@ SRC = os.path.join(ROOT, "src")
 # are bound to, which the rules read in place of the keys.
 DESIGN_GLOBALS = {"./settings", "./input", "./screen", "./actions"}
 ALLOWED = {
-    ".": {"engine", "engine/render", "engine/physics", "game", "demo", "around_play"},
+    ".": {"engine", "engine/render", "engine/physics", "game", "demo", "around_play", "menu"},
     "engine": {"engine/render"} | DESIGN_GLOBALS,
     "engine/render": {"engine"},
     "engine/physics": {"engine", "engine/render"} | DESIGN_GLOBALS,
     "game": {"engine", "engine/render", "engine/physics"} | DESIGN_GLOBALS,
     "demo": {".", "engine", "engine/render", "engine/physics", "game"},
     "around_play": {".", "engine", "engine/render", "engine/physics", "game"},
+    "menu": {"engine", "engine/render", "engine/physics", "./settings"},
 }
 
 

@@ -1,0 +1,462 @@
+// The settings' writer: a table of files against their exact bytes after one
+// or a few changes, each read back by the game's own reader; the game's file
+// itself; values that would add a line or a key; and saves into the file as
+// it is on disk: edited by the player, read-only, private, a folder, on a full
+// disk.
+#include "menu/settings_writer.h"
+
+#include "temp_dir.h"
+
+#include <INIReader.h>
+#include <gtest/gtest.h>
+
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> namesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+unsigned permissionsOf(const std::string& path)
+{
+    struct stat info {};
+    stat(path.c_str(), &info);
+    return info.st_mode & 0777;
+}
+
+// What the game reads for a key: the first value, as settings.cpp takes it.
+std::string firstValueRead(const INIReader& reader, const SettingChange& setting)
+{
+    const std::string value = reader.Get(setting.section, setting.key, "(missing)");
+    return value.substr(0, value.find('\n'));
+}
+
+std::string applied(std::string text, const std::vector<SettingChange>& changes)
+{
+    std::string problem;
+    EXPECT_TRUE(applySettingChanges(text, changes, problem)) << problem;
+    return text;
+}
+
+bool changedAgainLater(const std::vector<SettingChange>& changes, std::size_t index)
+{
+    return std::any_of(
+        changes.begin() + static_cast<std::ptrdiff_t>(index) + 1, changes.end(),
+        [&](const auto& c) { return c.section == changes[index].section && c.key == changes[index].key; });
+}
+
+struct WriteCase {
+    const char* name;
+    std::string before;
+    std::vector<SettingChange> changes;
+    std::string after;
+    // Other keys whose whole value the reader must read so after the changes.
+    std::vector<SettingChange> alsoReads;
+};
+
+void PrintTo(const WriteCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const SettingChange kWidth{"window", "width", "1024"};
+const SettingChange kMusic{"audio", "music_volume", "40"};
+const std::string kBom = "\xEF\xBB\xBF";
+
+const WriteCase kWrites[] = {
+    {"comments_kept",
+     "; Mudfray settings.\n[window]\n; Window size in pixels.\nheight = 1080\nwidth = 1920\n# end\n",
+     {kWidth},
+     "; Mudfray settings.\n[window]\n; Window size in pixels.\nheight = 1080\nwidth = 1024\n# end\n",
+     {}},
+    {"unknown_section_and_key_kept",
+     "[window]\nwidth = 1920\nmine = yes\n\n[mods]\nlouder = 11\n",
+     {kWidth},
+     "[window]\nwidth = 1024\nmine = yes\n\n[mods]\nlouder = 11\n",
+     {{"window", "mine", "yes"}, {"mods", "louder", "11"}}},
+    {"key_and_section_in_another_case", "[Window]\nWidth = 800\n", {kWidth}, "[Window]\nWidth = 1024\n", {}},
+    {"no_spaces", "[window]\nwidth=800\n", {kWidth}, "[window]\nwidth=1024\n", {}},
+    {"wide_spaces", "[window]\nwidth   =   800\n", {kWidth}, "[window]\nwidth   =   1024\n", {}},
+    {"indented_first_key", "[window]\n\t  width = 800\n", {kWidth}, "[window]\n\t  width = 1024\n", {}},
+    {"inline_comment",
+     "[window]\nwidth = 800  ; pixels\n",
+     {kWidth},
+     "[window]\nwidth = 1024  ; pixels\n",
+     {}},
+    {"semicolon_inside_the_old_value",
+     "[window]\nwidth = 8;00 ; c\n",
+     {kWidth},
+     "[window]\nwidth = 1024 ; c\n",
+     {}},
+    {"colon_form",
+     "[window]\nwidth: 800\nheight :600\n",
+     {kWidth, {"window", "height", "768"}},
+     "[window]\nwidth: 1024\nheight :768\n",
+     {}},
+    {"empty_value", "[window]\nwidth =\n", {kWidth}, "[window]\nwidth = 1024\n", {}},
+    {"empty_value_before_a_comment",
+     "[window]\nwidth= ; pixels\n",
+     {kWidth},
+     "[window]\nwidth= 1024 ; pixels\n",
+     {}},
+    {"repeated_key_only_the_first",
+     "[window]\nwidth = 800\nwidth = 640\n",
+     {kWidth},
+     "[window]\nwidth = 1024\nwidth = 640\n",
+     {{"window", "width", "1024\n640"}}},
+    {"same_key_in_another_section",
+     "[graphics]\nwidth = 5\n[window]\nwidth = 800\n",
+     {kWidth},
+     "[graphics]\nwidth = 5\n[window]\nwidth = 1024\n",
+     {{"graphics", "width", "5"}}},
+    {"section_given_twice",
+     "[window]\nheight = 1\n[audio]\nx = 2\n[window]\nwidth = 800\n",
+     {kWidth},
+     "[window]\nheight = 1\n[audio]\nx = 2\n[window]\nwidth = 1024\n",
+     {}},
+    {"commented_out_key_is_no_key",
+     "[window]\n; width = 1920\nheight = 1080\n",
+     {kWidth},
+     "[window]\n; width = 1920\nheight = 1080\nwidth = 1024\n",
+     {}},
+    {"missing_key_before_the_next_sections_comments",
+     "[window]\nheight = 1080\n\n; The player's options.\n[controls]\ninvert_mouse = 0\n",
+     {kWidth},
+     "[window]\nheight = 1080\nwidth = 1024\n\n; The player's options.\n[controls]\ninvert_mouse = 0\n",
+     {{"controls", "invert_mouse", "0"}}},
+    {"missing_key_before_the_files_closing_comment",
+     "[window]\nheight = 1080\n; the end\n",
+     {kWidth},
+     "[window]\nheight = 1080\nwidth = 1024\n; the end\n",
+     {}},
+    {"missing_key_after_a_continued_value",
+     "[window]\nheight = 1080\n  720\n",
+     {kWidth},
+     "[window]\nheight = 1080\n  720\nwidth = 1024\n",
+     {{"window", "height", "1080\n720"}}},
+    {"indented_line_after_a_key_is_its_value",
+     "[window]\nheight = 1080\n  width = 800\n",
+     {kWidth},
+     "[window]\nheight = 1080\n  width = 800\nwidth = 1024\n",
+     {{"window", "height", "1080\nwidth = 800"}}},
+    {"key_after_a_nameless_key_is_a_key",
+     "[window]\n= 5\n  width = 800\n",
+     {kWidth},
+     "[window]\n= 5\n  width = 1024\n",
+     {}},
+    {"missing_key_in_a_section_without_keys",
+     "[window]\n; nothing yet\n\n[audio]\n",
+     {kWidth},
+     "[window]\nwidth = 1024\n; nothing yet\n\n[audio]\n",
+     {}},
+    {"spaced_header_is_another_section",
+     "[ window ]\nwidth = 800\n",
+     {kWidth},
+     "[ window ]\nwidth = 800\n\n[window]\nwidth = 1024\n",
+     {{" window ", "width", "800"}}},
+    {"missing_section",
+     "[window]\nwidth = 800\n",
+     {kMusic},
+     "[window]\nwidth = 800\n\n[audio]\nmusic_volume = 40\n",
+     {}},
+    {"missing_section_after_a_blank_line",
+     "[window]\nwidth = 800\n\n",
+     {kMusic},
+     "[window]\nwidth = 800\n\n[audio]\nmusic_volume = 40\n",
+     {}},
+    {"crlf_value", "[window]\r\nwidth = 800\r\n", {kWidth}, "[window]\r\nwidth = 1024\r\n", {}},
+    {"crlf_missing_key",
+     "[window]\r\nheight = 1\r\n\r\n[audio]\r\n",
+     {kWidth},
+     "[window]\r\nheight = 1\r\nwidth = 1024\r\n\r\n[audio]\r\n",
+     {}},
+    {"crlf_missing_section",
+     "[window]\r\nwidth = 800\r\n",
+     {kMusic},
+     "[window]\r\nwidth = 800\r\n\r\n[audio]\r\nmusic_volume = 40\r\n",
+     {}},
+    {"no_final_newline_value", "[window]\nwidth = 800", {kWidth}, "[window]\nwidth = 1024", {}},
+    {"no_final_newline_missing_key",
+     "[window]\r\nheight = 1",
+     {kWidth},
+     "[window]\r\nheight = 1\r\nwidth = 1024",
+     {}},
+    {"no_final_newline_missing_section",
+     "[window]\nwidth = 800",
+     {kMusic},
+     "[window]\nwidth = 800\n\n[audio]\nmusic_volume = 40",
+     {}},
+    {"byte_order_mark", kBom + "[window]\nwidth = 800\n", {kWidth}, kBom + "[window]\nwidth = 1024\n", {}},
+    {"byte_order_mark_only", kBom, {kWidth}, kBom + "[window]\nwidth = 1024\n", {}},
+    {"empty_file", "", {kWidth}, "[window]\nwidth = 1024\n", {}},
+    {"a_new_section_with_two_keys",
+     "[window]\nwidth = 800\n",
+     {kWidth, kMusic, {"audio", "effects_volume", "60"}},
+     "[window]\nwidth = 1024\n\n[audio]\nmusic_volume = 40\neffects_volume = 60\n",
+     {}},
+    {"the_last_change_of_a_key_counts",
+     "[window]\nwidth = 800\n",
+     {kWidth, {"window", "width", "640"}},
+     "[window]\nwidth = 640\n",
+     {}},
+};
+
+class SettingsWrite : public ::testing::TestWithParam<WriteCase> {};
+
+TEST_P(SettingsWrite, ChangesOnlyTheLinesItMustAndReadsBack)
+{
+    const WriteCase& c = GetParam();
+    const std::string after = applied(c.before, c.changes);
+    EXPECT_EQ(after, c.after);
+    const INIReader before(c.before.data(), c.before.size());
+    const INIReader reader(after.data(), after.size());
+    if (before.ParseError() == 0) {
+        EXPECT_EQ(reader.ParseError(), 0);
+    }
+    for (std::size_t i = 0; i < c.changes.size(); ++i) {
+        if (!changedAgainLater(c.changes, i)) {
+            EXPECT_EQ(firstValueRead(reader, c.changes[i]), c.changes[i].value) << c.changes[i].key;
+        }
+    }
+    for (const SettingChange& kept : c.alsoReads)
+        EXPECT_EQ(reader.Get(kept.section, kept.key, "(missing)"), kept.value) << kept.key;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SettingsWrite, ::testing::ValuesIn(kWrites),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The game's own file, as it ships: a value replaced, a key added before the
+// comment that ends its section, a section added at the end.
+TEST(SettingsWriteOfTheGamesFile, ChangesOnlyTheChangedLines)
+{
+    const std::string shipped = readFile(sourceDir() + "/src/Assets/Config/config.ini");
+    ASSERT_NE(shipped.find("field_of_view = 45\n"), std::string::npos);
+    ASSERT_NE(shipped.find("sweetFX = 0\n\n; The player's options."), std::string::npos);
+    std::string expected = shipped;
+    expected.replace(expected.find("field_of_view = 45\n"), 19, "field_of_view = 90\n");
+    expected.insert(expected.find("sweetFX = 0\n") + 12, "mine = 1\n");
+    expected += "\n[keys]\njump = space\n";
+    EXPECT_EQ(
+        applied(shipped,
+                {{"controls", "field_of_view", "90"}, {"window", "mine", "1"}, {"keys", "jump", "space"}}),
+        expected);
+}
+
+// Each would add a line or a key, cut the value at a comment, or lose a space.
+struct RefusedCase {
+    const char* name;
+    SettingChange change;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const RefusedCase kRefused[] = {
+    {"line_break", {"window", "width", "800\nfullscreen = 1"}},
+    {"crlf", {"window", "width", "800\r\nfullscreen = 1"}},
+    {"carriage_return", {"window", "width", "800\rfullscreen = 1"}},
+    {"tab", {"window", "width", "800\t"}},
+    {"comment_after_a_space", {"window", "width", "800 ; fullscreen = 1"}},
+    {"comment_at_the_start", {"window", "width", ";800"}},
+    {"space_at_the_start", {"window", "width", " 800"}},
+    {"space_at_the_end", {"window", "width", "800 "}},
+    {"line_too_long", {"window", "width", std::string(192, '9')}},
+    {"section_with_a_bracket", {"win]\nfullscreen = 1\n[window", "width", "800"}},
+    {"key_with_an_equals_sign", {"window", "fullscreen = 1\nwidth", "800"}},
+    {"empty_key", {"window", "", "800"}},
+    {"empty_section", {"", "width", "800"}},
+};
+
+class RefusedChange : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedChange, LeavesTheTextAsItWasWithAOneLineProblem)
+{
+    const std::string before = "[window]\nwidth = 800 ; pixels\n";
+    for (const std::string& start : {before, std::string()}) {
+        std::string text = start;
+        std::string problem;
+        EXPECT_FALSE(applySettingChanges(text, {kMusic, GetParam().change}, problem)) << start;
+        EXPECT_EQ(text, start) << "no change made, not even the good one before it";
+        EXPECT_FALSE(problem.empty());
+        EXPECT_EQ(problem.find_first_of("\r\n"), std::string::npos) << problem;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, RefusedChange, ::testing::ValuesIn(kRefused),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Values that look like a file's syntax, yet read back as given, after a key
+// with a comment and as a new key.
+TEST(SettingsWriteValues, ThatLookLikeSyntaxReadBackExactly)
+{
+    for (const char* value : {"a;b", "#3", "a=b", "x: y", "[window]", "", "\xC3\xA9t\xC3\xA9"}) {
+        for (const std::string& before : {std::string("[window]\nwidth = 800 ; pixels\n"), std::string()}) {
+            const SettingChange change{"window", "width", value};
+            const std::string after = applied(before, {change});
+            const INIReader reader(after.data(), after.size());
+            EXPECT_EQ(reader.Get("window", "width", "(missing)"), value) << after;
+            EXPECT_EQ(reader.ParseError(), 0) << after;
+        }
+    }
+}
+
+// The reader takes 199 bytes as a line; a longer line's tail would be read
+// as a line of its own, here as the key "aaa…x".
+TEST(SettingsWriteValues, TheLongestLineTheReaderReadsAndNoLonger)
+{
+    const std::string prefix = "width = ";
+    const std::string longest = std::string(199 - prefix.size() - 3, 'a') + "x=1";
+    std::string text = "[window]\nwidth = 800\n";
+    std::string problem;
+    ASSERT_TRUE(applySettingChanges(text, {{"window", "width", longest}}, problem)) << problem;
+    const INIReader reader(text.data(), text.size());
+    EXPECT_EQ(reader.Get("window", "width", "(missing)"), longest);
+    EXPECT_EQ(reader.ParseError(), 0);
+    EXPECT_FALSE(applySettingChanges(text, {{"window", "width", "a" + longest}}, problem));
+    EXPECT_NE(problem.find("longer than the 199 characters"), std::string::npos) << problem;
+}
+
+const std::string kShipped =
+    "; Mudfray settings.\n[window]\nheight = 1080\nwidth = 1920\n\n[audio]\nmusic_volume = 100\n";
+
+// The game read the file at start-up; the player then edited another line
+// and added a comment. The save keeps both and writes only the width.
+TEST(SettingsSave, KeepsWhatThePlayerEditedWhileTheGameRan)
+{
+    TempDir dir;
+    const std::string path = dir.write("config.ini", kShipped);
+    const INIReader atStartUp(path);
+    ASSERT_EQ(atStartUp.GetInteger("window", "height", 0), 1080);
+    std::string edited = kShipped;
+    edited.replace(edited.find("height = 1080"), 13, "height = 900 ; my monitor");
+    dir.write("config.ini", edited);
+    std::string problem;
+    ASSERT_TRUE(saveSettingChanges(path, {kWidth}, problem)) << problem;
+    std::string expected = edited;
+    expected.replace(expected.find("width = 1920"), 12, "width = 1024");
+    EXPECT_EQ(readFile(path), expected);
+    const INIReader reader(path);
+    EXPECT_EQ(reader.GetInteger("window", "height", 0), 900);
+    EXPECT_EQ(reader.GetInteger("window", "width", 0), 1024);
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"config.ini"});
+}
+
+TEST(SettingsSave, AMissingFileIsWrittenFreshWithTheUsualPermissions)
+{
+    TempDir dir;
+    const std::string path = dir.file("config.ini");
+    std::string problem;
+    ASSERT_TRUE(saveSettingChanges(path, {kWidth, kMusic}, problem)) << problem;
+    EXPECT_EQ(readFile(path), "[window]\nwidth = 1024\n\n[audio]\nmusic_volume = 40\n");
+    const mode_t mask = umask(0);
+    umask(mask);
+    EXPECT_EQ(permissionsOf(path), 0644u & ~mask);
+}
+
+// writeWholeFile makes a new file and renames it over the old: the player's
+// permissions must come along.
+TEST(SettingsSave, TheFilesPermissionsAreKept)
+{
+    for (const unsigned mode : {0600u, 0640u, 0664u}) {
+        TempDir dir;
+        const std::string path = dir.write("config.ini", kShipped);
+        ASSERT_EQ(chmod(path.c_str(), mode), 0);
+        std::string problem;
+        ASSERT_TRUE(saveSettingChanges(path, {kWidth}, problem)) << problem;
+        EXPECT_EQ(permissionsOf(path), mode) << std::oct << mode;
+        EXPECT_NE(readFile(path).find("width = 1024"), std::string::npos);
+    }
+}
+
+// Each is refused with its reason, and the file stays byte for byte with
+// nothing beside it.
+TEST(SettingsSave, AReadOnlyFileOrAValueThatWouldAddAKeyIsNotWritten)
+{
+    struct Refusal {
+        unsigned mode;
+        SettingChange change;
+        const char* problem;
+    };
+    const Refusal refusals[] = {
+        {0444, kWidth, "the file is read-only"},
+        {0644,
+         {"window", "width", "1024\nfullscreen = 1"},
+         "the value of [window] width holds a line break or another control character"},
+    };
+    for (const Refusal& refusal : refusals) {
+        TempDir dir;
+        const std::string path = dir.write("config.ini", kShipped);
+        ASSERT_EQ(chmod(path.c_str(), refusal.mode), 0);
+        std::string problem;
+        EXPECT_FALSE(saveSettingChanges(path, {refusal.change}, problem));
+        EXPECT_EQ(problem, refusal.problem);
+        EXPECT_EQ(readFile(path), kShipped);
+        EXPECT_EQ(permissionsOf(path), refusal.mode);
+        EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"config.ini"});
+    }
+}
+
+// A folder in the place of the file may be the player's: left alone.
+TEST(SettingsSave, AFolderInThePlaceOfTheFileIsLeftAlone)
+{
+    TempDir dir;
+    dir.write("config.ini/mine", "the player's");
+    std::string problem;
+    EXPECT_FALSE(saveSettingChanges(dir.file("config.ini"), {kWidth}, problem));
+    EXPECT_EQ(problem, "cannot read the file (not a file)");
+    EXPECT_EQ(readFile(dir.file("config.ini/mine")), "the player's");
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"config.ini"});
+}
+
+TEST(SettingsSave, AFullDiskKeepsTheOldFile)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "a small tmpfs needs root to mount: run as root to check this";
+    TempDir dir;
+    const std::string disk = dir.file("disk");
+    dir.write("disk/.keep", "");
+    if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=16k") != 0)
+        GTEST_SKIP() << "this machine does not allow mounting a tmpfs";
+    const std::string path = disk + "/config.ini";
+    std::string problem;
+    const bool written = saveSettingChanges(path, {kWidth}, problem);
+    {
+        std::ofstream filler(disk + "/filler", std::ios::binary);
+        const std::string block(4096, 'x');
+        for (int i = 0; i < 16 && filler; ++i)
+            filler << block;
+    }
+    const bool saved = saveSettingChanges(path, {{"window", "width", "640"}}, problem);
+    const std::string after = readFile(path);
+    const std::vector<std::string> names = namesIn(disk);
+    umount(disk.c_str());
+    ASSERT_TRUE(written);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(problem, "cannot write the file (No space left on device)");
+    EXPECT_EQ(after, "[window]\nwidth = 1024\n");
+    EXPECT_EQ(names, (std::vector<std::string>{"config.ini", "filler"}));
+}
+
+}  // namespace
