@@ -51,15 +51,15 @@ Binding& bindingOf(Action action) { return bindings[static_cast<int>(action)]; }
 
 void resetBindings() { bindings = defaultBindings(); }
 
-std::optional<Action> bind(Action action, Binding input)
+std::optional<Action> bindIn(Bindings& set, Action action, Binding input)
 {
     std::optional<Action> loser;
     for (int i = 0; i < kActionCount; ++i) {
-        if (static_cast<Action>(i) == action || bindings[i] != input || input.kind == Binding::Kind::None) continue;
-        bindings[i] = Binding{};
+        if (static_cast<Action>(i) == action || set[i] != input || input.kind == Binding::Kind::None) continue;
+        set[i] = Binding{};
         loser = static_cast<Action>(i);
     }
-    bindingOf(action) = input;
+    set[static_cast<int>(action)] = input;
     return loser;
 }
 

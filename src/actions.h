@@ -36,9 +36,9 @@ extern Bindings bindings;
 Binding& bindingOf(Action action);
 void resetBindings();
 
-// Binds `action` to `input`. The action that had `input` before, if another,
-// is left unbound, and returned: the menu shows it so.
-std::optional<Action> bind(Action action, Binding input);
+// Binds `action` to `input` in `set`. The action that had `input` before, if
+// another, is left unbound, and returned: the menu shows it so.
+std::optional<Action> bindIn(Bindings& set, Action action, Binding input);
 
 // The pass's actions, as the input step decided them.
 extern bool actionHeld[kActionCount];

@@ -127,10 +127,12 @@ const double kIdleWait = 0.1;
 const double kPlaybackWaitSlice = 0.05;
 
 // Loop step 4: Escape, or a quit signal from the desktop, ends the game once
-// the pass in progress has finished.
-void handleQuitRequests()
+// the pass in progress has finished; but Escape is the pause menu's to read
+// where it goes back a page or cancels a binding.
+void handleQuitRequests(const Game& game)
 {
-    if (consumeKeyPress(kKeyEscape) || quitSignal() != 0) glfwSetWindowShouldClose(window, GLFW_TRUE);
+    const bool escape = !game.takesEscape() && consumeKeyPress(kKeyEscape);
+    if (escape || quitSignal() != 0) glfwSetWindowShouldClose(window, GLFW_TRUE);
 }
 
 bool quitRequested() { return keysPressed[kKeyEscape] || quitSignal() != 0 || glfwWindowShouldClose(window); }
@@ -142,7 +144,7 @@ void drawPass(Game& game, float dt)
     game.beginPass();
     if (needsRelayout(reportedWindow)) game.followWindow(reportedWindow);
     clearWindow();
-    handleQuitRequests();  // the pass still runs to its end
+    handleQuitRequests(game);  // the pass still runs to its end
     toggleFullscreenOnKeys(window);
     game.step(dt);
     if (game.demoEnded()) glfwSetWindowShouldClose(window, GLFW_TRUE);
@@ -182,7 +184,7 @@ void runMainLoop(Game& game, const BeforePass& beforePass)
         // A minimised game stands still: nothing can be drawn or seen, and
         // the time it spends minimised is no frame time for anything.
         if (!drawable(reportedWindow)) {
-            handleQuitRequests();
+            handleQuitRequests(game);
             waitWindowEvents(kIdleWait);
             lastFrameTime = frameClockNow();
             continue;

@@ -40,7 +40,7 @@ std::string endScreenScoreLine(int score)
 // pass, the objects of play (the player before the weapon and the world that
 // refer to him) with the player's controls, the text renderer after the
 // programs, the particles' pictures after their pools, the music last.
-Game::Game(const Settings& settings, DemoSession demo) : demo_(std::move(demo))
+Game::Game(const Settings& settings, DemoSession demo) : settings_(settings), demo_(std::move(demo))
 {
     playRandom.seed(demo_.seed());
     chooseRenderQuality(settings.graphics);
@@ -50,12 +50,13 @@ Game::Game(const Settings& settings, DemoSession demo) : demo_(std::move(demo))
     glEnable(GL_BLEND);  // blend functions are set by the blended draws themselves
     arena_ = Model(kArenaModelPath);
     selectSoundPack(settings);
-    audio_ = settings.audio;
-    setSoundVolumes(audio_.music_volume, audio_.effects_volume);
+    setSoundVolumes(settings_.audio.music_volume, settings_.audio.effects_volume);
     createShadowMap(quality_.shadowMapSize);
     setupBloomTargets(screenWidth, screenHeight, quality_);
     play_ = std::make_unique<GamePlay>(true);
     play_->applyControls(settings.controls);
+    bindings = settings.keys;
+    frameCounterShown = settings.frame_counter;
     setupSceneLighting(gameShader_, settings.brightness);
     endScreenTextShader = textShader_;
     centerCursor(window, windowWidth, windowHeight);
@@ -77,9 +78,9 @@ Game::Game(const Settings& settings, DemoSession demo) : demo_(std::move(demo))
 void Game::chooseRenderQuality(const GraphicsSettings& graphics)
 {
     const GLubyte* name = glGetString(GL_RENDERER);
-    const std::string renderer = name ? reinterpret_cast<const char*>(name) : "";
-    quality_ = resolveRenderQuality(graphics, renderer);
-    if (graphics.quality == GraphicsQuality::Auto) std::cout << autoQualityLine(renderer) << std::endl;
+    renderer_ = name ? reinterpret_cast<const char*>(name) : "";
+    quality_ = resolveRenderQuality(graphics, renderer_);
+    if (graphics.quality == GraphicsQuality::Auto) std::cout << autoQualityLine(renderer_) << std::endl;
 }
 
 // The composite of a scene drawn smaller than the window lays the HUD's own
@@ -89,8 +90,10 @@ void Game::buildShaderPrograms()
 {
     gameShader_ = assetProgram("GameShader");
     particleShader_ = assetProgram("ParticleShader");
-    bloomShader_ = quality_.renderScale < 1.0f ? assetProgramFrom("BloomShader", "BloomShader", {"HUD_LAYER"})
-                                               : assetProgram("BloomShader");
+    if (quality_.renderScale < 1.0f)
+        bloomShader_ = bloomWithHudLayer_ = assetProgramFrom("BloomShader", "BloomShader", {"HUD_LAYER"});
+    else
+        bloomShader_ = bloomAtWindowSize_ = assetProgram("BloomShader");
     blur_ = assetProgram("Blur");
     textShader_ = assetProgram("TextShader");
     depth_ = assetProgram("Depth");

@@ -7,6 +7,7 @@
 
 #include "around_play/end_screen_record.h"
 #include "around_play/pause.h"
+#include "around_play/pause.h"
 #include "around_play/shown_screen.h"
 #include "demo/demo_session.h"
 #include "engine/render/model.h"
@@ -14,6 +15,9 @@
 #include "engine/render/shader.h"
 #include "game/particle_system.h"
 #include "game_play.h"
+#include "menu/menu_view.h"
+#include "menu/pause_menu.h"
+#include "menu/settings_writer.h"
 #include "settings.h"
 #include "window_size.h"
 
@@ -51,6 +55,12 @@ public:
     Screen shownScreen() const { return screen_.current(); }
     // Paused: the main loop may wait for the player instead of drawing on.
     bool paused() const { return pause_.paused(); }
+    // Escape is the pause menu's to read this pass (back, cancel), not the
+    // main loop's to end the game with.
+    bool takesEscape() const { return pause_.paused() && menu_.takesEscape(); }
+    // The settings as they stand: read at start-up, changed in the menu.
+    const Settings& settings() const { return settings_; }
+    const PauseMenu& menu() const { return menu_; }
     // A playback at its recorded pace: how long until its next pass is due.
     double secondsUntilNextPass() const { return demo_.secondsUntilNextPass(); }
     // A new game in the same window, from what is loaded: as start-up leaves
@@ -118,7 +128,17 @@ private:
     bool followPause();
     void enterPause();
     void leavePause();
+    void setPausedVolumes();
     void pauseScreen();
+    // The pause menu (game_menu.cpp).
+    void runMenu();
+    MenuInput menuInput();
+    void actOn(const MenuEvent& event, const Settings& before);
+    void save(const std::vector<SettingChange>& lines);
+    void drawMenu();
+    // The menu's changes applied while the game runs (game_options.cpp).
+    void applySettings(const Settings& before);
+    void applyGraphics();
     // Demos (game_demo.cpp).
     void takePassInput();
 
@@ -132,9 +152,17 @@ private:
     Shader bloomDown_;
     Shader bloomUp_;
     RenderQuality quality_;
-    // The pause screen's dimming (pause).
+    std::string renderer_;  // the driver's name, which auto asks for
+    // The composite for each kind of scene: drawn at the window's size, or
+    // smaller with the HUD in its own layer (built when first needed).
+    Shader bloomAtWindowSize_;
+    Shader bloomWithHudLayer_;
+    // The pause screen's dimming and the menu's panels (pause, menu).
     Shader dim_;
     Pause pause_;
+    PauseMenu menu_;
+    MenuLayout menuLayout_;  // the page as last shown, for the pointer
+    Settings settings_;
     ShownScreen screen_;
     DemoSession demo_;
     // The pass's time as the main loop measured it, before a pause or a
@@ -142,7 +170,6 @@ private:
     float frameSeconds_ = 0.0f;
     // The scene targets lost what they held (a resize while paused).
     bool frozenSceneStale_ = false;
-    AudioSettings audio_;
     float playSeconds_ = 0.0f;
     GameRecord record_;
     Model arena_;

@@ -2,6 +2,7 @@
 
 #include "engine/file_contents.h"
 #include "engine/text_format.h"
+#include "menu/key_settings.h"
 
 #include <INIReader.h>
 
@@ -154,12 +155,13 @@ float readBrightness(const INIReader& reader, float fallback)
 }
 
 // A [graphics] part set apart from the quality: a number in `range`, the
-// nearest end of it when outside, nothing (the quality's own) when missing or
-// not a number. `whole` asks for a whole number.
+// nearest end of it when outside, nothing (the quality's own) when missing,
+// empty or not a number. `whole` asks for a whole number.
 std::optional<float> readOverride(const INIReader& reader, const char* key, Range range, bool whole)
 {
     if (!reader.HasValue(kGraphicsSection, key)) return std::nullopt;
     const std::string text = firstValue(reader, kGraphicsSection, key);
+    if (text.empty()) return std::nullopt;  // cleared: the menu chose a quality since
     float number = 0.0f;
     if (!parseNumber(text, number) || (whole && number != std::floor(number))) {
         reportReplaced(key, text, whole ? "is not a whole number" : "is not a number", kTheQualitys);
@@ -192,6 +194,7 @@ std::optional<BloomKind> readBloom(const INIReader& reader)
     const BloomKind kinds[] = {BloomKind::Full, BloomKind::Fast, BloomKind::Off};
     if (!reader.HasValue(kGraphicsSection, "bloom")) return std::nullopt;
     const std::string text = firstValue(reader, kGraphicsSection, "bloom");
+    if (text.empty()) return std::nullopt;
     const int index = wordIndex(text, names);
     if (index >= 0) return kinds[index];
     reportReplaced("bloom", text, "is not full, fast or off", kTheQualitys);
@@ -250,6 +253,8 @@ Settings readSettings(const std::string& path)
     s.controls = readControls(reader);
     s.audio = readAudio(reader);
     s.graphics = readGraphics(reader);
+    s.frame_counter = readSwitch(reader, kGraphicsSection, "frame_counter", defaults.frame_counter);
+    s.keys = readKeySettings(reader, text, path);
     return s;
 }
 

@@ -4,6 +4,7 @@
 // [graphics] are optional, and a file without them plays as before they existed.
 #pragma once
 
+#include "actions.h"
 #include "engine/render/render_quality.h"
 
 #include <iosfwd>
@@ -36,6 +37,8 @@ struct Settings {
     ControlSettings controls;
     AudioSettings audio;
     GraphicsSettings graphics;
+    bool frame_counter = false;  // [graphics]: F3's counter shown from the start
+    Bindings keys = defaultBindings();  // [keys]
 };
 
 // Reads the settings from the file at `path`. A file that cannot be opened

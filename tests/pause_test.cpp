@@ -1,7 +1,7 @@
 // Pausing, decided from the input tables and the focus before each pass: P
-// pauses and resumes, a lost focus pauses, and P or a click made on the pause
-// screen resumes; the click fires nothing, and the first play step after a
-// pause runs no time.
+// pauses and resumes, a lost focus pauses, and P or the menu's Resume goes
+// on; no button held fires after it, and the first play step after a pause
+// runs no time.
 #include "around_play/pause.h"
 
 #include "input.h"
@@ -35,10 +35,10 @@ protected:
         poll();
     }
     void grab() { noteCursorGrab(now); }
-    PauseChange pressP(bool focused = true)
+    PauseChange pressP()
     {
         keysPressed[kKeyP] = true;
-        return pause.follow(focused);
+        return pause.follow();
     }
     void click()
     {
@@ -51,10 +51,10 @@ protected:
 
 TEST_F(PauseRules, PPausesAndResumesOncePerPress)
 {
-    EXPECT_EQ(pause.follow(true), PauseChange::None);
+    EXPECT_EQ(pause.follow(), PauseChange::None);
     EXPECT_EQ(pressP(), PauseChange::Paused);
     EXPECT_TRUE(pause.paused());
-    EXPECT_EQ(pause.follow(true), PauseChange::None) << "the press is consumed";
+    EXPECT_EQ(pause.follow(), PauseChange::None) << "the press is consumed";
     EXPECT_TRUE(pause.paused());
     EXPECT_EQ(pressP(), PauseChange::Resumed);
     EXPECT_FALSE(pause.paused());
@@ -65,11 +65,11 @@ TEST_F(PauseRules, PPausesAndResumesOncePerPress)
 TEST_F(PauseRules, ALostFocusPausesUntilThePlayerGoesOn)
 {
     focusTrip(false);
-    EXPECT_EQ(pause.follow(false), PauseChange::Paused);
-    EXPECT_EQ(pause.follow(false), PauseChange::None);
+    EXPECT_EQ(pause.follow(), PauseChange::Paused);
+    EXPECT_EQ(pause.follow(), PauseChange::None);
     report(true);
     poll();
-    EXPECT_EQ(pause.follow(true), PauseChange::None);
+    EXPECT_EQ(pause.follow(), PauseChange::None);
     EXPECT_TRUE(pause.paused());
     EXPECT_EQ(pressP(), PauseChange::Resumed);
 }
@@ -80,9 +80,9 @@ TEST_F(PauseRules, ALostFocusPausesUntilThePlayerGoesOn)
 TEST_F(PauseRules, AFocusLostAndBackWithinOnePassStillPauses)
 {
     focusTrip();
-    EXPECT_EQ(pause.follow(true), PauseChange::Paused);
+    EXPECT_EQ(pause.follow(), PauseChange::Paused);
     EXPECT_EQ(pressP(), PauseChange::Resumed);
-    EXPECT_EQ(pause.follow(true), PauseChange::None) << "the loss counts once";
+    EXPECT_EQ(pause.follow(), PauseChange::None) << "the loss counts once";
 }
 
 // A desktop without a window manager takes the focus away and gives it back
@@ -93,29 +93,29 @@ TEST_F(PauseRules, TheWindowSystemsFocusFlickerAtTheGrabIsNoLoss)
 {
     grab();
     focusTrip();
-    EXPECT_EQ(pause.follow(true), PauseChange::None);
+    EXPECT_EQ(pause.follow(), PauseChange::None);
     EXPECT_FALSE(pause.paused());
 
     grab();
     poll(0.01);  // the first poll, before the server answered
     focusTrip();
-    EXPECT_EQ(pause.follow(true), PauseChange::None);
+    EXPECT_EQ(pause.follow(), PauseChange::None);
 
     focusTrip();
-    EXPECT_EQ(pause.follow(true), PauseChange::Paused) << "a trip in a later poll is the player's";
+    EXPECT_EQ(pause.follow(), PauseChange::Paused) << "a trip in a later poll is the player's";
     pressP();
 
     grab();
     focusTrip(false);
     report(true);
     poll();
-    EXPECT_EQ(pause.follow(true), PauseChange::Paused) << "a loss that outlasts the grab's poll";
+    EXPECT_EQ(pause.follow(), PauseChange::Paused) << "a loss that outlasts the grab's poll";
     pressP();
 
     focusTrip(false);  // a real loss, still unread when the game grabs again
     grab();
     focusTrip();
-    EXPECT_EQ(pause.follow(true), PauseChange::Paused);
+    EXPECT_EQ(pause.follow(), PauseChange::Paused);
 }
 
 // A game whose window never had the focus (started behind another window)
@@ -124,23 +124,20 @@ TEST_F(PauseRules, AWindowThatNeverHadTheFocusPlaysOn)
 {
     resetInput(320, 180);
     windowFocused = false;
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(pause.follow(false), PauseChange::None);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(pause.follow(), PauseChange::None);
     EXPECT_FALSE(pause.paused());
 }
 
-// Clicking into the window goes on; the click is no shot, since the button
-// counts as up until it is pressed again. A click without the focus is not
-// the game's, and is not kept for later.
-TEST_F(PauseRules, AClickOnThePauseScreenResumesWithoutAShot)
+// Resume in the pause menu goes on; the click that took it is no shot, since
+// the buttons count as up until pressed again.
+TEST_F(PauseRules, ResumeFromTheMenuFiresNothing)
 {
     pressP();
     click();
-    EXPECT_EQ(pause.follow(false), PauseChange::None) << "a click without the focus";
-    EXPECT_EQ(pause.follow(true), PauseChange::None) << "the click is not kept for later";
-    click();
-    EXPECT_EQ(pause.follow(true), PauseChange::Resumed);
+    pause.resume();
+    EXPECT_FALSE(pause.paused());
     EXPECT_FALSE(mouseHeld[kMouseLeft]);
-    EXPECT_EQ(pause.follow(true), PauseChange::None);
+    EXPECT_EQ(pause.playTime(0.5f), 0.0f) << "the first step after it runs no time";
 }
 
 // The fire button held down as P pauses: the pause holds until the player
@@ -148,9 +145,9 @@ TEST_F(PauseRules, AClickOnThePauseScreenResumesWithoutAShot)
 TEST_F(PauseRules, AButtonHeldThroughThePauseNeitherResumesNorFires)
 {
     click();
-    EXPECT_EQ(pause.follow(true), PauseChange::None) << "a click in play is the weapon's";
+    EXPECT_EQ(pause.follow(), PauseChange::None) << "a click in play is the weapon's";
     EXPECT_EQ(pressP(), PauseChange::Paused);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(pause.follow(true), PauseChange::None);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(pause.follow(), PauseChange::None);
     EXPECT_EQ(pressP(), PauseChange::Resumed);
     EXPECT_FALSE(mouseHeld[kMouseLeft]);
 }

@@ -101,9 +101,8 @@ const ScreenCase kCases[] = {
     // still waits for one of its own.
     {"EnterInPlayLeavesTheEndScreenUp", {{Before::Enter}, {Before::LastLife}, {}, {}}, Screen::End},
     {"KeypadEnterInPlayLeavesTheEndScreenUp", {{Before::KeypadEnter}, {Before::LastLife}, {}}, Screen::End},
-    {"EnterWhilePausedLeavesTheEndScreenUp",
-     {{Before::P}, {Before::Enter}, {Before::P}, {Before::LastLife}, {}},
-     Screen::End},
+    // On the pause screen Enter is the menu's: it takes Resume, and is gone.
+    {"EnterWhilePausedLeavesTheEndScreenUp", {{Before::P}, {Before::Enter}, {Before::LastLife}, {}}, Screen::End},
     // Both Enter keys at once start one game; the second is not kept for
     // the next game over.
     {"BothEntersStartOneGame",

@@ -3,25 +3,27 @@
 #include "actions.h"
 #include "input.h"
 
-PauseChange Pause::follow(bool focused)
+PauseChange Pause::follow()
 {
     const bool lostFocus = consumeFocusLoss();
     const bool pPressed = consumeBoundPress(Action::Pause);
-    // A click without the focus is not the game's: it went to bring the
-    // window forward.
-    const bool clicked = consumeMousePress(kMouseLeft) && focused;
     if (!paused_) {
         if (!lostFocus && !pPressed) return PauseChange::None;
         paused_ = true;
         return PauseChange::Paused;
     }
-    if (!pPressed && !clicked) return PauseChange::None;
-    // The buttons count as up until pressed again: neither the click that
-    // resumes nor a button held through the pause is a shot.
+    if (!pPressed) return PauseChange::None;
+    resume();
+    return PauseChange::Resumed;
+}
+
+// The buttons count as up until pressed again: neither the click that
+// resumes nor a button held through the pause is a shot.
+void Pause::resume()
+{
     for (bool& button : mouseHeld) button = false;
     paused_ = false;
     justResumed_ = true;
-    return PauseChange::Resumed;
 }
 
 float Pause::playTime(float dt)

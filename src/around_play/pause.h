@@ -1,7 +1,6 @@
 // Pausing play. P pauses and resumes; losing the window's focus (Alt+Tab, a
 // click on another window, minimising) pauses too, and play resumes only when
-// the player asks: P, or a click into the window made on the pause screen,
-// which fires no shot. Read once at the top of a pass, before the play step:
+// the player asks: P, or Resume in the pause menu, which fires no shot. Read once at the top of a pass, before the play step:
 // a paused game runs no play step, so nothing moves and no timer of play
 // runs. No GL here.
 #pragma once
@@ -10,12 +9,13 @@ enum class PauseChange { None, Paused, Resumed };
 
 class Pause {
 public:
-    // Reads P, a click and a focus lost since the last pass from the input
-    // tables, with the focus as the window system last reported it; says what
-    // changed this pass. Only a focus lost pauses: a game that never had the
-    // focus plays on.
-    PauseChange follow(bool focused);
+    // Reads P and a focus lost since the last pass from the input tables;
+    // says what changed this pass. Only a focus lost pauses: a game that
+    // never had the focus plays on.
+    PauseChange follow();
     bool paused() const { return paused_; }
+    // The player chose to play on from the pause menu.
+    void resume();
     // The time the play step runs for: `dt`, or none for the first step after
     // a pause, whose `dt` holds a wait of the pause screen.
     float playTime(float dt);

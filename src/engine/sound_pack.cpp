@@ -16,3 +16,16 @@ void selectSoundPack(const Settings& settings)
     SoundDirectory += settings.sweetFX ? kSweetFXFolder : kFXFolder;
     std::cout << SoundDirectory << std::endl;
 }
+
+void switchSoundPack(bool sweetFX)
+{
+    for (const char* folder : {kSweetFXFolder, kFXFolder}) {
+        const std::string pack = folder;
+        if (SoundDirectory.size() >= pack.size() &&
+            SoundDirectory.compare(SoundDirectory.size() - pack.size(), pack.size(), pack) == 0) {
+            SoundDirectory.erase(SoundDirectory.size() - pack.size());
+            break;
+        }
+    }
+    SoundDirectory += sweetFX ? kSweetFXFolder : kFXFolder;
+}

@@ -328,3 +328,10 @@ bool saveSettingChanges(const std::string& path, const std::vector<SettingChange
     }
     return true;
 }
+
+std::optional<int> settingLineNumber(const std::string& text, const std::string& section, const std::string& key)
+{
+    const std::optional<std::size_t> line = firstKeyLine(readLikeTheReader(splitLines(text)), {section, key, ""});
+    if (!line) return std::nullopt;
+    return int(*line) + 1;
+}

@@ -2,6 +2,7 @@
 // changes only the lines it must, so the player's comments, spacing and own keys survive.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,3 +36,7 @@ bool applySettingChanges(std::string& text, const std::vector<SettingChange>& ch
 // is left beside it.
 bool saveSettingChanges(const std::string& path, const std::vector<SettingChange>& changes,
                         std::string& problem);
+
+// The line (counted from 1) of `key`'s first line in `[section]` of `text`,
+// as the settings' reader reads the file; nothing when the file has none.
+std::optional<int> settingLineNumber(const std::string& text, const std::string& section, const std::string& key);

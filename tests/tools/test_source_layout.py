@@ -25,7 +25,7 @@ ALLOWED = {
     "game": {"engine", "engine/render", "engine/physics"} | DESIGN_GLOBALS,
     "demo": {".", "engine", "engine/render", "engine/physics", "game"},
     "around_play": {".", "engine", "engine/render", "engine/physics", "game"},
-    "menu": {"engine", "engine/render", "engine/physics", "./settings"},
+    "menu": {".", "engine", "engine/render", "engine/physics", "game"},
 }
 
 

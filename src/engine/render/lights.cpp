@@ -78,3 +78,8 @@ void setupSceneLighting(const Shader& gameShader, float brightness)
     uploadLights(arenaPointLights(), arenaDirectionalLight(), &gameShader);
     glUniform1f(gameShader.uniformLocation("brightness"), brightness);
 }
+
+void setSceneBrightness(const Shader& gameShader, float brightness)
+{
+    glProgramUniform1f(gameShader.programId, glGetUniformLocation(gameShader.programId, "brightness"), brightness);
+}

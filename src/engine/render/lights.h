@@ -32,3 +32,5 @@ void uploadLights(std::vector<Light> pointLights, const Light& directionalLight,
 // Start-up lighting: makes `gameShader` current, sends the arena's lights and
 // sets "brightness" (warning if the program lacks it). Never repeated.
 void setupSceneLighting(const Shader& gameShader, float brightness);
+// Another brightness while the game runs (the options menu).
+void setSceneBrightness(const Shader& gameShader, float brightness);

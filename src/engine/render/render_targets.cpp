@@ -153,6 +153,26 @@ void setupBloomTargets(float width, float height, const RenderQuality& renderQua
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+bool hudInItsOwnLayer() { return quality.renderScale < 1.0f && hudLayerMade(); }
+
+// The targets the new quality draws with that were never made are made now,
+// and kept like the others; those it no longer uses are kept for a later
+// change back.
+void changeRenderQuality(const RenderQuality& renderQuality)
+{
+    quality = renderQuality;
+    if (quality.shadowMapSize != shadowMapSize) {
+        shadowMapSize = quality.shadowMapSize;
+        glBindTexture(GL_TEXTURE_2D, depthMap);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT, shadowMapSize, shadowMapSize, 0, GL_DEPTH_COMPONENT,
+                     GL_FLOAT, nullptr);
+    }
+    if (quality.bloom == BloomKind::Full && pingpongFBO[0] == 0) createBlurTargets();
+    if (quality.bloom == BloomKind::Fast && bloomChainTexture() == 0) createBloomChain(scaled(windowWidth), scaled(windowHeight));
+    if (quality.renderScale < 1.0f && !hudLayerMade()) createHudLayer(windowWidth, windowHeight);
+    resizeBloomTargets(windowWidth, windowHeight);
+}
+
 void resizeBloomTargets(int width, int height)
 {
     if (width <= 0 || height <= 0 || hdrFBO == 0) return;
@@ -206,7 +226,7 @@ void beginScenePass()
 
 void drawHudIntoTargets(const std::function<void()>& draw)
 {
-    if (hudLayerMade()) {
+    if (hudInItsOwnLayer()) {
         glColorMaski(0, GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         draw();
         glColorMaski(0, GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -259,7 +279,7 @@ void compositeToWindow(const Shader& bloom)
     // Without a bloom the scene stands in for it, and "bloom" 0 adds nothing.
     const GLuint glow = bloomTexture();
     bindTexture(kBloomUnit, glow != 0 ? glow : colorBuffers[0]);
-    if (hudLayerMade()) {
+    if (hudInItsOwnLayer()) {
         setInt(bloom, "hud", kHudUnit);
         bindTexture(kHudUnit, hudLayerTexture());
     }

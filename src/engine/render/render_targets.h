@@ -38,6 +38,12 @@ void setupBloomTargets(float width, float height, const RenderQuality& quality =
 // The same targets, kept, with storage for a window of a new size. An empty
 // size (a minimised window) is refused: the targets keep the size they have.
 void resizeBloomTargets(int width, int height);
+// Another quality while the game runs (the options menu): the shadow map's
+// size, the scene's scale and the bloom's targets follow it.
+void changeRenderQuality(const RenderQuality& quality);
+// Whether the HUD goes into a layer of its own (the scene is drawn smaller
+// than the window), which the composite must then lay over the scene.
+bool hudInItsOwnLayer();
 
 // The scene target's size in pixels: the window's at the quality's render scale.
 int sceneTargetWidth();

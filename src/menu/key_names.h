@@ -1,0 +1,23 @@
+// The names of the keys and mouse buttons a player binds, as the settings
+// file writes them ("W", "Left Shift", "Mouse Left"): a key's name is that of
+// its place on a US keyboard, as it is bound by its place. No GL here.
+#pragma once
+
+#include "actions.h"
+
+#include <optional>
+#include <string>
+
+// The file's name of a binding; empty for none.
+std::string bindingName(const Binding& binding);
+// The binding a name stands for, in any case ("left shift" too); an empty
+// name is none; nothing for a name the game does not know, or for Escape and
+// Enter, whose roles are fixed.
+std::optional<Binding> bindingNamed(const std::string& name);
+// Whether the key or button may be bound: any but Escape and the Enter keys.
+bool bindable(const Binding& binding);
+
+// The key in [keys] for each action ("forward", "full_screen"), and the
+// name the menu shows ("Forward", "Full screen").
+const char* actionKey(Action action);
+const char* actionLabel(Action action);

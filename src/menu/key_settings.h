@@ -1,0 +1,23 @@
+// The settings file's [keys]: each action's key or mouse button by name, one
+// line an action ("forward = W", "fire = Mouse Left", "sprint = Left Shift").
+// Read at start-up with the other settings; written by the Controls page.
+#pragma once
+
+#include "actions.h"
+#include "menu/settings_writer.h"
+
+#include <INIReader.h>
+
+#include <string>
+#include <vector>
+
+// The bindings [keys] gives, the defaults for the actions it leaves out. A
+// name the game does not know is named in one line, with its line in `text`
+// (the file the reader read), and its action keeps its default; an empty
+// name leaves the action unbound.
+Bindings readKeySettings(const INIReader& reader, const std::string& text, const std::string& path);
+
+// The lines that save these actions' bindings.
+std::vector<SettingChange> keyLines(const Bindings& keys, const std::vector<Action>& actions);
+// Every action's line.
+std::vector<SettingChange> allKeyLines(const Bindings& keys);

@@ -1,0 +1,108 @@
+// The pause menu's pages laid out for the window: a panel in the middle, the
+// title above the rows, a row per item with its value in a column of its own
+// (a range with its bar under it), and the page's line at the foot. The font
+// grows with the window, as the HUD's does, and a page of many rows packs
+// them closer and smaller, so every page fits from 640 x 360 up.
+#include "menu/menu_view.h"
+
+#include <algorithm>
+
+namespace {
+
+const glm::vec3 kTitleColor(1.0f, 0.8f, 0.2f);   // the end screen's "Best games"
+const glm::vec3 kRowColor(1.0f, 1.0f, 1.0f);
+const glm::vec3 kSelectedColor(1.0f, 0.0f, 0.5f);  // the design's score pink
+const glm::vec3 kValueColor(0.4f, 0.8f, 0.7f);     // the HUD's ammunition
+const glm::vec3 kWarningColor(1.0f, 0.45f, 0.1f);
+const glm::vec3 kFooterColor(0.7f, 0.7f, 0.7f);
+
+// Heights as parts of the window's height; scales as parts of the font.
+const float kLongestRowStep = 0.085f;
+const float kPageHeight = 0.84f;    // the title, the rows and the footer
+const float kTitleRows = 1.7f;      // the title's room, in rows
+const float kFooterRows = 1.5f;
+const float kGlyphShare = 0.62f;    // of a row's height, a row's capital letters
+const float kLongestRowScale = 1.0f;
+const float kTitleToRow = 1.5f;
+const float kFooterToRow = 0.75f;
+const float kMainPanelWidth = 0.42f;  // of the window's width
+const float kPagePanelWidth = 0.8f;
+const float kValueColumn = 0.56f;     // where values begin, in the panel's width
+const float kBarHeight = 0.09f;       // a range's bar, in rows
+const float kBarDrop = 0.22f;         // below the row's baseline
+
+struct Frame {
+    float rowStep;
+    float rowScale;
+    float top;  // of the title's room
+    ScreenBox panel;
+};
+
+Frame frameFor(const MenuView& view, glm::vec2 window, bool withValues)
+{
+    const float rows = float(view.rows.size()) + kTitleRows + kFooterRows;
+    const float step = std::min(window.y * kLongestRowStep, window.y * kPageHeight / rows);
+    const float fontPixels = float(textPixelHeight(window.x, window.y));
+    const float scale = std::min(kLongestRowScale, kGlyphShare * step / fontPixels);
+    const float height = rows * step;
+    const float width = window.x * (withValues ? kPagePanelWidth : kMainPanelWidth);
+    const glm::vec2 low((window.x - width) * 0.5f, (window.y - height) * 0.5f);
+    return {step, scale, low.y + height, {low, low + glm::vec2(width, height)}};
+}
+
+ScreenText centredIn(const GlyphMap& font, std::string text, float left, float right, float baseline, float scale,
+                     glm::vec3 color)
+{
+    const InkBox ink = inkBox(font, text, 0.0f, baseline, scale);
+    const float x = std::floor(0.5f * (left + right - (ink.max.x - ink.min.x)) - ink.min.x);
+    return {std::move(text), x, baseline, scale, color};
+}
+
+glm::vec3 rowColor(const MenuRowView& row)
+{
+    if (row.selected) return kSelectedColor;
+    return row.warning ? kWarningColor : kRowColor;
+}
+
+}  // namespace
+
+MenuLayout layOutMenu(const MenuView& view, const GlyphMap& font, glm::vec2 window)
+{
+    const bool withValues = std::any_of(view.rows.begin(), view.rows.end(),
+                                        [](const MenuRowView& r) { return !r.value.empty(); });
+    const Frame f = frameFor(view, window, withValues);
+    const float pad = f.rowStep * 0.6f;
+    const float left = f.panel.min.x + pad, right = f.panel.max.x - pad;
+    const float valueLeft = f.panel.min.x + (f.panel.max.x - f.panel.min.x) * kValueColumn;
+    MenuLayout layout;
+    layout.panel = f.panel;
+    const float titleBaseline = f.top - f.rowStep * (kTitleRows - 0.45f);
+    layout.texts.push_back(
+        centredIn(font, view.title, left, right, titleBaseline, f.rowScale * kTitleToRow, kTitleColor));
+    for (std::size_t i = 0; i < view.rows.size(); ++i) {
+        const MenuRowView& row = view.rows[i];
+        const float baseline = f.top - f.rowStep * (kTitleRows + float(i) + 0.75f);
+        const ScreenBox box{{f.panel.min.x, baseline - 0.32f * f.rowStep}, {f.panel.max.x, baseline + 0.68f * f.rowStep}};
+        const ScreenBox valueBox{{valueLeft, box.min.y}, {right, box.max.y}};
+        layout.rows.push_back({box, row.value.empty() ? ScreenBox{} : valueBox});
+        if (row.selected) layout.highlight = box;
+        if (withValues)
+            layout.texts.push_back({row.label, std::floor(left), baseline, f.rowScale, rowColor(row)});
+        else
+            layout.texts.push_back(centredIn(font, row.label, left, right, baseline, f.rowScale, rowColor(row)));
+        if (!row.value.empty())
+            layout.texts.push_back(centredIn(font, row.value, valueLeft, right, baseline, f.rowScale,
+                                             row.warning ? kWarningColor : kValueColor));
+        if (row.fraction < 0.0f) continue;
+        const float barTop = baseline - kBarDrop * f.rowStep;
+        const ScreenBox track{{valueLeft, barTop - kBarHeight * f.rowStep}, {right, barTop}};
+        layout.barTracks.push_back(track);
+        layout.barFills.push_back(
+            {track.min, {track.min.x + (track.max.x - track.min.x) * std::clamp(row.fraction, 0.0f, 1.0f), track.max.y}});
+    }
+    const float footerBaseline = f.panel.min.y + f.rowStep * 0.55f;
+    layout.texts.push_back(centredIn(font, view.footer, left, right, footerBaseline, f.rowScale * kFooterToRow,
+                                     view.footerWarning ? kWarningColor : kFooterColor));
+    for (ScreenText& text : layout.texts) text = keptInside(text, font, window, pad * 0.5f);
+    return layout;
+}

@@ -1,0 +1,56 @@
+// What a page of the pause menu shows, as plain data: its title, its rows
+// (a label and, for a setting, its value, with a range's place on its bar),
+// and one line at its foot; and where each row lies once laid out for the
+// window, for the pointer. No GL here.
+#pragma once
+
+#include "game/glyph.h"
+#include "game/text_layout.h"
+
+#include <glm/glm.hpp>
+
+#include <string>
+#include <vector>
+
+struct MenuRowView {
+    std::string label;
+    std::string value;        // empty: an item without a value
+    float fraction = -1.0f;   // a range's place from 0 to 1; below 0 for none
+    bool selected = false;
+    bool warning = false;     // an action left without a key, a question asked
+};
+
+struct MenuView {
+    std::string title;
+    std::vector<MenuRowView> rows;
+    std::string footer;
+    bool footerWarning = false;
+};
+
+// A rectangle in window pixels, from the bottom left.
+struct ScreenBox {
+    glm::vec2 min{0.0f};
+    glm::vec2 max{0.0f};
+    bool contains(glm::vec2 p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
+};
+
+// Where a row lies: the whole row (a click takes the item) and its value (a
+// click or a drag sets it).
+struct RowBox {
+    ScreenBox row;
+    ScreenBox value;
+};
+
+// A page laid out for a window of `window` pixels in the glyphs of `font`:
+// the texts to draw, the panel behind them, each row's boxes, and each
+// range's bar.
+struct MenuLayout {
+    ScreenBox panel;
+    std::vector<ScreenText> texts;
+    std::vector<RowBox> rows;
+    std::vector<ScreenBox> barTracks;  // one per range row, in row order
+    std::vector<ScreenBox> barFills;
+    ScreenBox highlight;  // behind the selected row
+};
+
+MenuLayout layOutMenu(const MenuView& view, const GlyphMap& font, glm::vec2 window);

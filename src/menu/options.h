@@ -1,0 +1,34 @@
+// The Options page's items: each a setting of the settings file that a
+// player would change, with the values it steps through, what the menu shows
+// of it, and the lines of the file it is saved in. The items work on a
+// Settings record (the game's as it runs); the graphics details show what the
+// renderer draws, the quality's own where the player set none. No GL here.
+#pragma once
+
+#include "engine/render/render_quality.h"
+#include "menu/settings_writer.h"
+#include "settings.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+struct OptionItem {
+    const char* label;
+    int steps;  // the values it steps through, 0 to steps - 1
+    // The step of the value now; the renderer's quality gives the details
+    // set by the quality.
+    int (*stepOf)(const Settings& settings, const RenderQuality& drawn);
+    void (*setStep)(Settings& settings, int step);
+    std::string (*shown)(const Settings& settings, const RenderQuality& drawn);
+    // The lines the value is saved in (a quality clears the details it sets).
+    std::vector<SettingChange> (*lines)(const Settings& settings);
+};
+
+// In the menu's order: the mouse, the sound, the picture, the window.
+const std::vector<OptionItem>& optionItems();
+
+// Every option back to the game's own default, the player's keys kept.
+void resetOptions(Settings& settings);
+// The lines of every option, for saving them all at once.
+std::vector<SettingChange> allOptionLines(const Settings& settings);

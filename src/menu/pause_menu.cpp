@@ -1,0 +1,225 @@
+#include "menu/pause_menu.h"
+
+#include "menu/key_names.h"
+#include "menu/options.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const char* const kMainItems[] = {"Resume", "Options", "Controls", "Quit"};
+const int kMainRows = 4;
+enum MainRow { kResume, kOptions, kControls, kQuit };
+const char* const kBackToDefaults = "Back to defaults";
+// An item with more values than this is a range, set along a bar.
+const int kLongestChoice = 4;
+
+int optionCount() { return int(optionItems().size()); }
+
+MenuEvent happened(MenuEvent::Kind kind, int option = -1)
+{
+    MenuEvent event;
+    event.kind = kind;
+    event.option = option;
+    return event;
+}
+bool isRange(const OptionItem& item) { return item.steps > kLongestChoice; }
+
+float barFraction(const OptionItem& item, int step)
+{
+    return item.steps > 1 ? float(step) / float(item.steps - 1) : 0.0f;
+}
+
+// The step under the pointer along a value's bar.
+int stepAlong(const OptionItem& item, const ScreenBox& box, float x)
+{
+    const float width = std::max(1.0f, box.max.x - box.min.x);
+    const float along = std::clamp((x - box.min.x) / width, 0.0f, 1.0f);
+    return int(std::lround(along * float(item.steps - 1)));
+}
+
+}  // namespace
+
+void PauseMenu::open()
+{
+    page_ = Page::Main;
+    selected_ = kResume;
+    confirming_ = false;
+    binding_.reset();
+    dragging_ = -1;
+    notice_.clear();
+}
+
+int PauseMenu::rowCount() const
+{
+    switch (page_) {
+    case Page::Main: return kMainRows;
+    case Page::Options: return optionCount() + 1;
+    case Page::Controls: return kActionCount + 1;
+    }
+    return 0;
+}
+
+void PauseMenu::goTo(Page page)
+{
+    const Page from = page_;
+    page_ = page;
+    selected_ = page == Page::Main ? (from == Page::Controls ? kControls : kOptions) : 0;
+    confirming_ = false;
+    dragging_ = -1;
+    notice_.clear();
+}
+
+MenuEvent PauseMenu::handle(const MenuInput& input, Settings& settings, const RenderQuality& drawn,
+                            const std::vector<RowBox>& rows)
+{
+    if (binding_) {
+        if (input.back) binding_.reset();  // the old key stays
+        else if (input.pressed && bindable(*input.pressed)) return bindTo(*input.pressed, settings);
+        return {};
+    }
+    if (confirming_) {
+        confirming_ = false;
+        if (!input.take) return {};
+        if (page_ == Page::Options) {
+            resetOptions(settings);
+            return happened(MenuEvent::Kind::OptionsReset);
+        }
+        settings.keys = defaultBindings();
+        return happened(MenuEvent::Kind::KeysReset);
+    }
+    const int count = rowCount();
+    if (input.up) selected_ = (selected_ + count - 1) % count;
+    if (input.down) selected_ = (selected_ + 1) % count;
+    if (input.left) return change(selected_, -1, settings, drawn);
+    if (input.right) return change(selected_, +1, settings, drawn);
+    if (input.take) return take(settings, drawn);
+    if (input.back) return back();
+    return handlePointer(input, settings, drawn, rows);
+}
+
+// Enter: a page opens, an action waits for its key, a setting's value steps
+// on (round to its first), defaults are asked for.
+MenuEvent PauseMenu::take(Settings& settings, const RenderQuality& drawn)
+{
+    notice_.clear();
+    if (page_ == Page::Main) {
+        switch (selected_) {
+        case kResume: return happened(MenuEvent::Kind::Resume);
+        case kOptions: goTo(Page::Options); return {};
+        case kControls: goTo(Page::Controls); return {};
+        default: return happened(MenuEvent::Kind::Quit);
+        }
+    }
+    if (selected_ == rowCount() - 1) {
+        confirming_ = true;
+        return {};
+    }
+    if (page_ == Page::Controls) {
+        binding_ = static_cast<Action>(selected_);
+        return {};
+    }
+    const OptionItem& item = optionItems()[selected_];
+    const int next = (item.stepOf(settings, drawn) + 1) % item.steps;
+    item.setStep(settings, next);
+    return happened(MenuEvent::Kind::OptionChanged, selected_);
+}
+
+MenuEvent PauseMenu::back()
+{
+    if (page_ != Page::Main) goTo(Page::Main);
+    return {};
+}
+
+MenuEvent PauseMenu::change(int row, int step, Settings& settings, const RenderQuality& drawn)
+{
+    if (page_ != Page::Options || row >= optionCount()) return {};
+    const OptionItem& item = optionItems()[row];
+    const int from = item.stepOf(settings, drawn);
+    const int to = std::clamp(from + step, 0, item.steps - 1);
+    if (to == from) return {};
+    item.setStep(settings, to);
+    notice_.clear();
+    return happened(MenuEvent::Kind::OptionChanged, row);
+}
+
+// A click takes the row it lands on; on a range's value it sets the value
+// where it lands, and a drag goes on setting it while the button is held.
+MenuEvent PauseMenu::handlePointer(const MenuInput& input, Settings& settings, const RenderQuality& drawn,
+                                   const std::vector<RowBox>& rows)
+{
+    if (!input.buttonHeld) dragging_ = -1;
+    if (dragging_ >= 0 && dragging_ < int(rows.size())) {
+        const OptionItem& item = optionItems()[dragging_];
+        return change(dragging_, stepAlong(item, rows[dragging_].value, input.pointer.x) - item.stepOf(settings, drawn),
+                      settings, drawn);
+    }
+    if (!input.clicked) return {};
+    for (int r = 0; r < int(rows.size()) && r < rowCount(); ++r) {
+        if (!rows[r].row.contains(input.pointer)) continue;
+        selected_ = r;
+        const bool option = page_ == Page::Options && r < optionCount();
+        if (option && isRange(optionItems()[r]) && rows[r].value.contains(input.pointer)) {
+            dragging_ = r;
+            return handlePointer(input, settings, drawn, rows);
+        }
+        return take(settings, drawn);
+    }
+    return {};
+}
+
+MenuEvent PauseMenu::bindTo(const Binding& input, Settings& settings)
+{
+    const Action action = *binding_;
+    binding_.reset();
+    const std::optional<Action> loser = bindIn(settings.keys, action, input);
+    MenuEvent event = happened(MenuEvent::Kind::KeyBound);
+    event.action = action;
+    event.unbound = loser;
+    return event;
+}
+
+MenuView PauseMenu::view(const Settings& settings, const RenderQuality& drawn,
+                         const std::function<std::string(const Binding&)>& keyName) const
+{
+    MenuView v;
+    if (page_ == Page::Main) {
+        v.title = "Paused";
+        for (const char* item : kMainItems) v.rows.push_back({item, "", -1.0f, false, false});
+        v.footer = "P plays on, Esc quits";
+    } else if (page_ == Page::Options) {
+        v.title = "Options";
+        for (const OptionItem& item : optionItems()) {
+            const int step = item.stepOf(settings, drawn);
+            v.rows.push_back({item.label, item.shown(settings, drawn), isRange(item) ? barFraction(item, step) : -1.0f,
+                              false, false});
+        }
+        v.rows.push_back({kBackToDefaults, "", -1.0f, false, false});
+        v.footer = "Left and Right change a value, Esc goes back";
+    } else {
+        v.title = "Controls";
+        for (int a = 0; a < kActionCount; ++a) {
+            const Binding& binding = settings.keys[a];
+            const bool unbound = binding.kind == Binding::Kind::None;
+            const bool waiting = binding_ && int(*binding_) == a;
+            v.rows.push_back({actionLabel(static_cast<Action>(a)),
+                              waiting ? "press a key" : unbound ? "unbound" : keyName(binding), -1.0f, false,
+                              unbound || waiting});
+        }
+        v.rows.push_back({kBackToDefaults, "", -1.0f, false, false});
+        v.footer = "Enter, then a key or button, binds an action; Esc goes back";
+    }
+    v.rows[selected_].selected = true;
+    if (binding_) {
+        v.footer = std::string("Press a key or mouse button for ") + actionLabel(*binding_) + "; Esc cancels";
+    } else if (confirming_) {
+        v.footer = page_ == Page::Options ? "Every option back to its default? Enter: yes, Esc: no"
+                                          : "Every key back to its default? Enter: yes, Esc: no";
+        v.footerWarning = true;
+    } else if (!notice_.empty()) {
+        v.footer = notice_;
+        v.footerWarning = true;
+    }
+    return v;
+}

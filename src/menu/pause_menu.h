@@ -1,0 +1,89 @@
+// The pause screen's menu: "Paused" with Resume, Options, Controls and Quit;
+// the Options page (optionItems), and the Controls page, where each action is
+// bound to the next key or button pressed. What it shows comes as a plain
+// view (menu_view.h); what it is told comes as a pass's input; what the game
+// must do is what each pass returns. No GL here.
+#pragma once
+
+#include "actions.h"
+#include "engine/render/render_quality.h"
+#include "menu/menu_view.h"
+#include "settings.h"
+
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <optional>
+
+// The menu's input of one pass, taken from the tables by the game.
+struct MenuInput {
+    bool up = false;
+    bool down = false;
+    bool left = false;
+    bool right = false;
+    bool take = false;  // Enter
+    bool back = false;  // Esc, when the menu takes it, or Backspace
+    // A click that began this pass, where the pointer is, and whether the
+    // button is still held (a drag), in window pixels from the bottom left.
+    bool clicked = false;
+    bool buttonHeld = false;
+    glm::vec2 pointer{0.0f};
+    // The first key or button pressed this pass, other than Esc and Enter:
+    // what an action waiting for its binding gets.
+    std::optional<Binding> pressed;
+};
+
+// What the game must do after a pass of the menu.
+struct MenuEvent {
+    enum class Kind { None, Resume, Quit, OptionChanged, OptionsReset, KeyBound, KeysReset };
+    Kind kind = Kind::None;
+    int option = -1;                 // OptionChanged: its index in optionItems()
+    Action action = Action::Forward;  // KeyBound
+    std::optional<Action> unbound;   // KeyBound: the action that lost its key to it
+};
+
+class PauseMenu {
+public:
+    enum class Page { Main, Options, Controls };
+
+    // A pause opens it on the main page with Resume selected.
+    void open();
+    Page page() const { return page_; }
+    int selected() const { return selected_; }
+    bool waitingForKey() const { return binding_.has_value(); }
+    // Esc is the menu's (back, cancel) everywhere but on the main page,
+    // where it ends the game as in play.
+    bool takesEscape() const { return page_ != Page::Main || binding_ || confirming_; }
+
+    // One pass: moves, changes `settings` (its options and keys), and says
+    // what the game must do. `rows` is the page as last laid out, for the
+    // pointer.
+    MenuEvent handle(const MenuInput& input, Settings& settings, const RenderQuality& drawn,
+                     const std::vector<RowBox>& rows);
+
+    // The page as it is to be shown. `keyName` names a binding for the
+    // player (on the player's keyboard layout).
+    MenuView view(const Settings& settings, const RenderQuality& drawn,
+                  const std::function<std::string(const Binding&)>& keyName) const;
+
+    // A line the page shows at its foot until the next change: a save that
+    // failed.
+    void tell(const std::string& line) { notice_ = line; }
+
+private:
+    int rowCount() const;
+    MenuEvent take(Settings& settings, const RenderQuality& drawn);
+    MenuEvent back();
+    MenuEvent change(int row, int step, Settings& settings, const RenderQuality& drawn);
+    MenuEvent handlePointer(const MenuInput& input, Settings& settings, const RenderQuality& drawn,
+                            const std::vector<RowBox>& rows);
+    MenuEvent bindTo(const Binding& input, Settings& settings);
+    void goTo(Page page);
+
+    Page page_ = Page::Main;
+    int selected_ = 0;
+    bool confirming_ = false;           // "Back to defaults?" asked
+    std::optional<Action> binding_;     // waiting for a key or button
+    int dragging_ = -1;                 // the row whose value the pointer holds
+    std::string notice_;
+};
