@@ -4,6 +4,7 @@
 // of the clock is one the game plays back.
 #include "rules_fixture.h"
 
+#include "actions.h"
 #include "demo/game_state.h"
 #include "game/play_random.h"
 #include "input.h"
@@ -160,6 +161,34 @@ TEST_F(DemoRules, PlayAgainRecordsTheNextGameAnew)
 
     start(session(LaunchMode::Verify, last));
     EXPECT_EQ(demo.seed(), seed);
+    const std::string output = playBack();
+    EXPECT_NE(output.find("verified"), std::string::npos) << output;
+    EXPECT_EQ(stateLines(*play), end);
+}
+
+// Demos record actions, not keys: a game walked with the arrows (forward on
+// Up) plays back the same under the default keys.
+TEST_F(DemoRules, ADemoRecordedWithOtherKeysPlaysBackTheSame)
+{
+    const std::string path = dir.file("arrows.dem");
+    bindings[int(Action::Forward)] = keyBinding(265);
+    bindings[int(Action::Left)] = keyBinding(263);
+    start(session(LaunchMode::Record, path));
+    for (int i = 0; i < 400 && play->player().lives >= 1; ++i) {
+        keysHeld[265] = i % 100 < 70;
+        keysHeld[263] = i % 150 > 120;
+        keysHeld[kKeyW] = keysHeld[kKeyA] = i % 2 == 0;  // no longer anything's
+        pass(0.05f);
+    }
+    const glm::vec3 walked = play->player().position;
+    EXPECT_GT(glm::length(walked - kPlayerStartEye), 5.0f) << "the arrows walked";
+    ::testing::internal::CaptureStdout();
+    demo.finish(standingOf(*play), std::cout);
+    ::testing::internal::GetCapturedStdout();
+    const std::vector<std::string> end = stateLines(*play);
+
+    resetBindings();
+    start(session(LaunchMode::Verify, path));
     const std::string output = playBack();
     EXPECT_NE(output.find("verified"), std::string::npos) << output;
     EXPECT_EQ(stateLines(*play), end);

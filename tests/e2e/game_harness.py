@@ -166,6 +166,22 @@ def demo_second_ends(data):
     return ends
 
 
+def demo_pass_keys(data):
+    """The key word of every pass of the demo in `data`, in order: bit 0 is
+    the forward action (docs/demo-format.md)."""
+    at = DEMO_HEADER_FIXED + data[10] + 8 + 4 + 1
+    words = []
+    while at < len(data):
+        count = struct.unpack_from("<I", data, at)[0]
+        at += 4
+        for _ in range(count):
+            word = struct.unpack_from("<H", data, at)[0]
+            words.append(word & 0xFF)
+            at += 2 + 4 + DEMO_PASS_TURN_BYTES[word >> 8]
+        at += 7 * 4
+    return words
+
+
 def write_demo_seconds(source, seconds, target):
     """The first `seconds` seconds of the demo `source`, as a demo at `target`."""
     with open(source, "rb") as f:

@@ -1,0 +1,72 @@
+// The settings file's [keys]: names a player would write, read in any case;
+// a name the game does not know named with its line, its action kept at the
+// default; an empty name unbinding; and every binding's name reading back as
+// itself.
+#include "menu/key_names.h"
+#include "menu/key_settings.h"
+
+#include "input.h"
+#include "settings.h"
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(KeySettings, NamesAreReadAndOneTheGameDoesNotKnowIsNamedWithItsLine)
+{
+    const TempDir dir;
+    const std::string path = dir.write("config.ini",
+                                       "[window]\nwidth = 320\n\n[keys]\n; the arrows walk\nforward = Up\n"
+                                       "back = down\nfire = mouse right\nsprint = Hyper\nhud =\n");
+    ::testing::internal::CaptureStdout();
+    const Settings settings = readSettings(path);
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(printed, "Settings: line 9 of '" + path +
+                           "': sprint = \"Hyper\" is no key or button the game knows; sprint stays Left Shift\n");
+    EXPECT_EQ(settings.keys[int(Action::Forward)], keyBinding(265));
+    EXPECT_EQ(settings.keys[int(Action::Back)], keyBinding(264));
+    EXPECT_EQ(settings.keys[int(Action::Fire)], mouseBinding(1));
+    EXPECT_EQ(settings.keys[int(Action::Sprint)], defaultBinding(Action::Sprint));
+    EXPECT_EQ(settings.keys[int(Action::Hud)], Binding{}) << "an empty name leaves it unbound";
+    EXPECT_EQ(settings.keys[int(Action::Left)], keyBinding(kKeyA)) << "left out: the default";
+}
+
+// Every key and button with a name reads back as itself; Esc and Enter,
+// whose roles are fixed, are no name a binding takes.
+TEST(KeyNames, EveryNamedBindingReadsBackAsItself)
+{
+    int named = 0;
+    for (int key = 0; key < kKeyCount; ++key) {
+        const Binding binding = keyBinding(key);
+        const std::string name = bindingName(binding);
+        if (name.empty()) continue;
+        ++named;
+        if (!bindable(binding)) {
+            EXPECT_FALSE(bindingNamed(name)) << name;
+            continue;
+        }
+        ASSERT_TRUE(bindingNamed(name)) << name;
+        EXPECT_EQ(*bindingNamed(name), binding) << name;
+    }
+    EXPECT_GT(named, 100);
+    for (int button = 0; button < kMouseButtonCount; ++button)
+        EXPECT_EQ(*bindingNamed(bindingName(mouseBinding(button))), mouseBinding(button));
+    for (int a = 0; a < kActionCount; ++a)
+        EXPECT_FALSE(bindingName(defaultBinding(Action(a))).empty()) << actionKey(Action(a));
+}
+
+TEST(KeySettings, TheLinesSaveEachActionByName)
+{
+    Bindings keys = defaultBindings();
+    keys[int(Action::Forward)] = keyBinding(265);
+    keys[int(Action::Back)] = Binding{};
+    const std::vector<SettingChange> lines = keyLines(keys, {Action::Forward, Action::Back, Action::Fire});
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].section, "keys");
+    EXPECT_EQ(lines[0].key + " = " + lines[0].value, "forward = Up");
+    EXPECT_EQ(lines[1].key + " = " + lines[1].value, "back = ");
+    EXPECT_EQ(lines[2].key + " = " + lines[2].value, "fire = Mouse Left");
+}
+
+}  // namespace

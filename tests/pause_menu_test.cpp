@@ -1,0 +1,215 @@
+// The pause menu's logic without a window: moving through the pages, values
+// at their limits, binding a key (and the move of a key from another action,
+// and cancel), defaults asked for first, and the pointer on the page as it is
+// laid out.
+#include "menu/pause_menu.h"
+
+#include "input.h"
+#include "menu/key_names.h"
+#include "menu/options.h"
+#include "stand_in_font.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int optionRow(const char* label)
+{
+    const auto& items = optionItems();
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (std::string(items[i].label) == label) return int(i);
+    ADD_FAILURE() << "no option " << label;
+    return 0;
+}
+
+class PauseMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override { menu.open(); }
+
+    MenuEvent step(MenuInput in)
+    {
+        const MenuEvent event = menu.handle(in, settings, drawn, layout.rows);
+        drawn = resolveRenderQuality(settings.graphics, kRenderer);  // as the game applies a change
+        layOut();
+        return event;
+    }
+    MenuEvent up() { return step(input([](MenuInput& in) { in.up = true; })); }
+    MenuEvent down() { return step(input([](MenuInput& in) { in.down = true; })); }
+    MenuEvent left() { return step(input([](MenuInput& in) { in.left = true; })); }
+    MenuEvent right() { return step(input([](MenuInput& in) { in.right = true; })); }
+    MenuEvent take() { return step(input([](MenuInput& in) { in.take = true; })); }
+    MenuEvent back() { return step(input([](MenuInput& in) { in.back = true; })); }
+    MenuEvent press(Binding binding)
+    {
+        MenuInput in;
+        in.pressed = binding;
+        return step(in);
+    }
+    // The pointer at a place on the page as last laid out, pressed or held.
+    MenuEvent pointer(glm::vec2 at, bool clicked, bool held)
+    {
+        MenuInput in;
+        in.pointer = at;
+        in.clicked = clicked;
+        in.buttonHeld = held;
+        return step(in);
+    }
+    void goToRow(int row)
+    {
+        while (menu.selected() != row) down();
+    }
+    void open(int mainRow)
+    {
+        goToRow(mainRow);
+        take();
+    }
+    MenuView view() const { return menu.view(settings, drawn, bindingName); }
+    void layOut() { layout = layOutMenu(view(), standInFont(), glm::vec2(1280.0f, 720.0f)); }
+    static MenuInput input(void (*set)(MenuInput&))
+    {
+        MenuInput in;
+        set(in);
+        return in;
+    }
+
+    PauseMenu menu;
+    Settings settings;
+    // A software renderer: auto draws at low.
+    static constexpr const char* kRenderer = "llvmpipe (LLVM 15.0.6, 256 bits)";
+    RenderQuality drawn = resolveRenderQuality(GraphicsSettings{}, kRenderer);
+    MenuLayout layout;
+};
+
+TEST_F(PauseMenuTest, TheMainPageMovesRoundAndOpensItsPagesAndEscGoesBack)
+{
+    EXPECT_EQ(view().title, "Paused");
+    std::vector<std::string> labels;
+    for (const MenuRowView& row : view().rows) labels.push_back(row.label);
+    EXPECT_EQ(labels, (std::vector<std::string>{"Resume", "Options", "Controls", "Quit"}));
+    EXPECT_FALSE(menu.takesEscape()) << "Esc on the main page ends the game, as in play";
+    up();
+    EXPECT_EQ(menu.selected(), 3) << "up from the first row goes round to the last";
+    EXPECT_EQ(take().kind, MenuEvent::Kind::Quit);
+
+    menu.open();
+    EXPECT_EQ(take().kind, MenuEvent::Kind::Resume);
+    open(2);
+    EXPECT_EQ(menu.page(), PauseMenu::Page::Controls);
+    EXPECT_TRUE(menu.takesEscape());
+    back();
+    EXPECT_EQ(menu.page(), PauseMenu::Page::Main);
+    EXPECT_EQ(menu.selected(), 2) << "back on the item that opened the page";
+}
+
+TEST_F(PauseMenuTest, ValuesStopAtTheirEndsAndEnterStepsRoundAChoice)
+{
+    open(1);
+    settings.controls.mouse_sensitivity = 0.2f;
+    goToRow(optionRow("Mouse sensitivity"));
+    EXPECT_EQ(left().kind, MenuEvent::Kind::OptionChanged);
+    EXPECT_FLOAT_EQ(settings.controls.mouse_sensitivity, 0.1f);
+    EXPECT_EQ(left().kind, MenuEvent::Kind::None) << "the lowest sensitivity";
+    settings.controls.field_of_view = 110.0f;
+    goToRow(optionRow("Field of view"));
+    EXPECT_EQ(right().kind, MenuEvent::Kind::None) << "the widest view";
+    EXPECT_EQ(left().option, optionRow("Field of view"));
+    EXPECT_EQ(settings.controls.field_of_view, 105.0f);
+
+    goToRow(optionRow("Bloom"));
+    for (const char* shown : {"Off", "Full", "Fast"}) {
+        take();
+        EXPECT_EQ(view().rows[menu.selected()].value, shown);
+    }
+}
+
+// A quality is all of its parts: choosing one clears the parts set apart,
+// and its lines say so in the file.
+TEST_F(PauseMenuTest, ChoosingAQualityClearsTheDetailsSetApart)
+{
+    open(1);
+    goToRow(optionRow("Render scale"));
+    right();
+    ASSERT_TRUE(settings.graphics.render_scale);
+    EXPECT_FLOAT_EQ(*settings.graphics.render_scale, 0.55f);
+    goToRow(optionRow("Graphics quality"));
+    right();
+    EXPECT_EQ(settings.graphics.quality, GraphicsQuality::Low);
+    EXPECT_FALSE(settings.graphics.render_scale);
+    const std::vector<SettingChange> lines = optionItems()[menu.selected()].lines(settings);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].value, "low");
+    EXPECT_EQ(lines[3].key, "render_scale");
+    EXPECT_EQ(lines[3].value, "");
+}
+
+TEST_F(PauseMenuTest, AKeyBoundToAnotherActionMovesAndLeavesItUnbound)
+{
+    open(2);
+    goToRow(int(Action::Back));
+    take();
+    EXPECT_TRUE(menu.waitingForKey());
+    EXPECT_EQ(view().rows[int(Action::Back)].value, "press a key");
+    const MenuEvent event = press(keyBinding(kKeyW));
+    EXPECT_EQ(event.kind, MenuEvent::Kind::KeyBound);
+    EXPECT_EQ(event.action, Action::Back);
+    ASSERT_TRUE(event.unbound);
+    EXPECT_EQ(*event.unbound, Action::Forward);
+    EXPECT_EQ(settings.keys[int(Action::Back)], keyBinding(kKeyW));
+    const MenuRowView forward = view().rows[int(Action::Forward)];
+    EXPECT_EQ(forward.value, "unbound");
+    EXPECT_TRUE(forward.warning);
+
+    goToRow(int(Action::Fire));
+    take();
+    EXPECT_EQ(press(mouseBinding(1)).kind, MenuEvent::Kind::KeyBound);
+    EXPECT_EQ(view().rows[int(Action::Fire)].value, "Mouse Right");
+}
+
+TEST_F(PauseMenuTest, EscCancelsABindingAndEnterIsNoKeyToBind)
+{
+    open(2);
+    take();  // Forward waits for its key
+    EXPECT_EQ(press(keyBinding(kKeyEnter)).kind, MenuEvent::Kind::None);
+    EXPECT_TRUE(menu.waitingForKey()) << "Enter keeps its role";
+    back();
+    EXPECT_FALSE(menu.waitingForKey());
+    EXPECT_EQ(menu.page(), PauseMenu::Page::Controls) << "Esc cancels, it does not leave the page";
+    EXPECT_EQ(settings.keys[int(Action::Forward)], keyBinding(kKeyW));
+}
+
+TEST_F(PauseMenuTest, BackToDefaultsAsksFirst)
+{
+    open(1);
+    goToRow(optionRow("Field of view"));
+    right();
+    settings.keys[int(Action::Forward)] = keyBinding(265);
+    goToRow(int(optionItems().size()));
+    take();
+    EXPECT_TRUE(view().footerWarning) << view().footer;
+    EXPECT_EQ(back().kind, MenuEvent::Kind::None);
+    EXPECT_EQ(settings.controls.field_of_view, 50.0f) << "no is no";
+    take();
+    EXPECT_EQ(take().kind, MenuEvent::Kind::OptionsReset);
+    EXPECT_EQ(settings.controls.field_of_view, 45.0f);
+    EXPECT_EQ(settings.keys[int(Action::Forward)], keyBinding(265)) << "the keys are the Controls page's";
+}
+
+// A click takes the row it lands on; on a range's value it sets the value
+// where it lands, and a drag goes on setting it.
+TEST_F(PauseMenuTest, APointerClicksAnItemAndDragsARange)
+{
+    layOut();
+    pointer(layout.rows[1].row.min + glm::vec2(2.0f), true, false);
+    ASSERT_EQ(menu.page(), PauseMenu::Page::Options);
+    const int fov = optionRow("Field of view");
+    const ScreenBox value = layout.rows[fov].value;
+    const float middle = (value.min.y + value.max.y) * 0.5f;
+    EXPECT_EQ(pointer({value.min.x + 1.0f, middle}, true, true).kind, MenuEvent::Kind::OptionChanged);
+    EXPECT_EQ(settings.controls.field_of_view, 30.0f);
+    pointer({value.max.x - 1.0f, middle + 50.0f}, false, true);
+    EXPECT_EQ(settings.controls.field_of_view, 110.0f) << "a drag may leave the row";
+    pointer({value.min.x + 1.0f, middle}, false, false);
+    EXPECT_EQ(settings.controls.field_of_view, 110.0f) << "let go, the pointer sets nothing";
+}
+
+}  // namespace
