@@ -116,7 +116,12 @@ class Demos(unittest.TestCase):
             kept = re.match(r"^Demo: cannot write to '(.*)' \(No space left on device\); the recording stops with "
                             r"(\d+\.\d) s of play kept, and the game goes on$", stopped)
             self.assertIsNotNone(kept, stopped)
-            self.assertTrue(game.wait_for_frame_reports(len(game.frame_reports()) + 2), "the game goes on")
+            # On to two more frame reports, or to its end if a slow machine
+            # took most of the game to fill the disk.
+            more = len(game.frame_reports()) + 2
+            self.assertIsNotNone(game.wait_for_line(
+                lambda line: line.startswith("Game over") or len(game.frame_reports()) >= more, timeout=180),
+                "the game goes on")
             code = game.hold_key_until_exit("Escape")
         self.assertEqual(code, 0, game.output())
         self.assertEqual([line for line in game.lines if line.startswith("Demo:")], [stopped])

@@ -285,9 +285,13 @@ class InstalledGame(unittest.TestCase):
                     self.assertEqual(read(self.player_config()), read(os.path.join(self.prefix, DEFAULT_CONFIG)))
                     self.assertEqual(os.stat(self.player_config()).st_uid, player.pw_uid)
                     continue
-                self.assertEqual(len(game.err_lines), 1, game.output())
-                self.assertEqual(game.err_lines[0], f"mudfray: cannot read your settings file {self.player_config()} "
-                                                    "(Permission denied); starting with the installed default settings")
+                # The installed folder is no place of the player's to write:
+                # the game's recording says so in one line of its own.
+                self.assertEqual(game.err_lines, [
+                    f"mudfray: cannot read your settings file {self.player_config()} "
+                    "(Permission denied); starting with the installed default settings",
+                    "Demo: cannot keep this game's replay in 'last.dem' (Permission denied); the game goes on without one"],
+                    game.output())
                 self.assertEqual(workdir, os.path.join(self.prefix, "share", "mudfray"))
                 self.assertEqual(read_bytes(self.player_config()), contents)
                 left = os.stat(self.player_config())

@@ -1,6 +1,7 @@
 """Screenshots of the real game for the README: play (turned round to face the
-first plate, firing) and the end screen at 1280 x 720; and the pause screen
-and the end screen with the best games at 640 x 360 and 1920 x 1080. Each
+first plate, firing) and the end screen at 1280 x 720; and the pause menu
+with its Options and Controls pages, and the end screen with the best games,
+at 640 x 360 and 1920 x 1080. Each
 game starts with a table of earlier games, so that its own entry is marked
 among them. Run under a virtual X server from the repository root after a
 Release build:
@@ -18,7 +19,8 @@ import game_harness as h  # noqa: E402
 
 WIDTH, HEIGHT = 1280, 720
 SMALL_AND_LARGE = ((640, 360), (1920, 1080))
-EARLIER_GAMES = ("# Mudfray's ten best games: score, date (UTC), seconds survived, plates shot, accuracy in percent\n"
+EARLIER_GAMES = ("# Mudfray's ten best games: score, date (UTC), seconds survived, plates shot, accuracy in percent, "
+                 "replay\n"
                  "1200 2026-12-01T20:14:02Z 241.8 120 62.5\n"
                  "540 2026-12-03T18:40:11Z 118.0 54 48.2\n"
                  "80 2026-12-05T21:02:55Z 40.6 8 30.8\n"
@@ -62,7 +64,12 @@ def pause_and_end(binary, out_dir, width, height):
             time.sleep(4.0)
             game.hold_key("p", 0.2)
             time.sleep(2.0)
-            game.grab().write_png(os.path.join(out_dir, f"pause-{width}x{height}.png"))
+            for page, keys in (("pause", ()), ("options", ("Down", "Return")), ("controls", ("Escape", "Down", "Return"))):
+                for key in keys:
+                    game.hold_key(key, 0.2)
+                    time.sleep(0.8)
+                time.sleep(1.0)
+                game.grab().write_png(os.path.join(out_dir, f"{page}-{width}x{height}.png"))
             game.hold_key("p", 0.2)
             wait_for_end_screen(game, os.path.join(out_dir, f"end-{width}x{height}.png"))
             game.hold_key_until_exit("Escape")
@@ -91,7 +98,7 @@ def main(binary, out_dir):
             game.hold_key_until_exit("Escape")
         finally:
             game.kill()
-    print("wrote play.png, end.png and the pause and end screens at two sizes in " + out_dir)
+    print("wrote play.png, end.png and the pause menu's pages and end screens at two sizes in " + out_dir)
 
 
 if __name__ == "__main__":
