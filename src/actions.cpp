@@ -1,10 +1,15 @@
 #include "actions.h"
 
+#include "gamepad/gamepads.h"
+#include "gamepad/stick.h"
 #include "input.h"
 
 Bindings bindings = defaultBindings();
+Bindings padBindings = defaultPadBindings();
 bool actionHeld[kActionCount] = {};
 bool hudPressed = false;
+glm::vec2 walkStick{0.0f};
+LookFeel lookFeel;
 
 namespace {
 
@@ -13,15 +18,57 @@ bool inputHeld(const Binding& binding)
     switch (binding.kind) {
     case Binding::Kind::Key: return keysHeld[binding.code];
     case Binding::Kind::MouseButton: return mouseHeld[binding.code];
+    case Binding::Kind::PadButton: return pads.held[binding.code];
     case Binding::Kind::None: break;
     }
     return false;
+}
+
+bool pressOf(const Binding& binding)
+{
+    switch (binding.kind) {
+    case Binding::Kind::Key: return consumeKeyPress(binding.code);
+    case Binding::Kind::MouseButton: return consumeMousePress(binding.code);
+    case Binding::Kind::PadButton: return consumePadPress(binding.code);
+    case Binding::Kind::None: break;
+    }
+    return false;
+}
+
+// The right stick's turn for the pass, as the pointer's offset that the
+// mouse look reads: the same way into the same turn.
+void addPadLook(float dt)
+{
+    const glm::vec2 turn = lookRate(pads.rightStick, lookFeel.padSensitivity) * dt;
+    if (turn == glm::vec2(0.0f)) return;
+    const float up = (lookFeel.padInverted != lookFeel.mouseInverted) ? -turn.y : turn.y;
+    cursorX += double(turn.x / lookFeel.mouseTurnPerPixel);
+    cursorY -= double(up / lookFeel.mouseTurnPerPixel);
 }
 
 }  // namespace
 
 Binding keyBinding(int key) { return {Binding::Kind::Key, key}; }
 Binding mouseBinding(int button) { return {Binding::Kind::MouseButton, button}; }
+Binding padBinding(int input) { return {Binding::Kind::PadButton, input}; }
+
+Binding defaultPadBinding(Action action)
+{
+    switch (action) {
+    case Action::Sprint: return padBinding(kPadLeftTrigger);
+    case Action::Fire: return padBinding(kPadRightTrigger);
+    case Action::Hud: return padBinding(kPadBack);
+    case Action::Pause: return padBinding(kPadStart);
+    default: return {};
+    }
+}
+
+Bindings defaultPadBindings()
+{
+    Bindings all;
+    for (int i = 0; i < kActionCount; ++i) all[i] = defaultPadBinding(static_cast<Action>(i));
+    return all;
+}
 
 Binding defaultBinding(Action action)
 {
@@ -49,7 +96,11 @@ Bindings defaultBindings()
 
 Binding& bindingOf(Action action) { return bindings[static_cast<int>(action)]; }
 
-void resetBindings() { bindings = defaultBindings(); }
+void resetBindings()
+{
+    bindings = defaultBindings();
+    padBindings = defaultPadBindings();
+}
 
 std::optional<Action> bindIn(Bindings& set, Action action, Binding input)
 {
@@ -63,19 +114,20 @@ std::optional<Action> bindIn(Bindings& set, Action action, Binding input)
     return loser;
 }
 
-void readBoundActions()
+void readBoundActions(float dt)
 {
-    for (int i = 0; i < kActionCount; ++i) actionHeld[i] = inputHeld(bindings[i]);
+    for (int i = 0; i < kActionCount; ++i) actionHeld[i] = inputHeld(bindings[i]) || inputHeld(padBindings[i]);
+    actionHeld[static_cast<int>(Action::Sprint)] |= pads.held[kPadLeftStick];
     hudPressed = consumeBoundPress(Action::Hud);
+    walkStick = walkTilt(pads.leftStick);
+    addPadLook(dt);
 }
 
+// Both bindings' presses are taken, so neither waits for a later pass.
 bool consumeBoundPress(Action action)
 {
-    const Binding& binding = bindingOf(action);
-    switch (binding.kind) {
-    case Binding::Kind::Key: return consumeKeyPress(binding.code);
-    case Binding::Kind::MouseButton: return consumeMousePress(binding.code);
-    case Binding::Kind::None: break;
-    }
-    return false;
+    const int i = static_cast<int>(action);
+    const bool key = pressOf(bindings[i]);
+    const bool pad = pressOf(padBindings[i]);
+    return key || pad;
 }

@@ -5,6 +5,7 @@
 #include "engine/render/driver_residency.h"
 #include "engine/render/gl_errors.h"
 #include "frame_timer.h"
+#include "gamepad/gamepads.h"
 #include "game_flow.h"
 #include "input.h"
 #include "quit_signals.h"
@@ -22,6 +23,8 @@
 namespace {
 
 const char* const kWindowTitle = "Mudfray";
+// A player's own mappings for pads SDL does not know, in the game's folder.
+const char* const kGamepadMappingsPath = "gamecontrollerdb.txt";
 
 void waitForEnter()
 {
@@ -225,6 +228,8 @@ int runGame(const LaunchOptions& launch, const BeforePass& beforePass)
         closeGameWindow();
         return EXIT_FAILURE;
     }
+    // Pads are listened to from the first pass; without them the game plays on.
+    startGamepads(kGamepadMappingsPath, std::cout);
     int status = 0;
     {
         Game game(settings, std::move(*demo));
@@ -236,6 +241,7 @@ int runGame(const LaunchOptions& launch, const BeforePass& beforePass)
     }
     // Escape, the close button, a quit signal and a playback's end all end
     // the loop, and so all come here.
+    stopGamepads();
     closeGameWindow();
     return quitSignal() != 0 ? quitStatus(quitSignal()) : status;
 }

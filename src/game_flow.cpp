@@ -1,6 +1,7 @@
 #include "game_flow.h"
 
 #include "demo/game_state.h"
+#include "gamepad/gamepads.h"
 #include "end_screen_text.h"
 #include "engine/render/camera.h"
 #include "engine/render/lights.h"
@@ -55,7 +56,9 @@ Game::Game(const Settings& settings, DemoSession demo) : settings_(settings), de
     setupBloomTargets(screenWidth, screenHeight, quality_);
     play_ = std::make_unique<GamePlay>(true);
     play_->applyControls(settings.controls);
+    followLookFeel();
     bindings = settings.keys;
+    padBindings = settings.padKeys;
     frameCounterShown = settings.frame_counter;
     setupSceneLighting(gameShader_, settings.brightness);
     endScreenTextShader = textShader_;
@@ -131,6 +134,9 @@ void Game::followWindow(const WindowSize& size)
 void Game::step(float dt)
 {
     frameSeconds_ = dt;
+    // The pads' state for the pass, before anything reads a pad; the
+    // watcher of a playback plays nothing with one.
+    if (!demo_.playsBack()) pollGamepads(std::cout);
     screen_.show(screenToShow());
     if (screen_.current() == Screen::End) {
         endScreen();
@@ -141,9 +147,18 @@ void Game::step(float dt)
         return;
     }
     const float playTime = demo_.passTime(pause_.playTime(dt));
+    const int livesBefore = player().lives;
     playSeconds_ += playTime;
     playStep(playTime);
+    rumbleOnLostLife(livesBefore);
     demo_.afterPlayStep(standingOf(*play_), std::cout);
+}
+
+void Game::rumbleOnLostLife(int livesBefore)
+{
+    const float kStrength = 0.7f, kSeconds = 0.35f;
+    if (player().lives < livesBefore && settings_.controls.gamepad_rumble && !demo_.playsBack())
+        rumblePads(kStrength, kSeconds);
 }
 
 // The screen as the last pass left the game; a pause or a resume read in
@@ -252,7 +267,7 @@ void Game::endScreen()
     }
     const auto designed = endScreenTexts(endScreenScoreLine(player().score));
     for (const ScreenText& line : designed) renderText(endScreenTextShader, line);
-    for (const ScreenText& line : endScreenRecordTexts(record_, {designed.begin(), designed.end()}))
+    for (const ScreenText& line : endScreenRecordTexts(record_, {designed.begin(), designed.end()}, pads.connected > 0))
         renderText(endScreenTextShader, line);
-    if (consumeKeyPress(kKeyEnter) || consumeKeyPress(kKeyKeypadEnter)) playAgain();
+    if (consumeKeyPress(kKeyEnter) || consumeKeyPress(kKeyKeypadEnter) || consumePadPress(kPadA)) playAgain();
 }

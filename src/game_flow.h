@@ -139,6 +139,9 @@ private:
     // The menu's changes applied while the game runs (game_options.cpp).
     void applySettings(const Settings& before);
     void applyGraphics();
+    void followLookFeel();
+    // A gamepad shakes when a life is lost, where it can and the player wants.
+    void rumbleOnLostLife(int livesBefore);
     // Demos (game_demo.cpp).
     void takePassInput();
 

@@ -5,6 +5,7 @@
 #include "engine/render/screen_quad.h"
 #include "game/text_renderer.h"
 #include "game_flow.h"
+#include "gamepad/gamepads.h"
 #include "input.h"
 #include "menu/key_names.h"
 #include "menu/key_settings.h"
@@ -38,11 +39,22 @@ std::optional<Binding> firstPress()
         if (key != kKeyEscape && consumeKeyPress(key) && !first) first = keyBinding(key);
     for (int button = 0; button < kMouseButtonCount; ++button)
         if (consumeMousePress(button) && !first) first = mouseBinding(button);
+    for (int input = 0; input < kPadInputCount; ++input)
+        if (input != kPadB && consumePadPress(input) && !first) first = padBinding(input);
     return first;
 }
 
+// A menu's move: the arrow key, the pad's D-pad or its left stick.
+bool moved(int key, int padInput)
+{
+    const bool byKey = consumeKeyPress(key);
+    const bool byPad = consumePadPress(padInput);
+    const bool byStick = consumeStickMove(padInput);
+    return byKey || byPad || byStick;
+}
+
 // A key as the player's own keyboard labels it: the letter or sign on the
-// key in that place, else its name.
+// key in that place, else its name (a pad's button's too).
 std::string shownKeyName(const Binding& binding)
 {
     if (binding.kind == Binding::Kind::Key) {
@@ -82,16 +94,17 @@ MenuInput Game::menuInput()
 {
     MenuInput in;
     if (menu_.waitingForKey()) {
-        in.back = consumeKeyPress(kKeyEscape);
+        in.back = consumeKeyPress(kKeyEscape) | consumePadPress(kPadB);
         in.pressed = firstPress();
         return in;
     }
-    in.up = consumeKeyPress(kKeyUp);
-    in.down = consumeKeyPress(kKeyDown);
-    in.left = consumeKeyPress(kKeyLeft);
-    in.right = consumeKeyPress(kKeyRight);
-    in.take = consumeKeyPress(kKeyEnter) | consumeKeyPress(kKeyKeypadEnter);
-    in.back = (menu_.takesEscape() && consumeKeyPress(kKeyEscape)) | consumeKeyPress(kKeyBackspace);
+    in.up = moved(kKeyUp, kPadUp);
+    in.down = moved(kKeyDown, kPadDown);
+    in.left = moved(kKeyLeft, kPadLeft);
+    in.right = moved(kKeyRight, kPadRight);
+    in.take = consumeKeyPress(kKeyEnter) | consumeKeyPress(kKeyKeypadEnter) | consumePadPress(kPadA);
+    in.padBack = consumePadPress(kPadB);
+    in.back = (menu_.takesEscape() && consumeKeyPress(kKeyEscape)) | consumeKeyPress(kKeyBackspace) | in.padBack;
     in.clicked = consumeMousePress(kMouseLeft) && windowFocused;
     in.buttonHeld = mouseHeld[kMouseLeft];
     const float toPixelsX = windowWidth > 0 ? screenWidth / float(windowWidth) : 1.0f;
@@ -119,14 +132,16 @@ void Game::actOn(const MenuEvent& event, const Settings& before)
         return;
     case MenuEvent::Kind::KeyBound: {
         bindings = settings_.keys;
+        padBindings = settings_.padKeys;
         std::vector<Action> changed{event.action};
         if (event.unbound) changed.push_back(*event.unbound);
-        save(keyLines(settings_.keys, changed));
+        save(event.pad ? padLines(settings_.padKeys, changed) : keyLines(settings_.keys, changed));
         return;
     }
     case MenuEvent::Kind::KeysReset:
         bindings = settings_.keys;
-        save(allKeyLines(settings_.keys));
+        padBindings = settings_.padKeys;
+        save(allKeyLines(settings_.keys, settings_.padKeys));
         return;
     }
 }

@@ -1,6 +1,7 @@
 // The pause menu's options applied at once, while the game runs: the look,
 // the sound, the picture and the window. The frozen scene is drawn again
 // for any of them, so the player sees the change behind the menu.
+#include "actions.h"
 #include "around_play/fullscreen_toggle.h"
 #include "engine/render/lights.h"
 #include "engine/render/render_targets.h"
@@ -27,6 +28,7 @@ void Game::applySettings(const Settings& before)
 {
     const Settings& now = settings_;
     play_->applyControls(now.controls);
+    followLookFeel();
     setPausedVolumes();
     // An effect at its new loudness; the music, still playing, is heard as it is.
     if (now.audio.effects_volume != before.audio.effects_volume) playOnce("Muni.wav");
@@ -59,4 +61,11 @@ void Game::applyGraphics()
     bloomShader_ = hudLayer ? bloomWithHudLayer_ : bloomAtWindowSize_;
     changeRenderQuality(quality_);
     camera().fitWindow(int(screenWidth), int(screenHeight));
+}
+
+// The pad's look is read as the mouse's would be: it must know the mouse's.
+void Game::followLookFeel()
+{
+    lookFeel = {player().mouseSensitivity, player().invertMouse, settings_.controls.gamepad_sensitivity,
+                settings_.controls.gamepad_invert};
 }

@@ -6,6 +6,7 @@
 #include "frame_timer.h"
 #include "game/frame_counter.h"
 #include "game_flow.h"
+#include "gamepad/gamepads.h"
 #include "input.h"
 #include "screen.h"
 
@@ -20,7 +21,7 @@ const float kPausedMusicShare = 0.35f;
 // too. Either way a resume plays this pass.
 bool Game::followPause()
 {
-    switch (pause_.follow()) {
+    switch (pause_.follow(consumePadLoss())) {
     case PauseChange::Paused: enterPause(); break;
     case PauseChange::Resumed: leavePause(); break;
     case PauseChange::None: break;

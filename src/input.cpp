@@ -1,5 +1,7 @@
 #include "input.h"
 
+#include "gamepad/gamepads.h"
+
 #include <GLFW/glfw3.h>
 
 bool keysPressed[kKeyCount] = {};
@@ -148,6 +150,7 @@ void dropUnreadInput()
     for (bool& b : mousePressed) b = false;
     altEnterPressed = false;
     focusLost = false;
+    dropPadPresses();
 }
 
 int cursorRestX(int width) { return width / 2; }

@@ -80,7 +80,8 @@ bool consumeMousePress(int button);
 
 // The game changes screen (play, the pause screen, the end screen, a new
 // game): every press the screen before did not read was meant for it, and is
-// dropped, with a focus lost while it showed. What is held stays held.
+// dropped (a pad's too), with a focus lost or a pad pulled out while it
+// showed. What is held stays held.
 void dropUnreadInput();
 
 // The cursor's rest position: the window centre, sizes halved by integer division.

@@ -127,6 +127,10 @@ ControlSettings readControls(const INIReader& reader)
     c.invert_mouse = readSwitch(reader, kControlsSection, "invert_mouse", defaults.invert_mouse);
     c.field_of_view =
         readNumber(reader, kControlsSection, "field_of_view", defaults.field_of_view, kFieldOfViewRange);
+    c.gamepad_sensitivity = readNumber(reader, kControlsSection, "gamepad_sensitivity", defaults.gamepad_sensitivity,
+                                       kSensitivityRange);
+    c.gamepad_invert = readSwitch(reader, kControlsSection, "gamepad_invert", defaults.gamepad_invert);
+    c.gamepad_rumble = readSwitch(reader, kControlsSection, "gamepad_rumble", defaults.gamepad_rumble);
     return c;
 }
 
@@ -255,6 +259,7 @@ Settings readSettings(const std::string& path)
     s.graphics = readGraphics(reader);
     s.frame_counter = readSwitch(reader, kGraphicsSection, "frame_counter", defaults.frame_counter);
     s.keys = readKeySettings(reader, text, path);
+    s.padKeys = readPadSettings(reader, text, path);
     return s;
 }
 

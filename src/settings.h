@@ -18,6 +18,9 @@ struct ControlSettings {
     float mouse_sensitivity = 1.0f;  // times the standard turn rate, 0.1 to 10
     bool invert_mouse = false;       // true: moving the mouse up looks down
     float field_of_view = 45.0f;     // vertical, in degrees, 30 to 110
+    float gamepad_sensitivity = 1.0f;  // the right stick's turn, times the standard, 0.1 to 10
+    bool gamepad_invert = false;       // true: the right stick pushed up looks down
+    bool gamepad_rumble = true;        // the pad shakes when a life is lost
 };
 
 // [audio]: loudness in percent of full, 0 to 100; 0 silences that kind.
@@ -39,6 +42,7 @@ struct Settings {
     GraphicsSettings graphics;
     bool frame_counter = false;  // [graphics]: F3's counter shown from the start
     Bindings keys = defaultBindings();  // [keys]
+    Bindings padKeys = defaultPadBindings();  // [gamepad]
 };
 
 // Reads the settings from the file at `path`. A file that cannot be opened

@@ -6,6 +6,7 @@
 #include "demo/demo_file.h"
 #include "game_folder.h"
 #include "input.h"
+#include "virtual_pad.h"
 #include "screen.h"
 
 #include <GLFW/glfw3.h>
@@ -15,6 +16,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -133,5 +135,30 @@ INSTANTIATE_TEST_SUITE_P(
                                   },
                                   0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// With a gamepad connected, SDL's own handlers must not take the quit
+// signals: Ctrl+C and a kill still end the game with its goodbye.
+class QuitWithAPad : public ::testing::TestWithParam<int> {};
+
+TEST_P(QuitWithAPad, EndsTheGameWithDere)
+{
+    const GameFolder folder(smallWindowConfig());
+    std::unique_ptr<VirtualPad> pad;
+    int passes = 0;
+    testing::internal::CaptureStdout();
+    const int status = runGame({}, [&](Game&) {
+        if (++passes == 1) pad = std::make_unique<VirtualPad>();
+        if (passes != 4) return;
+        std::raise(GetParam());
+        pad.reset();  // before the game lets SDL's controller support go
+    });
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(status, 128 + GetParam());
+    EXPECT_NE(out.find("Gamepad: Virtual Pad\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("\nDere\n"), std::string::npos) << out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, QuitWithAPad, ::testing::Values(SIGINT, SIGTERM),
+                         [](const auto& info) { return info.param == SIGINT ? std::string("Interrupt") : "Terminate"; });
 
 }  // namespace

@@ -36,7 +36,9 @@ Demo sampleDemo()
                     {0.9f, 40000.0f, -32768.0f, DemoKeys::Sprint | DemoKeys::Left}};
     first.checksums = {1, 2, 3, 4, 5, 6, 0xffffffffu};
     DemoSecond second;
-    second.passes = {{1.0f, 32767.0f, -32767.0f, DemoKeys::Back | DemoKeys::Right}};
+    second.passes = {{1.0f, 32767.0f, -32767.0f, DemoKeys::Back | DemoKeys::Right},
+                     {0.02f, 0.0f, 0.0f, DemoKeys::Sprint, 0.5f, -1.0f},  // a stick's walk
+                     {0.02f, 3.0f, 0.0f, 0, -0.0f, 0.0f}};
     second.checksums = {7, 8, 9, 10, 11, 12, 13};
     demo.seconds = {first, second};
     return demo;
@@ -71,6 +73,8 @@ void expectSameDemo(const Demo& read, const Demo& written)
             EXPECT_TRUE(sameBits(r.passes[p].turnX, w.passes[p].turnX));
             EXPECT_TRUE(sameBits(r.passes[p].turnY, w.passes[p].turnY));
             EXPECT_EQ(r.passes[p].keys, w.passes[p].keys);
+            EXPECT_TRUE(sameBits(r.passes[p].walkX, w.passes[p].walkX));
+            EXPECT_TRUE(sameBits(r.passes[p].walkY, w.passes[p].walkY));
         }
     }
 }
@@ -92,7 +96,12 @@ TEST(DemoFormat, PassesTakeSixOrTenBytesUnlessTheTurnHasFractions)
     turning.passes.assign(60, {0.016f, -3.0f, 1.0f, DemoKeys::Fire});
     EXPECT_EQ(encodeDemoSecond(still).size(), 4 + 60 * 6 + 7 * 4u);
     EXPECT_EQ(encodeDemoSecond(turning).size(), 4 + 60 * 10 + 7 * 4u);
+    DemoSecond walking;
+    walking.passes.assign(60, {0.016f, 0.0f, 0.0f, 0, 0.25f, 1.0f});
+    EXPECT_EQ(encodeDemoSecond(walking).size(), 4 + 60 * 14 + 7 * 4u) << "a stick's walk adds eight bytes";
 }
+
+
 
 // A file cut anywhere is read safely: only a cut between two seconds leaves
 // a demo (the one a crash leaves behind), anything else is refused.
@@ -142,6 +151,20 @@ DemoBytes floatBytes(float value)
     return bytes;
 }
 
+// One pass with the given turn kind word and bytes after its time, in a demo
+// of the given format version.
+DemoBytes onePass(std::uint16_t version, const DemoBytes& word, const std::vector<float>& after)
+{
+    DemoBytes bytes = sampleWith(8, {std::uint8_t(version), 0});
+    bytes.resize(29);
+    bytes.insert(bytes.end(), {1, 0, 0, 0});
+    bytes.insert(bytes.end(), word.begin(), word.end());
+    putFloat(bytes, 0.016f);
+    for (const float value : after) putFloat(bytes, value);
+    bytes.insert(bytes.end(), 28, 0);  // the checksums
+    return bytes;
+}
+
 // Offsets in the sample: magic 0-7, version 8-9, game version length 10 and
 // its five letters 11-15, seed 16-23, sensitivity 24-27, invert 28; then the
 // first second's pass count 29-32 and its first pass's word 33-34 and time 35-38.
@@ -151,8 +174,18 @@ const BytesCase kBytes[] = {
     {"text", [] { return bytesOf("[window]\nwidth = 320\n"); }, "it is not a Mudfray demo"},
     {"wrong_magic", [] { return sampleWith(7, bytesOf("X")); }, "it is not a Mudfray demo"},
     {"half_a_magic_word", [] { return bytesOf("MUDF"); }, "it is cut short at byte 0"},
-    {"newer_version", [] { return sampleWith(8, {2, 0}); },
-     "it was recorded by a newer Mudfray (demo format 2; this game plays format 1)"},
+    {"newer_version", [] { return sampleWith(8, {3, 0}); },
+     "it was recorded by a newer Mudfray (demo format 3; this game plays format 2)"},
+    {"format_1_plays", [] { return onePass(1, {0, 0}, {}); }, nullptr},
+    {"format_1_has_no_walk", [] { return onePass(1, {0, 4}, {0.5f, 0.5f}); },
+     "it is damaged at byte 33 (unknown input bits)"},
+    {"a_walk", [] { return onePass(2, {0, 4}, {-1.0f, 0.25f}); }, nullptr},
+    {"a_walk_beyond_a_full_tilt", [] { return onePass(2, {0, 4}, {0.0f, 1.5f}); },
+     "it is damaged at byte 33 (a walk beyond a full tilt)"},
+    {"a_walk_that_is_no_number", [] { return onePass(2, {0, 4}, {std::nanf(""), 0.0f}); },
+     "it is damaged at byte 33 (a walk beyond a full tilt)"},
+    {"a_walk_cut_short", [] { DemoBytes b = onePass(2, {0, 4}, {0.5f}); b.resize(b.size() - 28); return b; },
+     "it is cut short at byte"},
     {"version_0", [] { return sampleWith(8, {0, 0}); }, "its header is damaged (format version 0)"},
     {"cut_in_the_seed", [] { return sampleWith(16, {1, 2, 3}, true); }, "it is cut short at byte 16"},
     {"no_game_version", [] { return sampleWith(10, {0}); }, "its header is damaged"},

@@ -256,10 +256,10 @@ TEST(SettingsWriteOfTheGamesFile, ChangesOnlyTheChangedLines)
     std::string expected = shipped;
     expected.replace(expected.find("field_of_view = 45\n"), 19, "field_of_view = 90\n");
     expected.insert(expected.find("sweetFX = 0\n") + 12, "mine = 1\n");
-    expected += "\n[keys]\njump = space\n";
+    expected += "\n[mods]\njump = space\n";
     EXPECT_EQ(
         applied(shipped,
-                {{"controls", "field_of_view", "90"}, {"window", "mine", "1"}, {"keys", "jump", "space"}}),
+                {{"controls", "field_of_view", "90"}, {"window", "mine", "1"}, {"mods", "jump", "space"}}),
         expected);
 }
 

@@ -56,13 +56,14 @@ std::string scoreTableRow(int place, const ScoreEntry* entry, bool marked)
 }
 
 std::vector<ScreenText> endScreenRecordTextsFor(const GlyphMap& font, glm::vec2 window, const GameRecord& record,
-                                                const std::vector<ScreenText>& besideThem)
+                                                const std::vector<ScreenText>& besideThem, bool padConnected)
 {
     const float w = window.x, h = window.y;
     const float inset = w / kLeftDivisor;
     const ScoreEntry& e = record.entry;
     std::vector<ScreenText> left = {
-        {"Press Enter to play again", inset, h * kPlayAgainY, kPlayAgainScale, kPromptColor},
+        {padConnected ? "Press Enter or A to play again" : "Press Enter to play again", inset, h * kPlayAgainY,
+         kPlayAgainScale, kPromptColor},
         {"Time survived: " + oneDecimal(e.seconds) + " s", inset, h * kRecordY, kRecordScale, kRecordColor},
         {"Plates shot: " + std::to_string(e.plates), inset, h * (kRecordY - kRecordStep), kRecordScale,
          kRecordColor},
@@ -105,9 +106,10 @@ std::vector<ScreenText> endScreenRecordTextsFor(const GlyphMap& font, glm::vec2 
     return texts;
 }
 
-std::vector<ScreenText> endScreenRecordTexts(const GameRecord& record, const std::vector<ScreenText>& besideThem)
+std::vector<ScreenText> endScreenRecordTexts(const GameRecord& record, const std::vector<ScreenText>& besideThem,
+                                             bool padConnected)
 {
-    return endScreenRecordTextsFor(glyphs, glm::vec2(screenWidth, screenHeight), record, besideThem);
+    return endScreenRecordTextsFor(glyphs, glm::vec2(screenWidth, screenHeight), record, besideThem, padConnected);
 }
 
 std::string gameSummaryLine(const ScoreEntry& e)

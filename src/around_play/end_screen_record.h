@@ -23,11 +23,13 @@ struct GameRecord {
 };
 
 // The lines for a window of `window` pixels in the glyphs of `font`, clear of
-// `besideThem` (the design's two lines, as laid out).
+// `besideThem` (the design's two lines, as laid out). With a gamepad
+// connected, how to play again names its button too.
 std::vector<ScreenText> endScreenRecordTextsFor(const GlyphMap& font, glm::vec2 window, const GameRecord& record,
-                                                const std::vector<ScreenText>& besideThem);
+                                                const std::vector<ScreenText>& besideThem, bool padConnected = false);
 // The same for the game's window and font.
-std::vector<ScreenText> endScreenRecordTexts(const GameRecord& record, const std::vector<ScreenText>& besideThem);
+std::vector<ScreenText> endScreenRecordTexts(const GameRecord& record, const std::vector<ScreenText>& besideThem,
+                                             bool padConnected = false);
 
 // One table row ("> 2.   1230    93s   123   57% 2026-12-16"), or the header
 // row with -1: fixed columns in the monospaced font.

@@ -3,9 +3,9 @@
 #include "actions.h"
 #include "input.h"
 
-PauseChange Pause::follow()
+PauseChange Pause::follow(bool padLost)
 {
-    const bool lostFocus = consumeFocusLoss();
+    const bool lostFocus = consumeFocusLoss() || padLost;
     const bool pPressed = consumeBoundPress(Action::Pause);
     if (!paused_) {
         if (!lostFocus && !pPressed) return PauseChange::None;

@@ -1,5 +1,6 @@
 // Pausing play. P pauses and resumes; losing the window's focus (Alt+Tab, a
-// click on another window, minimising) pauses too, and play resumes only when
+// click on another window, minimising) pauses too, as does a gamepad pulled
+// out, and play resumes only when
 // the player asks: P, or Resume in the pause menu, which fires no shot. Read once at the top of a pass, before the play step:
 // a paused game runs no play step, so nothing moves and no timer of play
 // runs. No GL here.
@@ -9,10 +10,10 @@ enum class PauseChange { None, Paused, Resumed };
 
 class Pause {
 public:
-    // Reads P and a focus lost since the last pass from the input tables;
-    // says what changed this pass. Only a focus lost pauses: a game that
-    // never had the focus plays on.
-    PauseChange follow();
+    // Reads P and a focus lost since the last pass from the input tables,
+    // with whether a gamepad was pulled out; says what changed this pass.
+    // Only a focus lost pauses: a game that never had the focus plays on.
+    PauseChange follow(bool padLost = false);
     bool paused() const { return paused_; }
     // The player chose to play on from the pause menu.
     void resume();

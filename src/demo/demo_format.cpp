@@ -12,6 +12,9 @@ enum TurnKind : std::uint16_t { NoTurn = 0, WholePixels = 1, Floats = 2 };
 constexpr int kTurnShift = 8;
 constexpr std::uint16_t kTurnMask = 3u << kTurnShift;
 constexpr std::size_t kSmallestPassBytes = 2 + 4;
+// Format 2: the pass holds a stick's walk, two f32 after the turn.
+constexpr std::uint16_t kWalkBit = 1u << 10;
+constexpr std::uint16_t kFirstVersionWithWalk = 2;
 constexpr std::size_t kGameVersionLongest = 64;
 constexpr float kLowestSensitivity = 0.1f;
 constexpr float kHighestSensitivity = 10.0f;
@@ -126,10 +129,16 @@ TurnKind turnKind(const DemoPass& pass)
     return Floats;
 }
 
+bool walks(const DemoPass& pass)
+{
+    return pass.walkX != 0.0f || pass.walkY != 0.0f || std::signbit(pass.walkX) || std::signbit(pass.walkY);
+}
+
 void writePass(ByteWriter& out, const DemoPass& pass)
 {
     const TurnKind kind = turnKind(pass);
-    out.u16(static_cast<std::uint16_t>((pass.keys & DemoKeys::All) | (kind << kTurnShift)));
+    const std::uint16_t walk = walks(pass) ? kWalkBit : 0;
+    out.u16(static_cast<std::uint16_t>((pass.keys & DemoKeys::All) | (kind << kTurnShift) | walk));
     out.f32(pass.dt);
     if (kind == WholePixels) {
         out.i16(static_cast<std::int16_t>(pass.turnX));
@@ -137,6 +146,10 @@ void writePass(ByteWriter& out, const DemoPass& pass)
     } else if (kind == Floats) {
         out.f32(pass.turnX);
         out.f32(pass.turnY);
+    }
+    if (walk) {
+        out.f32(pass.walkX);
+        out.f32(pass.walkY);
     }
 }
 
@@ -167,19 +180,22 @@ std::string readHeader(ByteReader& in, DemoHeader& header)
     return "";
 }
 
-std::string readPass(ByteReader& in, DemoPass& pass)
+std::string readPass(ByteReader& in, DemoPass& pass, std::uint16_t version)
 {
     const std::size_t start = in.offset();
     std::uint16_t word;
     if (!in.u16(word) || !in.f32(pass.dt)) return cutShort(in);
     const std::uint16_t kind = (word & kTurnMask) >> kTurnShift;
-    if ((word & ~(DemoKeys::All | kTurnMask)) != 0 || kind > Floats)
+    const std::uint16_t known = DemoKeys::All | kTurnMask | (version >= kFirstVersionWithWalk ? kWalkBit : 0);
+    if ((word & ~known) != 0 || kind > Floats)
         return "it is damaged at byte " + std::to_string(start) + " (unknown input bits)";
     pass.keys = word & DemoKeys::All;
     const bool read = kind == NoTurn        ? true
                       : kind == WholePixels ? in.i16(pass.turnX) && in.i16(pass.turnY)
                                             : in.f32(pass.turnX) && in.f32(pass.turnY);
-    if (!read) return cutShort(in);
+    if (!read || ((word & kWalkBit) && !(in.f32(pass.walkX) && in.f32(pass.walkY)))) return cutShort(in);
+    if (!(std::fabs(pass.walkX) <= 1.0f && std::fabs(pass.walkY) <= 1.0f))
+        return "it is damaged at byte " + std::to_string(start) + " (a walk beyond a full tilt)";
     if (!(pass.dt >= 0.0f && pass.dt <= kLongestPassSeconds))
         return "it is damaged at byte " + std::to_string(start) + " (a pass of " + std::to_string(pass.dt) +
                " seconds)";
@@ -188,7 +204,7 @@ std::string readPass(ByteReader& in, DemoPass& pass)
     return "";
 }
 
-std::string readSecond(ByteReader& in, DemoSecond& second)
+std::string readSecond(ByteReader& in, DemoSecond& second, std::uint16_t version)
 {
     const std::size_t start = in.offset();
     std::uint32_t count;
@@ -201,7 +217,7 @@ std::string readSecond(ByteReader& in, DemoSecond& second)
                " passes, more than the file holds)";
     for (std::uint32_t i = 0; i < count; ++i) {
         DemoPass pass;
-        const std::string problem = readPass(in, pass);
+        const std::string problem = readPass(in, pass, version);
         if (!problem.empty()) return problem;
         second.passes.push_back(pass);  // grows with what was read, never with the count
     }
@@ -268,7 +284,7 @@ DecodedDemo decodeDemo(const unsigned char* data, std::size_t size)
     if (!problem.empty()) return failed(problem);
     while (in.left() > 0) {
         demo.seconds.emplace_back();
-        problem = readSecond(in, demo.seconds.back());
+        problem = readSecond(in, demo.seconds.back(), version);
         if (!problem.empty()) return failed(problem);
     }
     if (demo.seconds.empty()) return failed("it holds no play");

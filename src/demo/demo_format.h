@@ -15,7 +15,8 @@
 #include <vector>
 
 constexpr char kDemoMagic[8] = {'M', 'U', 'D', 'F', 'R', 'A', 'Y', 'D'};
-constexpr std::uint16_t kDemoFormatVersion = 1;
+// 2: a pass may hold a stick's walk. Version 1 files still play.
+constexpr std::uint16_t kDemoFormatVersion = 2;
 // Larger files are refused before they are read: an hour is a few megabytes.
 constexpr std::size_t kLargestDemoBytes = 64u << 20;
 
@@ -48,6 +49,9 @@ struct DemoPass {
     float turnX = 0.0f;
     float turnY = 0.0f;
     std::uint16_t keys = 0;
+    // A stick's walk, x to the right and y forward, -1 to 1 (format 2).
+    float walkX = 0.0f;
+    float walkY = 0.0f;
 };
 
 // The parts of the state of play, in the order they are checked.

@@ -25,6 +25,8 @@ DemoPass readPassInput(float dt, int windowWidth, int windowHeight)
     for (const ActionBit& a : kHeldActions)
         if (held(a.action)) pass.keys |= a.bit;
     if (hudPressed) pass.keys |= DemoKeys::Hud;  // the HUD's reader takes it later in the pass
+    pass.walkX = walkStick.x;
+    pass.walkY = walkStick.y;
     return pass;
 }
 
@@ -35,6 +37,7 @@ void writePassInput(const DemoPass& pass, int windowWidth, int windowHeight)
     cursorX = cursorRestX(windowWidth) - double(pass.turnX);
     cursorY = cursorRestY(windowHeight) - double(pass.turnY);
     for (const ActionBit& a : kHeldActions) actionHeld[static_cast<int>(a.action)] = (pass.keys & a.bit) != 0;
+    walkStick = glm::vec2(pass.walkX, pass.walkY);
     // The watcher's own HUD key still works too.
     if (pass.keys & DemoKeys::Hud) hudPressed = true;
 }

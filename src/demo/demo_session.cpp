@@ -167,7 +167,7 @@ void DemoSession::exchangeInput(int windowWidth, int windowHeight)
         writePassInput(pass_, windowWidth, windowHeight);
         return;
     }
-    readBoundActions();
+    readBoundActions(pass_.dt);
     if (!records()) return;
     pass_ = readPassInput(pass_.dt, windowWidth, windowHeight);
     recording_->addPass(pass_);

@@ -1,6 +1,7 @@
 #include "menu/key_names.h"
 
 #include "engine/text_format.h"
+#include "gamepad/pad_inputs.h"
 #include "input.h"
 
 #include <iterator>
@@ -65,9 +66,17 @@ std::string bindingName(const Binding& binding)
     case Binding::Kind::Key: return keyName(binding.code);
     case Binding::Kind::MouseButton:
         return binding.code >= 0 && binding.code < kMouseButtonCount ? kButtons[binding.code] : "";
+    case Binding::Kind::PadButton: return padInputName(binding.code);
     case Binding::Kind::None: break;
     }
     return "";
+}
+
+std::optional<Binding> padBindingNamed(const std::string& name)
+{
+    if (name.empty()) return Binding{};
+    if (const std::optional<int> input = padInputNamed(name)) return padBinding(*input);
+    return std::nullopt;
 }
 
 std::optional<Binding> bindingNamed(const std::string& name)
@@ -85,6 +94,7 @@ std::optional<Binding> bindingNamed(const std::string& name)
 
 bool bindable(const Binding& binding)
 {
+    if (binding.kind == Binding::Kind::PadButton) return binding.code != kPadB;
     if (binding.kind != Binding::Kind::Key) return true;
     return binding.code != kKeyEscape && binding.code != kKeyEnter && binding.code != kKeyKeypadEnter;
 }

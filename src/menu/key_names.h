@@ -1,6 +1,7 @@
-// The names of the keys and mouse buttons a player binds, as the settings
-// file writes them ("W", "Left Shift", "Mouse Left"): a key's name is that of
-// its place on a US keyboard, as it is bound by its place. No GL here.
+// The names of the keys, mouse buttons and pad buttons a player binds, as the
+// settings file writes them ("W", "Left Shift", "Mouse Left", "Right
+// Trigger"): a key's name is that of its place on a US keyboard, as it is
+// bound by its place. No GL here.
 #pragma once
 
 #include "actions.h"
@@ -14,7 +15,11 @@ std::string bindingName(const Binding& binding);
 // name is none; nothing for a name the game does not know, or for Escape and
 // Enter, whose roles are fixed.
 std::optional<Binding> bindingNamed(const std::string& name);
-// Whether the key or button may be bound: any but Escape and the Enter keys.
+// The pad's input a name stands for ("Right Trigger"), in any case; an empty
+// name is none; nothing for a name the game does not know.
+std::optional<Binding> padBindingNamed(const std::string& name);
+// Whether the key or button may be bound: any but Escape and the Enter keys,
+// and the pad's B, which goes back in the menus as Escape does.
 bool bindable(const Binding& binding);
 
 // The key in [keys] for each action ("forward", "full_screen"), and the

@@ -5,41 +5,69 @@
 #include <iostream>
 
 namespace {
-const char* const kKeysSection = "keys";
-}  // namespace
 
-Bindings readKeySettings(const INIReader& reader, const std::string& text, const std::string& path)
+const char* const kKeysSection = "keys";
+const char* const kPadSection = "gamepad";
+
+using Named = std::optional<Binding> (*)(const std::string&);
+
+Bindings readBindings(const INIReader& reader, const std::string& text, const std::string& path,
+                      const char* section, Bindings keys, Named named)
 {
-    Bindings keys = defaultBindings();
+    const Bindings defaults = keys;
     for (int a = 0; a < kActionCount; ++a) {
-        const Action action = static_cast<Action>(a);
-        const char* key = actionKey(action);
-        if (!reader.HasValue(kKeysSection, key)) continue;
-        const std::string value = reader.Get(kKeysSection, key, "");
+        const char* key = actionKey(static_cast<Action>(a));
+        if (!reader.HasValue(section, key)) continue;
+        const std::string value = reader.Get(section, key, "");
         const std::string name = value.substr(0, value.find('\n'));  // a key given twice: the first counts
-        if (const std::optional<Binding> binding = bindingNamed(name)) {
+        if (const std::optional<Binding> binding = named(name)) {
             keys[a] = *binding;
             continue;
         }
-        const std::optional<int> line = settingLineNumber(text, kKeysSection, key);
+        const std::optional<int> line = settingLineNumber(text, section, key);
+        const std::string kept = bindingName(defaults[a]);
         std::cout << "Settings: line " << line.value_or(0) << " of '" << path << "': " << key << " = \"" << name
-                  << "\" is no key or button the game knows; " << key << " stays "
-                  << bindingName(defaultBinding(action)) << std::endl;
+                  << "\" is no " << (named == padBindingNamed ? "pad button" : "key or button")
+                  << " the game knows; " << key << (kept.empty() ? " stays unbound" : " stays " + kept) << std::endl;
     }
     return keys;
 }
 
-std::vector<SettingChange> keyLines(const Bindings& keys, const std::vector<Action>& actions)
+std::vector<SettingChange> linesOf(const char* section, const Bindings& set, const std::vector<Action>& actions)
 {
     std::vector<SettingChange> lines;
     for (const Action action : actions)
-        lines.push_back({kKeysSection, actionKey(action), bindingName(keys[static_cast<int>(action)])});
+        lines.push_back({section, actionKey(action), bindingName(set[static_cast<int>(action)])});
     return lines;
 }
 
-std::vector<SettingChange> allKeyLines(const Bindings& keys)
+}  // namespace
+
+Bindings readKeySettings(const INIReader& reader, const std::string& text, const std::string& path)
+{
+    return readBindings(reader, text, path, kKeysSection, defaultBindings(), bindingNamed);
+}
+
+Bindings readPadSettings(const INIReader& reader, const std::string& text, const std::string& path)
+{
+    return readBindings(reader, text, path, kPadSection, defaultPadBindings(), padBindingNamed);
+}
+
+std::vector<SettingChange> keyLines(const Bindings& keys, const std::vector<Action>& actions)
+{
+    return linesOf(kKeysSection, keys, actions);
+}
+
+std::vector<SettingChange> padLines(const Bindings& pad, const std::vector<Action>& actions)
+{
+    return linesOf(kPadSection, pad, actions);
+}
+
+std::vector<SettingChange> allKeyLines(const Bindings& keys, const Bindings& pad)
 {
     std::vector<Action> all;
     for (int a = 0; a < kActionCount; ++a) all.push_back(static_cast<Action>(a));
-    return keyLines(keys, all);
+    std::vector<SettingChange> lines = keyLines(keys, all);
+    for (const SettingChange& line : padLines(pad, all)) lines.push_back(line);
+    return lines;
 }

@@ -1,5 +1,6 @@
 // The settings file's [keys]: each action's key or mouse button by name, one
-// line an action ("forward = W", "fire = Mouse Left", "sprint = Left Shift").
+// line an action ("forward = W", "fire = Mouse Left", "sprint = Left Shift");
+// and [gamepad], each action's pad button ("fire = Right Trigger").
 // Read at start-up with the other settings; written by the Controls page.
 #pragma once
 
@@ -16,8 +17,11 @@
 // (the file the reader read), and its action keeps its default; an empty
 // name leaves the action unbound.
 Bindings readKeySettings(const INIReader& reader, const std::string& text, const std::string& path);
+// The same for the gamepad's buttons, in [gamepad] ("fire = Right Trigger").
+Bindings readPadSettings(const INIReader& reader, const std::string& text, const std::string& path);
 
-// The lines that save these actions' bindings.
+// The lines that save these actions' bindings: the keys', or the pad's.
 std::vector<SettingChange> keyLines(const Bindings& keys, const std::vector<Action>& actions);
-// Every action's line.
-std::vector<SettingChange> allKeyLines(const Bindings& keys);
+std::vector<SettingChange> padLines(const Bindings& pad, const std::vector<Action>& actions);
+// Every action's lines, of both.
+std::vector<SettingChange> allKeyLines(const Bindings& keys, const Bindings& pad);

@@ -15,6 +15,7 @@ const glm::vec3 kSelectedColor(1.0f, 0.0f, 0.5f);  // the design's score pink
 const glm::vec3 kValueColor(0.4f, 0.8f, 0.7f);     // the HUD's ammunition
 const glm::vec3 kWarningColor(1.0f, 0.45f, 0.1f);
 const glm::vec3 kFooterColor(0.7f, 0.7f, 0.7f);
+const glm::vec3 kPadColor(0.8f, 0.4f, 0.4f);  // the HUD's lives
 
 // Heights as parts of the window's height; scales as parts of the font.
 const float kLongestRowStep = 0.085f;
@@ -27,7 +28,7 @@ const float kTitleToRow = 1.5f;
 const float kFooterToRow = 0.75f;
 const float kMainPanelWidth = 0.42f;  // of the window's width
 const float kPagePanelWidth = 0.8f;
-const float kValueColumn = 0.56f;     // where values begin, in the panel's width
+const float kValueColumn = 0.5f;      // where values begin, in the panel's width
 const float kBarHeight = 0.09f;       // a range's bar, in rows
 const float kBarDrop = 0.22f;         // below the row's baseline
 
@@ -90,9 +91,13 @@ MenuLayout layOutMenu(const MenuView& view, const GlyphMap& font, glm::vec2 wind
             layout.texts.push_back({row.label, std::floor(left), baseline, f.rowScale, rowColor(row)});
         else
             layout.texts.push_back(centredIn(font, row.label, left, right, baseline, f.rowScale, rowColor(row)));
+        // A second value takes the right half of the value's column.
+        const float firstRight = row.second.empty() ? right : (valueLeft + right) * 0.5f;
         if (!row.value.empty())
-            layout.texts.push_back(centredIn(font, row.value, valueLeft, right, baseline, f.rowScale,
+            layout.texts.push_back(centredIn(font, row.value, valueLeft, firstRight, baseline, f.rowScale,
                                              row.warning ? kWarningColor : kValueColor));
+        if (!row.second.empty())
+            layout.texts.push_back(centredIn(font, row.second, firstRight, right, baseline, f.rowScale, kPadColor));
         if (row.fraction < 0.0f) continue;
         const float barTop = baseline - kBarDrop * f.rowStep;
         const ScreenBox track{{valueLeft, barTop - kBarHeight * f.rowStep}, {right, barTop}};

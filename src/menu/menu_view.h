@@ -18,6 +18,7 @@ struct MenuRowView {
     float fraction = -1.0f;   // a range's place from 0 to 1; below 0 for none
     bool selected = false;
     bool warning = false;     // an action left without a key, a question asked
+    std::string second;       // a second value beside the first: an action's pad button
 };
 
 struct MenuView {

@@ -74,6 +74,19 @@ std::vector<OptionItem> makeItems()
          [](S& s, int i) { s.controls.field_of_view = kFieldOfView.at(i); },
          [](const S& s, const Q&) { return format("%.0f", double(s.controls.field_of_view)); },
          [](const S& s) { return std::vector<SettingChange>{{"controls", "field_of_view", number(s.controls.field_of_view)}}; }},
+        {"Pad look speed", kSensitivity.count,
+         [](const S& s, const Q&) { return kSensitivity.of(s.controls.gamepad_sensitivity); },
+         [](S& s, int i) { s.controls.gamepad_sensitivity = kSensitivity.at(i); },
+         [](const S& s, const Q&) { return format("%.1f", double(s.controls.gamepad_sensitivity)); },
+         [](const S& s) { return std::vector<SettingChange>{{"controls", "gamepad_sensitivity", number(s.controls.gamepad_sensitivity)}}; }},
+        {"Pad invert look", 2, [](const S& s, const Q&) { return int(s.controls.gamepad_invert); },
+         [](S& s, int i) { s.controls.gamepad_invert = i == 1; },
+         [](const S& s, const Q&) { return onOff(s.controls.gamepad_invert); },
+         [](const S& s) { return std::vector<SettingChange>{{"controls", "gamepad_invert", zeroOne(s.controls.gamepad_invert)}}; }},
+        {"Pad rumble", 2, [](const S& s, const Q&) { return int(s.controls.gamepad_rumble); },
+         [](S& s, int i) { s.controls.gamepad_rumble = i == 1; },
+         [](const S& s, const Q&) { return onOff(s.controls.gamepad_rumble); },
+         [](const S& s) { return std::vector<SettingChange>{{"controls", "gamepad_rumble", zeroOne(s.controls.gamepad_rumble)}}; }},
         {"Music volume", kVolume.count, [](const S& s, const Q&) { return kVolume.of(s.audio.music_volume); },
          [](S& s, int i) { s.audio.music_volume = kVolume.at(i); },
          [](const S& s, const Q&) { return format("%.0f%%", double(s.audio.music_volume)); },
@@ -137,6 +150,7 @@ void resetOptions(Settings& settings)
     defaults.refresh_rate = settings.refresh_rate;
     defaults.sound = settings.sound;
     defaults.keys = settings.keys;
+    defaults.padKeys = settings.padKeys;
     settings = defaults;
 }
 

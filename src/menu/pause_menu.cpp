@@ -17,6 +17,16 @@ const int kLongestChoice = 4;
 
 int optionCount() { return int(optionItems().size()); }
 
+MenuRowView rowOf(std::string label, std::string value = "", float fraction = -1.0f, bool warning = false)
+{
+    MenuRowView row;
+    row.label = std::move(label);
+    row.value = std::move(value);
+    row.fraction = fraction;
+    row.warning = warning;
+    return row;
+}
+
 MenuEvent happened(MenuEvent::Kind kind, int option = -1)
 {
     MenuEvent event;
@@ -87,6 +97,7 @@ MenuEvent PauseMenu::handle(const MenuInput& input, Settings& settings, const Re
             return happened(MenuEvent::Kind::OptionsReset);
         }
         settings.keys = defaultBindings();
+        settings.padKeys = defaultPadBindings();
         return happened(MenuEvent::Kind::KeysReset);
     }
     const int count = rowCount();
@@ -95,7 +106,7 @@ MenuEvent PauseMenu::handle(const MenuInput& input, Settings& settings, const Re
     if (input.left) return change(selected_, -1, settings, drawn);
     if (input.right) return change(selected_, +1, settings, drawn);
     if (input.take) return take(settings, drawn);
-    if (input.back) return back();
+    if (input.back) return back(input.padBack);
     return handlePointer(input, settings, drawn, rows);
 }
 
@@ -126,9 +137,12 @@ MenuEvent PauseMenu::take(Settings& settings, const RenderQuality& drawn)
     return happened(MenuEvent::Kind::OptionChanged, selected_);
 }
 
-MenuEvent PauseMenu::back()
+// A pad's B on the first page plays on: a pad has no Esc to quit with, and
+// must not quit by a slip.
+MenuEvent PauseMenu::back(bool padBack)
 {
-    if (page_ != Page::Main) goTo(Page::Main);
+    if (page_ == Page::Main) return padBack ? happened(MenuEvent::Kind::Resume) : MenuEvent{};
+    goTo(Page::Main);
     return {};
 }
 
@@ -173,10 +187,11 @@ MenuEvent PauseMenu::bindTo(const Binding& input, Settings& settings)
 {
     const Action action = *binding_;
     binding_.reset();
-    const std::optional<Action> loser = bindIn(settings.keys, action, input);
+    const bool pad = input.kind == Binding::Kind::PadButton;
     MenuEvent event = happened(MenuEvent::Kind::KeyBound);
     event.action = action;
-    event.unbound = loser;
+    event.pad = pad;
+    event.unbound = bindIn(pad ? settings.padKeys : settings.keys, action, input);
     return event;
 }
 
@@ -186,33 +201,37 @@ MenuView PauseMenu::view(const Settings& settings, const RenderQuality& drawn,
     MenuView v;
     if (page_ == Page::Main) {
         v.title = "Paused";
-        for (const char* item : kMainItems) v.rows.push_back({item, "", -1.0f, false, false});
+        for (const char* item : kMainItems) v.rows.push_back(rowOf(item));
         v.footer = "P plays on, Esc quits";
     } else if (page_ == Page::Options) {
         v.title = "Options";
         for (const OptionItem& item : optionItems()) {
             const int step = item.stepOf(settings, drawn);
-            v.rows.push_back({item.label, item.shown(settings, drawn), isRange(item) ? barFraction(item, step) : -1.0f,
-                              false, false});
+            v.rows.push_back(
+                rowOf(item.label, item.shown(settings, drawn), isRange(item) ? barFraction(item, step) : -1.0f));
         }
-        v.rows.push_back({kBackToDefaults, "", -1.0f, false, false});
+        v.rows.push_back(rowOf(kBackToDefaults));
         v.footer = "Left and Right change a value, Esc goes back";
     } else {
         v.title = "Controls";
         for (int a = 0; a < kActionCount; ++a) {
             const Binding& binding = settings.keys[a];
+            const Binding& pad = settings.padKeys[a];
             const bool unbound = binding.kind == Binding::Kind::None;
             const bool waiting = binding_ && int(*binding_) == a;
-            v.rows.push_back({actionLabel(static_cast<Action>(a)),
-                              waiting ? "press a key" : unbound ? "unbound" : keyName(binding), -1.0f, false,
-                              unbound || waiting});
+            MenuRowView row = rowOf(actionLabel(static_cast<Action>(a)),
+                                    waiting ? "press a key" : unbound ? "unbound" : keyName(binding), -1.0f,
+                                    unbound || waiting);
+            row.second = waiting ? "or a button" : pad.kind == Binding::Kind::None ? "-" : keyName(pad);
+            v.rows.push_back(row);
         }
-        v.rows.push_back({kBackToDefaults, "", -1.0f, false, false});
-        v.footer = "Enter, then a key or button, binds an action; Esc goes back";
+        v.rows.push_back(rowOf(kBackToDefaults));
+        v.footer = "Enter, then a key or a pad's button, binds an action; Esc goes back";
     }
     v.rows[selected_].selected = true;
     if (binding_) {
-        v.footer = std::string("Press a key or mouse button for ") + actionLabel(*binding_) + "; Esc cancels";
+        v.footer = std::string("Press a key, a mouse button or a pad's button for ") + actionLabel(*binding_) +
+                   "; Esc cancels";
     } else if (confirming_) {
         v.footer = page_ == Page::Options ? "Every option back to its default? Enter: yes, Esc: no"
                                           : "Every key back to its default? Enter: yes, Esc: no";

@@ -21,15 +21,17 @@ struct MenuInput {
     bool down = false;
     bool left = false;
     bool right = false;
-    bool take = false;  // Enter
-    bool back = false;  // Esc, when the menu takes it, or Backspace
+    bool take = false;  // Enter, or a pad's A
+    bool back = false;  // Esc, when the menu takes it, Backspace, or a pad's B
+    bool padBack = false;  // the back was a pad's B: on the first page it resumes
     // A click that began this pass, where the pointer is, and whether the
     // button is still held (a drag), in window pixels from the bottom left.
     bool clicked = false;
     bool buttonHeld = false;
     glm::vec2 pointer{0.0f};
-    // The first key or button pressed this pass, other than Esc and Enter:
-    // what an action waiting for its binding gets.
+    // The first key, mouse button or pad button pressed this pass, other
+    // than Esc and Enter and the pad's B: what an action waiting for its
+    // binding gets.
     std::optional<Binding> pressed;
 };
 
@@ -39,6 +41,7 @@ struct MenuEvent {
     Kind kind = Kind::None;
     int option = -1;                 // OptionChanged: its index in optionItems()
     Action action = Action::Forward;  // KeyBound
+    bool pad = false;                // KeyBound: a pad button, not a key
     std::optional<Action> unbound;   // KeyBound: the action that lost its key to it
 };
 
@@ -62,7 +65,7 @@ public:
                      const std::vector<RowBox>& rows);
 
     // The page as it is to be shown. `keyName` names a binding for the
-    // player (on the player's keyboard layout).
+    // player (on the player's keyboard layout; a pad's button by its name).
     MenuView view(const Settings& settings, const RenderQuality& drawn,
                   const std::function<std::string(const Binding&)>& keyName) const;
 
@@ -73,7 +76,7 @@ public:
 private:
     int rowCount() const;
     MenuEvent take(Settings& settings, const RenderQuality& drawn);
-    MenuEvent back();
+    MenuEvent back(bool padBack);
     MenuEvent change(int row, int step, Settings& settings, const RenderQuality& drawn);
     MenuEvent handlePointer(const MenuInput& input, Settings& settings, const RenderQuality& drawn,
                             const std::vector<RowBox>& rows);

@@ -18,14 +18,15 @@ SRC = os.path.join(ROOT, "src")
 # are bound to, which the rules read in place of the keys.
 DESIGN_GLOBALS = {"./settings", "./input", "./screen", "./actions"}
 ALLOWED = {
-    ".": {"engine", "engine/render", "engine/physics", "game", "demo", "around_play", "menu"},
+    ".": {"engine", "engine/render", "engine/physics", "game", "demo", "around_play", "menu", "gamepad"},
     "engine": {"engine/render"} | DESIGN_GLOBALS,
     "engine/render": {"engine"},
     "engine/physics": {"engine", "engine/render"} | DESIGN_GLOBALS,
     "game": {"engine", "engine/render", "engine/physics"} | DESIGN_GLOBALS,
     "demo": {".", "engine", "engine/render", "engine/physics", "game"},
     "around_play": {".", "engine", "engine/render", "engine/physics", "game"},
-    "menu": {".", "engine", "engine/render", "engine/physics", "game"},
+    "menu": {".", "engine", "engine/render", "engine/physics", "game", "gamepad/pad_inputs"},
+    "gamepad": {"engine"},
 }
 
 
@@ -101,7 +102,7 @@ class SourceLayout(unittest.TestCase):
             own = folder(unit)
             for other in sorted(included):
                 there = folder(other)
-                if there == own or there in ALLOWED[own] or f"./{other}" in ALLOWED[own]:
+                if there == own or there in ALLOWED[own] or f"./{other}" in ALLOWED[own] or other in ALLOWED[own]:
                     continue
                 wrong.append(f"{unit} -> {other}")
         self.assertEqual(wrong, [])

@@ -1,0 +1,74 @@
+// A gamepad through the game's own step, in its window: Start opens the pause
+// menu, the D-pad and the left stick move in it, A takes and B goes back (and
+// on the first page plays on); the end screen names A and plays again with
+// it. The pad is SDL's virtual joystick.
+#include "game_fixture.h"
+
+#include "gamepad/gamepads.h"
+#include "virtual_pad.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+class PadMenus : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        std::ostringstream said;
+        ASSERT_TRUE(startGamepads("", said)) << said.str();
+        pad = std::make_unique<VirtualPad>();
+        GameFixture::SetUp();
+        pass(0.016f);
+    }
+    void TearDown() override
+    {
+        pad.reset();
+        stopGamepads();
+    }
+    // A button pressed for a pass, then let go for the next.
+    void tap(int button)
+    {
+        pad->button(button, true);
+        pass(0.016f);
+        pad->button(button, false);
+        pass(0.016f);
+    }
+    std::unique_ptr<VirtualPad> pad;
+};
+
+TEST_F(PadMenus, TheDPadAndTheStickWalkTheMenuAThenBGoBack)
+{
+    tap(SDL_CONTROLLER_BUTTON_START);
+    ASSERT_TRUE(game->paused());
+    tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    EXPECT_EQ(game->menu().selected(), 1);
+    pad->stick(true, 0.0f, 0.9f);  // the left stick down: one move, however long it is held
+    pass(0.016f);
+    pass(0.016f);
+    pad->stick(true, 0.0f, 0.0f);
+    pass(0.016f);
+    EXPECT_EQ(game->menu().selected(), 2);
+    tap(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(game->menu().page(), PauseMenu::Page::Controls);
+    tap(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_EQ(game->menu().page(), PauseMenu::Page::Main);
+    tap(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_FALSE(game->paused()) << "B on the first page plays on";
+}
+
+TEST_F(PadMenus, TheEndScreenNamesAAndAPlaysAgain)
+{
+    game->player().lives = 0;
+    pass(0.016f);
+    ASSERT_EQ(game->shownScreen(), Screen::End);
+    const auto lines = endScreenRecordTexts(game->record(), {}, pads.connected > 0);
+    EXPECT_EQ(lines[0].text, "Press Enter or A to play again");
+    tap(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(game->player().lives, 3);
+}
+
+}  // namespace

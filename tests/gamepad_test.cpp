@@ -1,0 +1,169 @@
+// Play with a gamepad, with no window and no hardware: SDL's virtual joystick
+// is a real game controller to the game. It connects and says its name once;
+// the left stick walks in proportion to its tilt; the right stick turns, and
+// not at all inside its dead zone; the right trigger fires at the design's
+// rate; Start pauses and resumes; a pad pulled out pauses, and one plugged in
+// does not resume; a game played with the pad plays back the same.
+#include "rules_fixture.h"
+
+#include "actions.h"
+#include "around_play/pause.h"
+#include "demo/demo_verify.h"
+#include "demo/game_state.h"
+#include "gamepad/gamepads.h"
+#include "gamepad/stick.h"
+#include "input.h"
+#include "virtual_pad.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+class PadInPlay : public RulesFixture {
+protected:
+    void SetUp() override
+    {
+        std::ostringstream said;
+        ASSERT_TRUE(startGamepads("no-mappings-here.txt", said)) << said.str();
+        pad = std::make_unique<VirtualPad>();
+        ASSERT_TRUE(pad->attached()) << SDL_GetError();
+        firstSaid = poll();
+        resetBindings();
+        start();
+    }
+    void TearDown() override
+    {
+        pad.reset();
+        stopGamepads();
+    }
+    // The pads' state for a pass, as the game takes it at the top of each.
+    std::string poll()
+    {
+        std::ostringstream said;
+        pollGamepads(said);
+        return said.str();
+    }
+    std::string padPass(float dt)
+    {
+        poll();
+        return pass(dt);
+    }
+    void playFor(float seconds, float dt = 0.05f)
+    {
+        for (float t = 0.0f; t < seconds - 1e-4f; t += dt) padPass(dt);
+    }
+    std::unique_ptr<VirtualPad> pad;
+    std::string firstSaid;
+};
+
+TEST_F(PadInPlay, AFirstPadSaysItsNameOnceAndMoreAreAllListenedTo)
+{
+    EXPECT_EQ(firstSaid, "Gamepad: Virtual Pad\n");
+    EXPECT_EQ(pads.connected, 1);
+    VirtualPad second("Second Pad");
+    EXPECT_EQ(poll(), "") << "the first pad has said its name";
+    EXPECT_EQ(pads.connected, 2);
+    second.button(SDL_CONTROLLER_BUTTON_START, true);
+    poll();
+    EXPECT_TRUE(pads.held[kPadStart]) << "a button on any pad";
+}
+
+// Half way past the dead zone walks half as far as W; a stick at rest
+// (slightly off its centre) does not walk.
+TEST_F(PadInPlay, TheLeftStickWalksInProportionToItsTilt)
+{
+    pad->stick(true, 0.0f, -(kWalkDeadZone + 0.5f * (1.0f - kWalkDeadZone)));
+    const glm::vec3 from = play->player().position;
+    playFor(1.0f);
+    const float walked = glm::distance(play->player().position, from);
+    EXPECT_NEAR(walked, 0.5f * 6.0f, 0.05f);
+    pad->stick(true, 0.12f, 0.1f);
+    const glm::vec3 resting = play->player().position;
+    playFor(0.5f);
+    EXPECT_EQ(play->player().position, resting);
+}
+
+TEST_F(PadInPlay, TheRightStickTurnsAndNotAtAllInsideItsDeadZone)
+{
+    padPass(0.05f);
+    const float yaw = play->player().yaw, pitch = play->player().pitch;
+    pad->stick(false, 0.1f, -0.1f);  // inside the dead zone
+    playFor(0.5f);
+    EXPECT_EQ(play->player().yaw, yaw);
+    EXPECT_EQ(play->player().pitch, pitch);
+    pad->stick(false, 1.0f, 0.0f);  // full tilt to the right: the view turns right
+    playFor(0.5f);
+    EXPECT_NEAR(play->player().yaw, yaw - 0.5f * kFullTiltTurn, 0.01f);
+    pad->stick(false, 0.0f, -1.0f);  // pushed up: it looks up
+    playFor(0.2f);
+    EXPECT_GT(play->player().pitch, pitch);
+}
+
+TEST_F(PadInPlay, TheRightTriggerFiresAtTheDesignsRateAndCostsAmmunition)
+{
+    pad->trigger(false, 1.0f);
+    playFor(1.2f);  // pulls at 0.55 and 1.1 s: more than the half second's cooldown each
+    EXPECT_EQ(play->weapon().ammo, 8);
+    EXPECT_EQ(play->weapon().shotsFired, 2);
+}
+
+TEST_F(PadInPlay, StartPausesAndResumes)
+{
+    Pause pause;
+    pad->button(SDL_CONTROLLER_BUTTON_START, true);
+    poll();
+    EXPECT_EQ(pause.follow(consumePadLoss()), PauseChange::Paused);
+    pad->button(SDL_CONTROLLER_BUTTON_START, false);
+    poll();
+    EXPECT_EQ(pause.follow(consumePadLoss()), PauseChange::None);
+    pad->button(SDL_CONTROLLER_BUTTON_START, true);
+    poll();
+    EXPECT_EQ(pause.follow(consumePadLoss()), PauseChange::Resumed);
+}
+
+TEST_F(PadInPlay, APadPulledOutPausesAndOnePluggedInDoesNotResume)
+{
+    Pause pause;
+    EXPECT_EQ(pause.follow(consumePadLoss()), PauseChange::None);
+    pad->unplug();
+    poll();
+    EXPECT_EQ(pads.connected, 0);
+    EXPECT_EQ(pause.follow(consumePadLoss()), PauseChange::Paused);
+    pad->plugIn();
+    poll();
+    EXPECT_EQ(pads.connected, 1);
+    EXPECT_EQ(pause.follow(consumePadLoss()), PauseChange::None);
+    EXPECT_TRUE(pause.paused()) << "the player resumes";
+}
+
+// Sticks, triggers and the HUD's button recorded, and played back with no
+// pad at all: the same game.
+TEST_F(PadInPlay, AGamePlayedWithThePadPlaysBackTheSame)
+{
+    const std::string path = dir.file("pad.dem");
+    start(session(LaunchMode::Record, path));
+    for (int i = 0; i < 300 && play->player().lives >= 1; ++i) {
+        pad->stick(true, 0.4f * float(i % 7 - 3) / 3.0f, -0.9f * float(i % 50) / 50.0f);
+        pad->stick(false, float(i % 11 - 5) / 5.0f, float(i % 13 - 6) / 12.0f);
+        pad->trigger(false, i % 40 < 15 ? 1.0f : 0.0f);
+        pad->button(SDL_CONTROLLER_BUTTON_BACK, i == 33);
+        padPass(0.016f + 0.01f * float(i % 3));
+    }
+    ::testing::internal::CaptureStdout();
+    demo.finish(standingOf(*play), std::cout);
+    ::testing::internal::GetCapturedStdout();
+    const std::vector<std::string> end = stateLines(*play);
+    ASSERT_GT(play->weapon().shotsFired, 0);
+
+    pad.reset();
+    poll();
+    start(session(LaunchMode::Verify, path));
+    const std::string output = playBack();
+    EXPECT_NE(output.find("verified"), std::string::npos) << output;
+    EXPECT_EQ(stateLines(*play), end);
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+// A gamepad made by SDL inside the test's process (its virtual joystick): a
+// real game controller device to the game, with no hardware. The game's
+// controller support must be started first (startGamepads).
+#pragma once
+
+#include <string>
+
+class VirtualPad {
+public:
+    explicit VirtualPad(const std::string& name = "Virtual Pad");
+    ~VirtualPad();
+    VirtualPad(const VirtualPad&) = delete;
+    VirtualPad& operator=(const VirtualPad&) = delete;
+
+    bool attached() const { return index_ >= 0; }
+    // -1 to 1; triggers from 0 to 1.
+    void stick(bool left, float x, float y);
+    void trigger(bool left, float amount);
+    // An SDL_GameControllerButton.
+    void button(int which, bool down);
+    // Pulled out; plugged in again as a new device.
+    void unplug();
+    void plugIn();
+
+private:
+    void setAxis(int axis, float value);
+    std::string name_;
+    int index_ = -1;
+    void* joystick_ = nullptr;
+};
