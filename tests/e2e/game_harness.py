@@ -149,6 +149,12 @@ def fill_disk(path, leave):
 # that a test can cut a demo at a second and the layout is checked twice.
 DEMO_HEADER_FIXED = 8 + 2 + 1  # magic, version, the game version's length
 DEMO_PASS_TURN_BYTES = {0: 0, 1: 4, 2: 8}
+DEMO_WALK_BIT = 1 << 10  # format 2: a stick's walk, two f32, after the turn
+
+
+def demo_pass_bytes(word):
+    """The bytes of a pass with this first word, the word included."""
+    return 2 + 4 + DEMO_PASS_TURN_BYTES[(word >> 8) & 3] + (8 if word & DEMO_WALK_BIT else 0)
 
 
 def demo_second_ends(data):
@@ -159,8 +165,7 @@ def demo_second_ends(data):
         count = struct.unpack_from("<I", data, at)[0]
         at += 4
         for _ in range(count):
-            word = struct.unpack_from("<H", data, at)[0]
-            at += 2 + 4 + DEMO_PASS_TURN_BYTES[word >> 8]
+            at += demo_pass_bytes(struct.unpack_from("<H", data, at)[0])
         at += 7 * 4
         ends.append(at)
     return ends
@@ -177,7 +182,7 @@ def demo_pass_keys(data):
         for _ in range(count):
             word = struct.unpack_from("<H", data, at)[0]
             words.append(word & 0xFF)
-            at += 2 + 4 + DEMO_PASS_TURN_BYTES[word >> 8]
+            at += demo_pass_bytes(word)
         at += 7 * 4
     return words
 
