@@ -4,6 +4,7 @@
 #include "app.h"
 
 #include "demo/demo_file.h"
+#include "demo/demo_verify.h"
 #include "game_folder.h"
 #include "input.h"
 #include "virtual_pad.h"
@@ -13,9 +14,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <memory>
 #include <thread>
 
@@ -160,5 +163,34 @@ TEST_P(QuitWithAPad, EndsTheGameWithDere)
 
 INSTANTIATE_TEST_SUITE_P(Signals, QuitWithAPad, ::testing::Values(SIGINT, SIGTERM),
                          [](const auto& info) { return info.param == SIGINT ? std::string("Interrupt") : "Terminate"; });
+
+// A game recorded in the real game with a pad (sticks, triggers, buttons
+// moved every pass) and checked with --verify: the pad's play is in the demo,
+// stick values and all.
+TEST(PadDemo, AGameRecordedWithThePadVerifies)
+{
+    const GameFolder folder(smallWindowConfig());
+    const std::string demo = folder.path() + "/pad.dem";
+    std::unique_ptr<VirtualPad> pad;
+    int passes = 0;
+    testing::internal::CaptureStdout();
+    const int status = runGame({LaunchMode::Record, demo}, [&](Game&) {
+        if (++passes == 1) pad = std::make_unique<VirtualPad>();
+        const float t = float(passes);
+        pad->stick(true, 0.8f * std::sin(t * 0.05f), -0.9f * std::cos(t * 0.03f));
+        pad->stick(false, 0.6f * std::sin(t * 0.11f), 0.3f * std::sin(t * 0.07f));
+        pad->trigger(false, passes % 30 < 10 ? 1.0f : 0.0f);
+        pad->trigger(true, passes % 90 < 20 ? 1.0f : 0.0f);
+        if (passes < 240) return;
+        pad.reset();
+        keysPressed[kKeyEscape] = true;
+    });
+    const std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(status, 0) << out;
+    std::ostringstream verified, refused;
+    EXPECT_EQ(verifyDemo(demo, verified, refused), 0) << verified.str() << refused.str();
+    EXPECT_NE(verified.str().find("verified"), std::string::npos) << verified.str();
+    RecordProperty("verified", verified.str());
+}
 
 }  // namespace
