@@ -22,6 +22,8 @@
 #include <memory>
 #include <thread>
 
+#include <unistd.h>
+
 namespace {
 
 // Whether GLFW is still initialised: any call on a terminated GLFW reports
@@ -133,8 +135,13 @@ INSTANTIATE_TEST_SUITE_P(
                       QuitRequest{"CloseButton", [] { glfwSetWindowShouldClose(window, GLFW_TRUE); }, 0},
                       QuitRequest{"Escape",
                                   [] {
-                                      std::system("xdotool search --name '^Mudfray$' windowfocus --sync "
-                                                  "key --delay 0 Escape >/dev/null 2>&1");
+                                      // This process's window, and the key sent to it alone: other
+                                      // tests' games run beside this one, and may take the focus.
+                                      const std::string command = "xdotool search --pid " +
+                                                                  std::to_string(getpid()) +
+                                                                  " --name '^Mudfray$' key --window %1 "
+                                                                  "--delay 0 Escape >/dev/null 2>&1";
+                                      std::system(command.c_str());
                                   },
                                   0}),
     [](const auto& info) { return std::string(info.param.name); });
