@@ -4,6 +4,7 @@
 #include "around_play/fullscreen_toggle.h"
 #include "engine/render/driver_residency.h"
 #include "engine/render/gl_errors.h"
+#include "engine/render/render_targets.h"
 #include "frame_timer.h"
 #include "gamepad/gamepads.h"
 #include "game_flow.h"
@@ -48,6 +49,11 @@ void setWindowHints(const Settings& settings)
     glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
     glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
     glfwWindowHint(GLFW_REFRESH_RATE, settings.refresh_rate);
+    // Nothing is drawn into the window with a depth test or a stencil: the
+    // scene has its own target. A software renderer would keep and clear
+    // them for nothing.
+    glfwWindowHint(GLFW_DEPTH_BITS, 0);
+    glfwWindowHint(GLFW_STENCIL_BITS, 0);
     if (kGlDebugBuild) glfwWindowHint(GLFW_OPENGL_DEBUG_CONTEXT, GLFW_TRUE);
 }
 
@@ -115,8 +121,7 @@ bool openGameWindow(const Settings& settings)
 void clearWindow()
 {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glClearColor(0.0f, 0.0f, 0.02f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    clearToBackground(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 namespace {
@@ -146,7 +151,6 @@ void drawPass(Game& game, float dt)
 {
     game.beginPass();
     if (needsRelayout(reportedWindow)) game.followWindow(reportedWindow);
-    clearWindow();
     handleQuitRequests(game);  // the pass still runs to its end
     toggleFullscreenOnKeys(window);
     game.step(dt);

@@ -29,11 +29,14 @@ void closeGameWindow();
 void setInitialGlState(const Settings& settings);
 
 // Loop step 3: the window's framebuffer bound and cleared to the background.
+// Only a screen that does not cover the whole window clears it (the end
+// screen): the composite of play and of the pause screen writes every pixel.
 void clearWindow();
 
-// Loop steps 1 and 3 to 5 of a pass that draws: the scene program current,
-// the layout for a window of a new size, the window cleared, Escape and quit
-// signals, the full-screen keys, then the game step; a demo's playback that
+// Loop steps 1, 4 and 5 of a pass that draws: the scene program current, the
+// layout for a window of a new size, Escape and quit signals, the
+// full-screen keys, then the game step (which clears the window where it
+// must, step 3); a demo's playback that
 // has shown its end closes the window. The swap and the event poll follow it.
 void drawPass(Game& game, float dt);
 

@@ -1,5 +1,6 @@
 #include "game_flow.h"
 
+#include "app.h"
 #include "demo/game_state.h"
 #include "gamepad/gamepads.h"
 #include "end_screen_text.h"
@@ -257,6 +258,7 @@ void Game::composite() { compositeToWindow(bloomShader_); }
 // record and the best games (end_screen_record.h); Enter starts a new game.
 void Game::endScreen()
 {
+    clearWindow();
     if (firstEndFrame_) {
         firstEndFrame_ = false;
         releaseCursor(window);  // nothing reads the mouse any more: the desktop has it back

@@ -69,7 +69,7 @@ void Game::pauseScreen()
         frozenSceneStale_ = false;
     }
     composite();
-    // Over the composite, which wrote the window's depth.
+    // Over the whole composite, whatever a window's depth buffer may hold.
     glDisable(GL_DEPTH_TEST);
     dimWindow(dim_);
     drawMenu();

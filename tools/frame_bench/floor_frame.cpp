@@ -70,7 +70,6 @@ void FloorFrame::scenePass(FrameTimes& times)
 {
     const Camera& camera = game_.camera();
     times.time(FramePass::SceneBegin, [&] {
-        clearWindow();
         beginScenePass();
         setMatrix(flat_, "ViewProjMatrix", camera.projection * camera.view);
     });

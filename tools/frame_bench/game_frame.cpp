@@ -41,7 +41,6 @@ void runPlayStep(Game& game, FrameTimes& times, float dt)
     runRules(game, times, dt);
     times.time(FramePass::Shadow, [&] { game.renderShadowMap(); });
     times.time(FramePass::SceneBegin, [&] {
-        clearWindow();
         game.beginScene();
     });
     times.time(FramePass::Arena, [&] { game.drawArena(); });

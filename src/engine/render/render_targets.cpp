@@ -217,11 +217,18 @@ void endShadowPass(int width, int height)
     glCullFace(GL_BACK);
 }
 
+void clearToBackground(GLbitfield buffers)
+{
+    glClearColor(0.0f, 0.0f, 0.02f, 1.0f);
+    glClear(buffers);
+}
+
+// The clear colour is set here each pass: the HUD layer clears with another.
 void beginScenePass()
 {
     glBindFramebuffer(GL_FRAMEBUFFER, hdrFBO);
     glViewport(0, 0, sceneWidth, sceneHeight);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    clearToBackground(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void drawHudIntoTargets(const std::function<void()>& draw)
@@ -265,13 +272,14 @@ void blurBrightParts(const Shader& blur)
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-// The window was cleared at the start of the pass and the quad covers it, so
-// nothing is cleared again.
+// The quad covers the whole window, so the window needs no clear before it,
+// and it is drawn with no depth test: the window has no depth buffer.
 void compositeToWindow(const Shader& bloom)
 {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, windowWidth, windowHeight);
     glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
     glUseProgram(bloom.programId);
     setInt(bloom, "scene", kSceneUnit);
     setInt(bloom, "bloomBlur", kBloomUnit);
@@ -286,6 +294,7 @@ void compositeToWindow(const Shader& bloom)
     setInt(bloom, "bloom", glow != 0 ? 1 : 0);
     glUniform1f(glGetUniformLocation(bloom.programId, "exposure"), kExposure);
     renderQuad();
+    glEnable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0 + kBloomUnit);

@@ -57,6 +57,9 @@ glm::mat4 lightSpaceMatrix();
 void beginShadowPass(const Shader& depth);
 // Back to the scene's viewport of width x height, framebuffer 0 and back-face culling.
 void endShadowPass(int width, int height);
+// Clears `buffers` of the bound framebuffer, colour to the night's dark blue
+// that lies behind the arena.
+void clearToBackground(GLbitfield buffers);
 // Binds the scene target at its size and clears it; everything up to the HUD lands there.
 void beginScenePass();
 // Runs `draw` (the HUD's texts) where the HUD belongs: on in the scene target
