@@ -28,10 +28,15 @@ vec3 gammaEncode(vec3 x)
 
 void main()
 {
-    vec3 hdr = texture(scene, screenCoord).rgb;
+    // A filtered read costs four here: a target of the window's own size is
+    // read one texel per pixel instead, which gives the same value.
+    ivec2 pixel = ivec2(gl_FragCoord.xy);
 #ifdef HUD_LAYER
-    vec4 text = texture(hud, screenCoord);
+    vec3 hdr = texture(scene, screenCoord).rgb;  // the scene, drawn smaller, enlarged
+    vec4 text = texelFetch(hud, pixel, 0);
     hdr = hdr * (1.0 - text.a) + text.rgb;  // as if drawn into the scene target
+#else
+    vec3 hdr = texelFetch(scene, pixel, 0).rgb;
 #endif
     hdr += texture(bloomBlur, screenCoord).rgb * float(bloom != 0);
     vec3 mapped = vec3(1.0) - exp2(hdr * (-exposure * kLog2E));
