@@ -68,12 +68,14 @@ void createSceneTarget()
     reportIfIncomplete();
 }
 
+// The first blur pass reads the bright part and nothing reads it after, so
+// the bright part's own texture is the first of the two the passes take
+// turns in: one window-sized texture fewer (7 MiB at 1280 x 720).
 void createBlurTargets()
 {
-    for (int i = 0; i < 2; ++i) {
-        pingpongColorbuffers[i] = createTargetTexture(sceneWidth, sceneHeight, GL_RGB16F);
-        pingpongFBO[i] = createColorTarget(pingpongColorbuffers[i]);
-    }
+    pingpongColorbuffers[0] = colorBuffers[1];
+    pingpongColorbuffers[1] = createTargetTexture(sceneWidth, sceneHeight, GL_RGB16F);
+    for (int i = 0; i < 2; ++i) pingpongFBO[i] = createColorTarget(pingpongColorbuffers[i]);
 }
 
 void resizeSceneTarget()
@@ -89,8 +91,8 @@ void resizeSceneTarget()
 void resizeBlurTargets()
 {
     if (pingpongFBO[0] == 0) return;
+    sizeTargetTexture(pingpongColorbuffers[1], sceneWidth, sceneHeight, GL_RGB16F);  // [0] is the bright part's
     for (int i = 0; i < 2; ++i) {
-        sizeTargetTexture(pingpongColorbuffers[i], sceneWidth, sceneHeight, GL_RGB16F);
         glBindFramebuffer(GL_FRAMEBUFFER, pingpongFBO[i]);
         reportIfIncomplete();
     }
