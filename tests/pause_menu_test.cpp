@@ -39,6 +39,8 @@ protected:
     MenuEvent right() { return step(input([](MenuInput& in) { in.right = true; })); }
     MenuEvent take() { return step(input([](MenuInput& in) { in.take = true; })); }
     MenuEvent back() { return step(input([](MenuInput& in) { in.back = true; })); }
+    // A pass with nothing pressed, as most passes are while the player reads.
+    MenuEvent idle() { return step(MenuInput{}); }
     MenuEvent press(Binding binding)
     {
         MenuInput in;
@@ -185,13 +187,30 @@ TEST_F(PauseMenuTest, BackToDefaultsAsksFirst)
     settings.keys[int(Action::Forward)] = keyBinding(265);
     goToRow(int(optionItems().size()));
     take();
-    EXPECT_TRUE(view().footerWarning) << view().footer;
+    for (int pass = 0; pass < 3; ++pass) EXPECT_EQ(idle().kind, MenuEvent::Kind::None);
+    EXPECT_TRUE(view().footerWarning) << "still asked while the player reads: " << view().footer;
     EXPECT_EQ(back().kind, MenuEvent::Kind::None);
+    EXPECT_FALSE(view().footerWarning) << view().footer;
     EXPECT_EQ(settings.controls.field_of_view, 50.0f) << "no is no";
     take();
+    idle();
     EXPECT_EQ(take().kind, MenuEvent::Kind::OptionsReset);
     EXPECT_EQ(settings.controls.field_of_view, 45.0f);
     EXPECT_EQ(settings.keys[int(Action::Forward)], keyBinding(265)) << "the keys are the Controls page's";
+
+    // On Controls, with the mouse: a click on the item asks, a click
+    // elsewhere is no, and a click on the item again is yes.
+    back();
+    open(2);
+    const RowBox item = layout.rows.back();
+    pointer(item.row.min + glm::vec2(2.0f), true, false);
+    idle();
+    EXPECT_EQ(pointer(layout.panel.max + glm::vec2(10.0f), true, false).kind, MenuEvent::Kind::None);
+    EXPECT_EQ(settings.keys[int(Action::Forward)], keyBinding(265));
+    pointer(item.row.min + glm::vec2(2.0f), true, false);
+    idle();
+    EXPECT_EQ(pointer(item.row.min + glm::vec2(2.0f), true, false).kind, MenuEvent::Kind::KeysReset);
+    EXPECT_EQ(settings.keys[int(Action::Forward)], keyBinding(kKeyW));
 }
 
 // A click takes the row it lands on; on a range's value it sets the value
