@@ -237,7 +237,7 @@ MenuView PauseMenu::view(const Settings& settings, const RenderQuality& drawn,
             v.rows.push_back(row);
         }
         v.rows.push_back(rowOf(kBackToDefaults));
-        v.footer = "Enter, then a key or a button (the mouse's or a pad's), binds an action; Esc goes back";
+        v.footer = "Enter, then a key or a button, binds an action; Esc goes back";
     }
     v.rows[selected_].selected = true;
     if (binding_) {
