@@ -25,7 +25,8 @@ constexpr int kKeyLeft = 263;
 constexpr int kKeyRight = 262;
 constexpr int kKeyBackspace = 259;
 
-const glm::vec4 kPanelColour(0.0f, 0.0f, 0.02f, 0.55f);
+// Dark enough that the frozen HUD under it cannot be read into the page.
+const glm::vec4 kPanelColour(0.0f, 0.0f, 0.02f, 0.8f);
 const glm::vec4 kHighlightColour(1.0f, 0.0f, 0.5f, 0.16f);
 const glm::vec4 kTrackColour(1.0f, 1.0f, 1.0f, 0.18f);
 const glm::vec4 kFillColour(0.4f, 0.8f, 0.7f, 0.9f);

@@ -1,15 +1,18 @@
 // The pause menu's logic without a window: moving through the pages, values
 // at their limits, binding a key (and the move of a key from another action,
 // and cancel), defaults asked for first, and the pointer on the page as it is
-// laid out.
+// laid out; and every page laid out inside its panel at every window shape.
 #include "menu/pause_menu.h"
 
 #include "input.h"
 #include "menu/key_names.h"
 #include "menu/options.h"
+#include "gamepad/pad_inputs.h"
 #include "stand_in_font.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -39,6 +42,8 @@ protected:
     MenuEvent right() { return step(input([](MenuInput& in) { in.right = true; })); }
     MenuEvent take() { return step(input([](MenuInput& in) { in.take = true; })); }
     MenuEvent back() { return step(input([](MenuInput& in) { in.back = true; })); }
+    // A pass with nothing pressed, as most passes are while the player reads.
+    MenuEvent idle() { return step(MenuInput{}); }
     MenuEvent press(Binding binding)
     {
         MenuInput in;
@@ -185,13 +190,30 @@ TEST_F(PauseMenuTest, BackToDefaultsAsksFirst)
     settings.keys[int(Action::Forward)] = keyBinding(265);
     goToRow(int(optionItems().size()));
     take();
-    EXPECT_TRUE(view().footerWarning) << view().footer;
+    for (int pass = 0; pass < 3; ++pass) EXPECT_EQ(idle().kind, MenuEvent::Kind::None);
+    EXPECT_TRUE(view().footerWarning) << "still asked while the player reads: " << view().footer;
     EXPECT_EQ(back().kind, MenuEvent::Kind::None);
+    EXPECT_FALSE(view().footerWarning) << view().footer;
     EXPECT_EQ(settings.controls.field_of_view, 50.0f) << "no is no";
     take();
+    idle();
     EXPECT_EQ(take().kind, MenuEvent::Kind::OptionsReset);
     EXPECT_EQ(settings.controls.field_of_view, 45.0f);
     EXPECT_EQ(settings.keys[int(Action::Forward)], keyBinding(265)) << "the keys are the Controls page's";
+
+    // On Controls, with the mouse: a click on the item asks, a click
+    // elsewhere is no, and a click on the item again is yes.
+    back();
+    open(2);
+    const RowBox item = layout.rows.back();
+    pointer(item.row.min + glm::vec2(2.0f), true, false);
+    idle();
+    EXPECT_EQ(pointer(layout.panel.max + glm::vec2(10.0f), true, false).kind, MenuEvent::Kind::None);
+    EXPECT_EQ(settings.keys[int(Action::Forward)], keyBinding(265));
+    pointer(item.row.min + glm::vec2(2.0f), true, false);
+    idle();
+    EXPECT_EQ(pointer(item.row.min + glm::vec2(2.0f), true, false).kind, MenuEvent::Kind::KeysReset);
+    EXPECT_EQ(settings.keys[int(Action::Forward)], keyBinding(kKeyW));
 }
 
 // A click takes the row it lands on; on a range's value it sets the value
@@ -210,6 +232,59 @@ TEST_F(PauseMenuTest, APointerClicksAnItemAndDragsARange)
     EXPECT_EQ(settings.controls.field_of_view, 110.0f) << "a drag may leave the row";
     pointer({value.min.x + 1.0f, middle}, false, false);
     EXPECT_EQ(settings.controls.field_of_view, 110.0f) << "let go, the pointer sets nothing";
+}
+
+// Each page at its widest (the longest names a key and a pad's button have,
+// the longest lines at the foot), at the smallest and largest windows and at
+// other shapes than 16:9: every text inside the panel, clear of every other,
+// and no text smaller than the rows of a full page at 640 x 360.
+TEST_F(PauseMenuTest, EveryPageFitsItsPanelWithNoTextOverAnotherAtEveryShape)
+{
+    std::vector<std::pair<std::string, MenuView>> pages{{"main", view()}};
+    open(1);
+    menu.tell("Not saved (cannot write the file (No space left on device)); the change holds for this game");
+    pages.push_back({"options with a save that failed", view()});
+    back();
+    open(2);
+    for (int a = 0; a < kActionCount; ++a) {
+        settings.keys[a] = keyBinding(332);  // Keypad Multiply
+        settings.padKeys[a] = padBinding(kPadRightTrigger);
+    }
+    goToRow(kActionCount - 1);
+    take();
+    pages.push_back({"controls waiting for a key", view()});
+
+    const glm::vec2 windows[] = {{640, 360},  {800, 600},   {1024, 768},  {1280, 1024},
+                                 {1920, 1080}, {2560, 1080}, {1080, 1920}, {3840, 2160}};
+    const float kLeastPixels = 8.0f;
+    for (const glm::vec2 window : windows) {
+        const int pixels = textPixelHeight(window.x, window.y);
+        const GlyphMap font = standInFontOfHeight(pixels);
+        for (const auto& [name, page] : pages) {
+            SCOPED_TRACE(name + " at " + std::to_string(int(window.x)) + " x " + std::to_string(int(window.y)));
+            const MenuLayout laidOut = layOutMenu(page, font, window);
+            EXPECT_GE(laidOut.panel.min.x, 0.0f);
+            EXPECT_GE(laidOut.panel.min.y, 0.0f);
+            EXPECT_LE(laidOut.panel.max.x, window.x);
+            EXPECT_LE(laidOut.panel.max.y, window.y);
+            std::vector<InkBox> inks;
+            for (const ScreenText& text : laidOut.texts) {
+                const InkBox ink = inkBox(font, text.text, text.x, text.y, text.scale);
+                ASSERT_FALSE(ink.empty) << text.text;
+                EXPECT_GE(float(pixels) * text.scale, kLeastPixels) << text.text;
+                EXPECT_TRUE(ink.min.x >= laidOut.panel.min.x && ink.max.x <= laidOut.panel.max.x &&
+                            ink.min.y >= laidOut.panel.min.y && ink.max.y <= laidOut.panel.max.y)
+                    << text.text << " leaves the panel";
+                for (std::size_t i = 0; i < inks.size(); ++i) {
+                    const InkBox& other = inks[i];
+                    const bool apart = ink.min.x >= other.max.x + 1.0f || other.min.x >= ink.max.x + 1.0f ||
+                                       ink.min.y >= other.max.y || other.min.y >= ink.max.y;
+                    EXPECT_TRUE(apart) << text.text << " runs into " << laidOut.texts[i].text;
+                }
+                inks.push_back(ink);
+            }
+        }
+    }
 }
 
 }  // namespace

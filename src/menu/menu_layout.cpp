@@ -1,8 +1,9 @@
 // The pause menu's pages laid out for the window: a panel in the middle, the
 // title above the rows, a row per item with its value in a column of its own
 // (a range with its bar under it), and the page's line at the foot. The font
-// grows with the window, as the HUD's does, and a page of many rows packs
-// them closer and smaller, so every page fits from 640 x 360 up.
+// grows with the window, as the HUD's does; a page of many rows packs them
+// closer and smaller, and a narrow window shrinks what would not fit its
+// column, so every page fits from 640 x 360 up, at any shape.
 #include "menu/menu_view.h"
 
 #include <algorithm>
@@ -29,6 +30,12 @@ const float kFooterToRow = 0.75f;
 const float kMainPanelWidth = 0.42f;  // of the window's width
 const float kPagePanelWidth = 0.8f;
 const float kValueColumn = 0.5f;      // where values begin, in the panel's width
+const float kTwoValueColumn = 0.4f;   // the same with a second value beside the first
+const float kColumnGap = 0.5f;        // the least room between two columns' texts, in rows
+// The foot's line, smaller than the rows, is never drawn smaller than the
+// rows or this many pixels of the font, whichever is less: at 640 x 360 it
+// would be a blur.
+const float kLeastFooterPixels = 12.0f;
 const float kBarHeight = 0.09f;       // a range's bar, in rows
 const float kBarDrop = 0.22f;         // below the row's baseline
 
@@ -37,6 +44,7 @@ struct Frame {
     float rowScale;
     float top;  // of the title's room
     ScreenBox panel;
+    float fontPixels;
 };
 
 Frame frameFor(const MenuView& view, glm::vec2 window, bool withValues)
@@ -48,7 +56,17 @@ Frame frameFor(const MenuView& view, glm::vec2 window, bool withValues)
     const float height = rows * step;
     const float width = window.x * (withValues ? kPagePanelWidth : kMainPanelWidth);
     const glm::vec2 low((window.x - width) * 0.5f, (window.y - height) * 0.5f);
-    return {step, scale, low.y + height, {low, low + glm::vec2(width, height)}};
+    return {step, scale, low.y + height, {low, low + glm::vec2(width, height)}, fontPixels};
+}
+
+// `scale`, or less, so that `text` spans at most `room` pixels: a text's
+// width grows with its scale.
+float fitted(const GlyphMap& font, const std::string& text, float scale, float room)
+{
+    const InkBox ink = inkBox(font, text, 0.0f, 0.0f, scale);
+    if (ink.empty) return scale;
+    const float width = ink.max.x - ink.min.x;
+    return width > room ? scale * std::max(0.0f, room) / width : scale;
 }
 
 ScreenText centredIn(const GlyphMap& font, std::string text, float left, float right, float baseline, float scale,
@@ -74,12 +92,26 @@ MenuLayout layOutMenu(const MenuView& view, const GlyphMap& font, glm::vec2 wind
     const Frame f = frameFor(view, window, withValues);
     const float pad = f.rowStep * 0.6f;
     const float left = f.panel.min.x + pad, right = f.panel.max.x - pad;
-    const float valueLeft = f.panel.min.x + (f.panel.max.x - f.panel.min.x) * kValueColumn;
+    const bool twoValues = std::any_of(view.rows.begin(), view.rows.end(),
+                                       [](const MenuRowView& r) { return !r.second.empty(); });
+    const float valueLeft =
+        f.panel.min.x + (f.panel.max.x - f.panel.min.x) * (twoValues ? kTwoValueColumn : kValueColumn);
+    const float gap = f.rowStep * kColumnGap;
+    // A second value takes the right half of the value's column.
+    const auto firstRightOf = [&](const MenuRowView& row) {
+        return row.second.empty() ? right : (valueLeft + right) * 0.5f;
+    };
+    float rowScale = f.rowScale;
+    for (const MenuRowView& row : view.rows) {
+        rowScale = fitted(font, row.label, rowScale, withValues ? valueLeft - gap - left : right - left);
+        rowScale = fitted(font, row.value, rowScale, firstRightOf(row) - valueLeft - gap);
+        rowScale = fitted(font, row.second, rowScale, right - firstRightOf(row) - gap);
+    }
     MenuLayout layout;
     layout.panel = f.panel;
     const float titleBaseline = f.top - f.rowStep * (kTitleRows - 0.45f);
-    layout.texts.push_back(
-        centredIn(font, view.title, left, right, titleBaseline, f.rowScale * kTitleToRow, kTitleColor));
+    layout.texts.push_back(centredIn(font, view.title, left, right, titleBaseline,
+                                     fitted(font, view.title, f.rowScale * kTitleToRow, right - left), kTitleColor));
     for (std::size_t i = 0; i < view.rows.size(); ++i) {
         const MenuRowView& row = view.rows[i];
         const float baseline = f.top - f.rowStep * (kTitleRows + float(i) + 0.75f);
@@ -88,16 +120,15 @@ MenuLayout layOutMenu(const MenuView& view, const GlyphMap& font, glm::vec2 wind
         layout.rows.push_back({box, row.value.empty() ? ScreenBox{} : valueBox});
         if (row.selected) layout.highlight = box;
         if (withValues)
-            layout.texts.push_back({row.label, std::floor(left), baseline, f.rowScale, rowColor(row)});
+            layout.texts.push_back({row.label, std::floor(left), baseline, rowScale, rowColor(row)});
         else
-            layout.texts.push_back(centredIn(font, row.label, left, right, baseline, f.rowScale, rowColor(row)));
-        // A second value takes the right half of the value's column.
-        const float firstRight = row.second.empty() ? right : (valueLeft + right) * 0.5f;
+            layout.texts.push_back(centredIn(font, row.label, left, right, baseline, rowScale, rowColor(row)));
+        const float firstRight = firstRightOf(row);
         if (!row.value.empty())
-            layout.texts.push_back(centredIn(font, row.value, valueLeft, firstRight, baseline, f.rowScale,
+            layout.texts.push_back(centredIn(font, row.value, valueLeft, firstRight, baseline, rowScale,
                                              row.warning ? kWarningColor : kValueColor));
         if (!row.second.empty())
-            layout.texts.push_back(centredIn(font, row.second, firstRight, right, baseline, f.rowScale, kPadColor));
+            layout.texts.push_back(centredIn(font, row.second, firstRight, right, baseline, rowScale, kPadColor));
         if (row.fraction < 0.0f) continue;
         const float barTop = baseline - kBarDrop * f.rowStep;
         const ScreenBox track{{valueLeft, barTop - kBarHeight * f.rowStep}, {right, barTop}};
@@ -106,7 +137,9 @@ MenuLayout layOutMenu(const MenuView& view, const GlyphMap& font, glm::vec2 wind
             {track.min, {track.min.x + (track.max.x - track.min.x) * std::clamp(row.fraction, 0.0f, 1.0f), track.max.y}});
     }
     const float footerBaseline = f.panel.min.y + f.rowStep * 0.55f;
-    layout.texts.push_back(centredIn(font, view.footer, left, right, footerBaseline, f.rowScale * kFooterToRow,
+    const float legible = std::min(rowScale, kLeastFooterPixels / f.fontPixels);
+    const float footerScale = fitted(font, view.footer, std::max(rowScale * kFooterToRow, legible), right - left);
+    layout.texts.push_back(centredIn(font, view.footer, left, right, footerBaseline, footerScale,
                                      view.footerWarning ? kWarningColor : kFooterColor));
     for (ScreenText& text : layout.texts) text = keptInside(text, font, window, pad * 0.5f);
     return layout;

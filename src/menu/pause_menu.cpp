@@ -89,17 +89,7 @@ MenuEvent PauseMenu::handle(const MenuInput& input, Settings& settings, const Re
         else if (input.pressed && bindable(*input.pressed)) return bindTo(*input.pressed, settings);
         return {};
     }
-    if (confirming_) {
-        confirming_ = false;
-        if (!input.take) return {};
-        if (page_ == Page::Options) {
-            resetOptions(settings);
-            return happened(MenuEvent::Kind::OptionsReset);
-        }
-        settings.keys = defaultBindings();
-        settings.padKeys = defaultPadBindings();
-        return happened(MenuEvent::Kind::KeysReset);
-    }
+    if (confirming_) return answer(input, settings, rows);
     const int count = rowCount();
     if (input.up) selected_ = (selected_ + count - 1) % count;
     if (input.down) selected_ = (selected_ + 1) % count;
@@ -108,6 +98,27 @@ MenuEvent PauseMenu::handle(const MenuInput& input, Settings& settings, const Re
     if (input.take) return take(settings, drawn);
     if (input.back) return back(input.padBack);
     return handlePointer(input, settings, drawn, rows);
+}
+
+// "Back to defaults?" is asked until the player answers, however many passes
+// that takes: Enter or a click on the item again is yes; Esc, a move or a
+// click elsewhere is no.
+MenuEvent PauseMenu::answer(const MenuInput& input, Settings& settings, const std::vector<RowBox>& rows)
+{
+    const int item = rowCount() - 1;
+    const bool onItem = input.clicked && item < int(rows.size()) && rows[item].row.contains(input.pointer);
+    const bool yes = input.take || onItem;
+    const bool no = input.back || input.up || input.down || input.left || input.right || input.clicked;
+    if (!yes && !no) return {};
+    confirming_ = false;
+    if (!yes) return {};
+    if (page_ == Page::Options) {
+        resetOptions(settings);
+        return happened(MenuEvent::Kind::OptionsReset);
+    }
+    settings.keys = defaultBindings();
+    settings.padKeys = defaultPadBindings();
+    return happened(MenuEvent::Kind::KeysReset);
 }
 
 // Enter: a page opens, an action waits for its key, a setting's value steps
@@ -226,7 +237,7 @@ MenuView PauseMenu::view(const Settings& settings, const RenderQuality& drawn,
             v.rows.push_back(row);
         }
         v.rows.push_back(rowOf(kBackToDefaults));
-        v.footer = "Enter, then a key or a pad's button, binds an action; Esc goes back";
+        v.footer = "Enter, then a key or a button, binds an action; Esc goes back";
     }
     v.rows[selected_].selected = true;
     if (binding_) {

@@ -76,6 +76,7 @@ public:
 private:
     int rowCount() const;
     MenuEvent take(Settings& settings, const RenderQuality& drawn);
+    MenuEvent answer(const MenuInput& input, Settings& settings, const std::vector<RowBox>& rows);
     MenuEvent back(bool padBack);
     MenuEvent change(int row, int step, Settings& settings, const RenderQuality& drawn);
     MenuEvent handlePointer(const MenuInput& input, Settings& settings, const RenderQuality& drawn,

@@ -13,3 +13,13 @@ GlyphMap standInFont()
     font[')'] = Glyph{0, glm::ivec2(9, 44), glm::ivec2(3, 35), kAdvance};
     return font;
 }
+
+GlyphMap standInFontOfHeight(int pixels)
+{
+    const auto advance = static_cast<unsigned int>(pixels * 3 / 5) << 6;
+    GlyphMap font;
+    for (char c = '!'; c <= '~'; ++c)
+        font[c] = Glyph{0, glm::ivec2(pixels / 2, pixels), glm::ivec2(pixels / 20, pixels * 4 / 5), advance};
+    font[' '] = Glyph{0, glm::ivec2(0, 0), glm::ivec2(0, 0), advance};
+    return font;
+}
