@@ -2,11 +2,11 @@
 
 #include "app.h"
 #include "demo/game_state.h"
-#include "gamepad/gamepads.h"
 #include "end_screen_text.h"
 #include "engine/render/camera.h"
 #include "engine/render/lights.h"
 #include "engine/render/render_targets.h"
+#include "engine/render/shadow_map.h"
 #include "engine/render/shared_models.h"
 #include "engine/sound.h"
 #include "engine/sound_pack.h"
@@ -16,6 +16,7 @@
 #include "game/play_random.h"
 #include "game/power_up.h"
 #include "game/text_renderer.h"
+#include "gamepad/gamepads.h"
 #include "input.h"
 #include "screen.h"
 
@@ -201,12 +202,12 @@ void Game::drawIntoTargets()
     blur();
 }
 
-// Only the arena and the plates cast shadows: those in play when the physics
-// step ended, the wrecks among them.
+// Only the arena and the plates cast shadows: the plates in play when the
+// physics step ended, the wrecks among them. The arena's depth is drawn once
+// and kept (shadow_map.h); the plates' is drawn every pass.
 void Game::renderShadowMap()
 {
-    beginShadowPass(depth_);
-    arena_.draw(depth_);
+    beginShadowPass(depth_, [&] { arena_.draw(depth_); });
     enemyPool().drawShadowCasters(depth_);
     endShadowPass(sceneTargetWidth(), sceneTargetHeight());
 }

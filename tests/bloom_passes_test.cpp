@@ -6,6 +6,7 @@
 #include "engine/render/bloom_chain.h"
 #include "engine/render/render_targets.h"
 #include "engine/render/shader.h"
+#include "engine/render/shadow_map.h"
 #include "gl_context.h"
 #include "offscreen_target.h"
 #include "temp_dir.h"

@@ -2,6 +2,7 @@
 
 #include "app.h"
 #include "engine/render/render_targets.h"
+#include "engine/render/shadow_map.h"
 #include "frame_passes.h"
 #include "game/hud.h"
 #include "game_flow.h"
@@ -59,8 +60,7 @@ void FloorFrame::run(FrameTimes& times)
 // The same casters as the game's shadow pass.
 void FloorFrame::shadowPass()
 {
-    beginShadowPass(depth_);
-    game_.arena().draw(depth_);
+    beginShadowPass(depth_, [&] { game_.arena().draw(depth_); });
     game_.enemyPool().drawShadowCasters(depth_);
     endShadowPass(sceneTargetWidth(), sceneTargetHeight());
 }

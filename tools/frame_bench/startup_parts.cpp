@@ -5,6 +5,7 @@
 #include "engine/render/model.h"
 #include "engine/render/render_targets.h"
 #include "engine/render/shader.h"
+#include "engine/render/shadow_map.h"
 #include "engine/render/shared_models.h"
 #include "engine/sound.h"
 #include "engine/sound_pack.h"

@@ -2,18 +2,15 @@
 
 #include "engine/render/bloom_chain.h"
 #include "engine/render/hud_layer.h"
-#include "engine/render/lights.h"
 #include "engine/render/screen_quad.h"
+#include "engine/render/shadow_map.h"
 #include "engine/render/shader.h"
 #include "engine/render/target_textures.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
 #include <cmath>
 
-GLuint depthMapFBO = 0;
 GLuint hdrFBO = 0;
 GLuint colorBuffers[2] = {0, 0};
 GLuint pingpongFBO[2] = {0, 0};
@@ -23,16 +20,12 @@ bool horizontal = true;
 namespace {
 
 GLuint sceneDepthBuffer = 0;
-int shadowMapSize = kShadowMapSize;
 RenderQuality quality;
 int windowWidth = 0;
 int windowHeight = 0;
 int sceneWidth = 0;
 int sceneHeight = 0;
 
-// The light's box reaches 43 units from the origin along each of its axes,
-// which holds every point of the arena, the corner lights included.
-const float kLightBoxHalfSize = 43.0f;
 const float kExposure = 0.5f;
 // The units the composite reads from, and the HUD layer's.
 const GLint kSceneUnit = 0;
@@ -123,25 +116,6 @@ GLuint bloomTexture()
 
 }  // namespace
 
-void createShadowMap(int size)
-{
-    shadowMapSize = size;
-    glGenFramebuffers(1, &depthMapFBO);
-    glGenTextures(1, &depthMap);
-    glBindTexture(GL_TEXTURE_2D, depthMap);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glBindFramebuffer(GL_FRAMEBUFFER, depthMapFBO);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depthMap, 0);
-    glDrawBuffer(GL_NONE);
-    glReadBuffer(GL_NONE);
-    reportIfIncomplete();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
 // Only the bloom the quality draws gets targets, and the HUD layer only when
 // the scene is smaller than the window.
 void setupBloomTargets(float width, float height, const RenderQuality& renderQuality)
@@ -163,12 +137,7 @@ bool hudInItsOwnLayer() { return quality.renderScale < 1.0f && hudLayerMade(); }
 void changeRenderQuality(const RenderQuality& renderQuality)
 {
     quality = renderQuality;
-    if (quality.shadowMapSize != shadowMapSize) {
-        shadowMapSize = quality.shadowMapSize;
-        glBindTexture(GL_TEXTURE_2D, depthMap);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT, shadowMapSize, shadowMapSize, 0, GL_DEPTH_COMPONENT,
-                     GL_FLOAT, nullptr);
-    }
+    resizeShadowMap(quality.shadowMapSize);
     if (quality.bloom == BloomKind::Full && pingpongFBO[0] == 0) createBlurTargets();
     if (quality.bloom == BloomKind::Fast && bloomChainTexture() == 0) createBloomChain(scaled(windowWidth), scaled(windowHeight));
     if (quality.renderScale < 1.0f && !hudLayerMade()) createHudLayer(windowWidth, windowHeight);
@@ -190,34 +159,6 @@ void resizeBloomTargets(int width, int height)
 int sceneTargetWidth() { return sceneWidth; }
 
 int sceneTargetHeight() { return sceneHeight; }
-
-glm::mat4 lightSpaceMatrix()
-{
-    const float s = kLightBoxHalfSize;
-    const glm::mat4 projection = glm::ortho(-s, s, -s, s, -s, s);
-    const glm::vec3 sun = arenaDirectionalLight().position;
-    const glm::mat4 view = glm::lookAt(sun, glm::vec3(0.0f), glm::vec3(0.0f, 1.0f, 0.0f));
-    return projection * view;
-}
-
-void beginShadowPass(const Shader& depth)
-{
-    shadowViewProj = lightSpaceMatrix();
-    glUseProgram(depth.programId);
-    glUniformMatrix4fv(glGetUniformLocation(depth.programId, "VP"), 1, GL_FALSE, glm::value_ptr(shadowViewProj));
-    glViewport(0, 0, shadowMapSize, shadowMapSize);
-    glBindFramebuffer(GL_FRAMEBUFFER, depthMapFBO);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    // Back faces cast the shadow, so lit front faces do not shadow themselves.
-    glCullFace(GL_FRONT);
-}
-
-void endShadowPass(int width, int height)
-{
-    glViewport(0, 0, width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glCullFace(GL_BACK);
-}
 
 void clearToBackground(GLbitfield buffers)
 {

@@ -1,25 +1,22 @@
-// The frame's render targets and the passes around the scene: the sun's shadow
-// map, the floating-point scene target with its bright-part output, the bloom
-// (the design's ping-pong blur, the fast chain, or none), the HUD's own layer
-// when the scene is drawn smaller than the window, and the composite into the
-// window. All targets are made once at start-up for the render quality and
-// kept until exit; the window-sized ones get new storage when the window's
-// size changes.
+// The frame's render targets and the passes around the scene (the sun's
+// shadow map is shadow_map.h's): the floating-point scene target with its
+// bright-part output, the bloom (the design's ping-pong blur, the fast chain,
+// or none), the HUD's own layer when the scene is drawn smaller than the
+// window, and the composite into the window. All targets are made once at
+// start-up for the render quality and kept until exit; the window-sized ones
+// get new storage when the window's size changes.
 #pragma once
 
 #include "engine/render/render_quality.h"
 
 #include <GL/glew.h>
-#include <glm/glm.hpp>
 
 #include <functional>
 
 struct Shader;
 
-constexpr int kShadowMapSize = 3000;
 constexpr int kBlurPasses = 20;
 
-extern GLuint depthMapFBO;
 extern GLuint hdrFBO;
 extern GLuint colorBuffers[2];          // [0] the lit scene, [1] its bright part
 extern GLuint pingpongFBO[2];           // the design's blur; made for full bloom only
@@ -28,9 +25,6 @@ extern GLuint pingpongColorbuffers[2];
 // it back to where it started.
 extern bool horizontal;
 
-// The depth-only target the sun's shadow pass draws into, size x size
-// texels; "Framebuffer not complete!" when it cannot be drawn into.
-void createShadowMap(int size = kShadowMapSize);
 // The scene target (the window's size times the quality's render scale), the
 // targets of the quality's bloom, and the HUD layer when the scene is smaller
 // than the window, for a window of width x height pixels.
@@ -49,14 +43,6 @@ bool hudInItsOwnLayer();
 int sceneTargetWidth();
 int sceneTargetHeight();
 
-// The sun's orthographic view of the whole arena.
-glm::mat4 lightSpaceMatrix();
-
-// Shadow pass: computes shadowViewProj, makes `depth` current with it, binds the
-// shadow map cleared and culls front faces. The caller then draws the casters.
-void beginShadowPass(const Shader& depth);
-// Back to the scene's viewport of width x height, framebuffer 0 and back-face culling.
-void endShadowPass(int width, int height);
 // Clears `buffers` of the bound framebuffer, colour to the night's dark blue
 // that lies behind the arena.
 void clearToBackground(GLbitfield buffers);
