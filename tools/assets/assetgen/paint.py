@@ -73,8 +73,9 @@ class Layer:
 
 
 def grey_image(f):
-    """A grey-scale map (specular) stored as RGB, as the game's materials expect."""
-    return Image(f.width, f.height, 3, fld.to_bytes([f, f, f]))
+    """A grey-scale map (specular), stored as one channel: the game reads it as
+    grey in red, green and blue, from a quarter of an RGB texture's memory."""
+    return Image(f.width, f.height, 1, fld.to_bytes([f]))
 
 
 def mix(a, b, mask):
