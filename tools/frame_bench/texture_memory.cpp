@@ -14,16 +14,30 @@ void collect(const Model& model, std::set<GLuint>& textures)
         for (const Texture& texture : mesh.textures) textures.insert(texture.id);
 }
 
+// Bytes a texel of level 0 takes as the driver keeps it: its channels' bits,
+// three 8-bit channels padded to four as renderers store them.
+double bytesPerTexel()
+{
+    GLint bits = 0;
+    for (GLenum channel : {GL_TEXTURE_RED_SIZE, GL_TEXTURE_GREEN_SIZE, GL_TEXTURE_BLUE_SIZE, GL_TEXTURE_ALPHA_SIZE}) {
+        GLint size = 0;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, channel, &size);
+        bits += size;
+    }
+    return bits == 24 ? 4.0 : bits / 8.0;
+}
+
 double textureBytes(GLuint texture)
 {
     glBindTexture(GL_TEXTURE_2D, texture);
+    const double texel = bytesPerTexel();
     double bytes = 0.0;
     for (int level = 0;; ++level) {
         GLint width = 0, height = 0;
         glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_WIDTH, &width);
         glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_HEIGHT, &height);
         if (width == 0 || height == 0) break;
-        bytes += 4.0 * width * height;
+        bytes += texel * width * height;
     }
     return bytes;
 }
