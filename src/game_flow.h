@@ -7,7 +7,6 @@
 
 #include "around_play/end_screen_record.h"
 #include "around_play/pause.h"
-#include "around_play/pause.h"
 #include "around_play/shown_screen.h"
 #include "demo/demo_session.h"
 #include "engine/render/model.h"

@@ -1,5 +1,6 @@
 """./scripts/play with no display: it ends at once, says the game needs a
-desktop session, and suggests a virtual X server only where one can be run."""
+desktop session, and suggests a virtual X server only where one can be run;
+`--verify`, which opens no window, goes on to the game."""
 
 import os
 import shutil
@@ -19,10 +20,13 @@ class PlayWithoutDisplay(unittest.TestCase):
         self.addCleanup(shutil.rmtree, tools)
         for tool in ("bash", "dirname", "env") + (("xvfb-run",) if with_xvfb_run else ()):
             os.symlink(shutil.which(tool) or "/bin/true", os.path.join(tools, tool))
-        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
-        env["PATH"] = tools
-        return subprocess.run([PLAY], capture_output=True, text=True, timeout=60, env=env,
+        return subprocess.run([PLAY], capture_output=True, text=True, timeout=60, env=self.without_display(tools),
                               stdin=subprocess.DEVNULL)
+
+    def without_display(self, path):
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        env["PATH"] = path
+        return env
 
     def test_suggests_only_what_is_installed(self):
         for with_xvfb_run in (False, True):
@@ -32,6 +36,26 @@ class PlayWithoutDisplay(unittest.TestCase):
                 self.assertEqual(result.stdout, "")
                 self.assertIn("Mudfray needs a desktop session", result.stderr)
                 self.assertEqual("xvfb-run -a" in result.stderr, with_xvfb_run, result.stderr)
+
+    def test_verify_needs_no_display(self):
+        """The script in a copy of the repository whose dependency step, cmake
+        and game only say how they were called."""
+        repo = tempfile.mkdtemp(prefix="mudfray-repo-")
+        self.addCleanup(shutil.rmtree, repo)
+        calls = os.path.join(repo, "calls")
+        for stub in ("scripts/install-deps", "tools/cmake", "build/mudfray"):
+            os.makedirs(os.path.join(repo, os.path.dirname(stub)), exist_ok=True)
+            with open(os.path.join(repo, stub), "w") as f:
+                f.write(f'#!/bin/sh\necho "{os.path.basename(stub)} $*" >> {calls}\n')
+            os.chmod(os.path.join(repo, stub), 0o755)
+        shutil.copy(PLAY, os.path.join(repo, "scripts", "play"))
+        result = subprocess.run([os.path.join(repo, "scripts", "play"), "--verify", "game.dem"], capture_output=True,
+                                text=True, timeout=60, cwd=repo, stdin=subprocess.DEVNULL,
+                                env=self.without_display(os.path.join(repo, "tools") + ":" + os.environ["PATH"]))
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stderr, "")
+        with open(calls) as f:
+            self.assertEqual(f.read().splitlines()[-1], f"mudfray --verify {os.path.realpath(repo)}/game.dem")
 
 
 if __name__ == "__main__":
