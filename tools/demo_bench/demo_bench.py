@@ -8,10 +8,13 @@ printed, and every run's time beside them.
 
     xvfb-run -a -s "-screen 0 1920x1080x24" python3 tools/demo_bench/demo_bench.py build/mudfray
 
-Without a display only --verify is timed."""
+--sizes and --qualities take lists (1280x720,1920x1080 and low,medium,high):
+every pair is timed, and a table of frames a second, as the game counts
+them, follows. Without a display only --verify is timed."""
 
 import argparse
 import os
+import re
 import shutil
 import statistics
 import subprocess
@@ -22,6 +25,7 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 ASSETS = os.path.join(ROOT, "src", "Assets")
 DEFAULT_DEMO = os.path.join(ROOT, "tests", "fixtures", "demo", "soak-75s.dem")
+TIMEDEMO = re.compile(r"^Timedemo: \d+ frames, [0-9.]+ seconds, ([0-9.]+) frames a second$", re.M)
 
 
 def pinned(args, cores):
@@ -65,8 +69,8 @@ def main():
     parser.add_argument("--demo", default=DEFAULT_DEMO)
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--cores", default="0,1", help="the cores to pin to, as taskset takes them")
-    parser.add_argument("--size", default="320x180")
-    parser.add_argument("--quality", default="low")
+    parser.add_argument("--sizes", "--size", default="320x180", help="window sizes, as 1280x720,1920x1080")
+    parser.add_argument("--qualities", "--quality", default="low", help="qualities, as low,medium,high")
     options = parser.parse_args()
     binary = os.path.abspath(options.binary)
     demo = os.path.abspath(options.demo)
@@ -82,17 +86,37 @@ def main():
     if not env.get("DISPLAY"):
         print("--timedemo: not timed, no DISPLAY (run under xvfb-run)")
         return
-    width, height = options.size.split("x")
-    folder = work_folder(width, height, options.quality)
+    rows = []
+    for quality in options.qualities.split(","):
+        for size in options.sizes.split(","):
+            rate, wall = timedemo(binary, demo, quality, size, options, env)
+            rows.append(f"| {quality} | {size.replace('x', ' x ')} | {rate:.1f} | {wall:.1f} |")
+    print()
+    print(f"| quality | window | frames a second (median of {options.runs}) | wall, s |")
+    print("|---|---|---:|---:|")
+    print("\n".join(rows))
+
+
+def timedemo(binary, demo, quality, size, options, env):
+    """The median frames a second the game reports, and the median wall time."""
+    width, height = size.split("x")
+    folder = work_folder(width, height, quality)
     try:
-        env["HOME"] = os.path.join(folder, "home")
+        env = dict(env, HOME=os.path.join(folder, "home"))
         runs = [timed_run(pinned([binary, "--timedemo", demo], options.cores), env, folder)
                 for _ in range(options.runs)]
     finally:
         shutil.rmtree(folder, ignore_errors=True)
-    timedemo = [line for line in runs[-1][1].splitlines() if line.startswith("Timedemo:")]
-    report(f"--timedemo {os.path.basename(demo)} at {options.size} {options.quality}", [t for t, _ in runs],
-           timedemo[0] if timedemo else "no Timedemo line")
+    rates = []
+    for _, output in runs:
+        found = TIMEDEMO.search(output)
+        if not found:
+            sys.exit(f"--timedemo at {size} {quality}: no Timedemo line\n{output}")
+        rates.append(float(found[1]))
+    walls = [t for t, _ in runs]
+    report(f"--timedemo {os.path.basename(demo)} at {size} {quality}", walls,
+           "frames a second: " + ", ".join(f"{r:.1f}" for r in rates))
+    return statistics.median(rates), statistics.median(walls)
 
 
 if __name__ == "__main__":
