@@ -23,6 +23,7 @@ const float kLongestRowStep = 0.085f;
 const float kPageHeight = 0.84f;    // the title, the rows and the footer
 const float kTitleRows = 1.7f;      // the title's room, in rows
 const float kFooterRows = 1.5f;
+const float kHeadingRows = 0.8f;    // the columns' headings, under the title
 const float kGlyphShare = 0.62f;    // of a row's height, a row's capital letters
 const float kLongestRowScale = 1.0f;
 const float kTitleToRow = 1.5f;
@@ -47,9 +48,11 @@ struct Frame {
     float fontPixels;
 };
 
+float headingRows(const MenuView& view) { return view.valueHeading.empty() ? 0.0f : kHeadingRows; }
+
 Frame frameFor(const MenuView& view, glm::vec2 window, bool withValues)
 {
-    const float rows = float(view.rows.size()) + kTitleRows + kFooterRows;
+    const float rows = float(view.rows.size()) + kTitleRows + headingRows(view) + kFooterRows;
     const float step = std::min(window.y * kLongestRowStep, window.y * kPageHeight / rows);
     const float fontPixels = float(textPixelHeight(window.x, window.y));
     const float scale = std::min(kLongestRowScale, kGlyphShare * step / fontPixels);
@@ -112,9 +115,23 @@ MenuLayout layOutMenu(const MenuView& view, const GlyphMap& font, glm::vec2 wind
     const float titleBaseline = f.top - f.rowStep * (kTitleRows - 0.45f);
     layout.texts.push_back(centredIn(font, view.title, left, right, titleBaseline,
                                      fitted(font, view.title, f.rowScale * kTitleToRow, right - left), kTitleColor));
+    const float legible = std::min(rowScale, kLeastFooterPixels / f.fontPixels);
+    const float smallScale = std::max(rowScale * kFooterToRow, legible);
+    if (!view.valueHeading.empty()) {
+        const float baseline = f.top - f.rowStep * (kTitleRows + 0.45f);
+        const float firstRight = twoValues ? (valueLeft + right) * 0.5f : right;
+        layout.texts.push_back(centredIn(font, view.valueHeading, valueLeft, firstRight, baseline,
+                                         fitted(font, view.valueHeading, smallScale, firstRight - valueLeft - gap),
+                                         kValueColor));
+        if (twoValues)
+            layout.texts.push_back(centredIn(font, view.secondHeading, firstRight, right, baseline,
+                                             fitted(font, view.secondHeading, smallScale, right - firstRight - gap),
+                                             kPadColor));
+    }
+    const float rowsTop = f.top - f.rowStep * (kTitleRows + headingRows(view));
     for (std::size_t i = 0; i < view.rows.size(); ++i) {
         const MenuRowView& row = view.rows[i];
-        const float baseline = f.top - f.rowStep * (kTitleRows + float(i) + 0.75f);
+        const float baseline = rowsTop - f.rowStep * (float(i) + 0.75f);
         const ScreenBox box{{f.panel.min.x, baseline - 0.32f * f.rowStep}, {f.panel.max.x, baseline + 0.68f * f.rowStep}};
         const ScreenBox valueBox{{valueLeft, box.min.y}, {right, box.max.y}};
         layout.rows.push_back({box, row.value.empty() ? ScreenBox{} : valueBox});
@@ -137,8 +154,7 @@ MenuLayout layOutMenu(const MenuView& view, const GlyphMap& font, glm::vec2 wind
             {track.min, {track.min.x + (track.max.x - track.min.x) * std::clamp(row.fraction, 0.0f, 1.0f), track.max.y}});
     }
     const float footerBaseline = f.panel.min.y + f.rowStep * 0.55f;
-    const float legible = std::min(rowScale, kLeastFooterPixels / f.fontPixels);
-    const float footerScale = fitted(font, view.footer, std::max(rowScale * kFooterToRow, legible), right - left);
+    const float footerScale = fitted(font, view.footer, smallScale, right - left);
     layout.texts.push_back(centredIn(font, view.footer, left, right, footerBaseline, footerScale,
                                      view.footerWarning ? kWarningColor : kFooterColor));
     for (ScreenText& text : layout.texts) text = keptInside(text, font, window, pad * 0.5f);

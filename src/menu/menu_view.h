@@ -23,6 +23,10 @@ struct MenuRowView {
 
 struct MenuView {
     std::string title;
+    // Over the value columns, in their colours, when a page has two (empty:
+    // none): what each column binds.
+    std::string valueHeading;
+    std::string secondHeading;
     std::vector<MenuRowView> rows;
     std::string footer;
     bool footerWarning = false;

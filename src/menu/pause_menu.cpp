@@ -225,6 +225,8 @@ MenuView PauseMenu::view(const Settings& settings, const RenderQuality& drawn,
         v.footer = "Left and Right change a value, Esc goes back";
     } else {
         v.title = "Controls";
+        v.valueHeading = "Keyboard and mouse";
+        v.secondHeading = "Gamepad";
         for (int a = 0; a < kActionCount; ++a) {
             const Binding& binding = settings.keys[a];
             const Binding& pad = settings.padKeys[a];
