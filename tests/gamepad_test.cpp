@@ -110,6 +110,24 @@ TEST_F(PadInPlay, TheRightTriggerFiresAtTheDesignsRateAndCostsAmmunition)
     EXPECT_EQ(play->weapon().shotsFired, 2);
 }
 
+// A trigger fires or sprints once it is pulled past half way, and a trigger
+// resting a little in does neither.
+TEST_F(PadInPlay, ATriggerCountsOnlyPastHalfWay)
+{
+    const struct {
+        float amount;
+        bool held;
+    } cases[] = {{0.0f, false}, {0.4f, false}, {0.6f, true}, {1.0f, true}};
+    for (const auto& c : cases) {
+        pad->trigger(false, c.amount);
+        pad->trigger(true, c.amount);
+        poll();
+        readBoundActions();
+        EXPECT_EQ(held(Action::Fire), c.held) << c.amount;
+        EXPECT_EQ(held(Action::Sprint), c.held) << c.amount;
+    }
+}
+
 TEST_F(PadInPlay, StartPausesAndResumes)
 {
     Pause pause;

@@ -44,9 +44,11 @@ void VirtualPad::stick(bool left, float x, float y)
     setAxis(left ? SDL_CONTROLLER_AXIS_LEFTY : SDL_CONTROLLER_AXIS_RIGHTY, y);
 }
 
+// A trigger's device axis runs over the whole range, -1 at rest, as a real
+// pad's does: SDL's mapping makes that 0 to 1 for the game.
 void VirtualPad::trigger(bool left, float amount)
 {
-    setAxis(left ? SDL_CONTROLLER_AXIS_TRIGGERLEFT : SDL_CONTROLLER_AXIS_TRIGGERRIGHT, amount);
+    setAxis(left ? SDL_CONTROLLER_AXIS_TRIGGERLEFT : SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 2.0f * amount - 1.0f);
 }
 
 void VirtualPad::button(int which, bool down)
