@@ -142,6 +142,23 @@ TEST_F(PadInPlay, StartPausesAndResumes)
     EXPECT_EQ(pause.follow(consumePadLoss()), PauseChange::Resumed);
 }
 
+// The paused game looks at the pads a few times a second: a tap between two
+// looks still pauses, resumes and moves the menu.
+TEST_F(PadInPlay, AButtonTappedBetweenTwoPollsIsStillPressed)
+{
+    Pause pause;
+    pad->tap(SDL_CONTROLLER_BUTTON_START);
+    poll();
+    EXPECT_EQ(pause.follow(consumePadLoss()), PauseChange::Paused);
+    pad->tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    poll();
+    EXPECT_TRUE(consumePadPress(kPadDown));
+    EXPECT_FALSE(pads.held[kPadDown]);
+    pad->tap(SDL_CONTROLLER_BUTTON_START);
+    poll();
+    EXPECT_EQ(pause.follow(consumePadLoss()), PauseChange::Resumed);
+}
+
 TEST_F(PadInPlay, APadPulledOutPausesAndOnePluggedInDoesNotResume)
 {
     Pause pause;

@@ -155,8 +155,12 @@ void pollGamepads(std::ostream& out)
     if (!started) return;
     SDL_PumpEvents();
     SDL_GameControllerUpdate();
+    // A button's press is read from its event too: a paused game looks only
+    // a few times a second, and a quick tap is over between two looks.
     SDL_Event event;
-    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_CONTROLLERDEVICEADDED, SDL_CONTROLLERDEVICEREMOVED) > 0) {
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERDEVICEREMOVED) > 0) {
+        if (event.type == SDL_CONTROLLERBUTTONDOWN && event.cbutton.button <= kPadRight)
+            padPressed[event.cbutton.button] = true;
         if (event.type == SDL_CONTROLLERDEVICEADDED) openPad(event.cdevice.which, out);
         if (event.type == SDL_CONTROLLERDEVICEREMOVED) closePad(event.cdevice.which);
     }

@@ -55,3 +55,11 @@ void VirtualPad::button(int which, bool down)
 {
     SDL_JoystickSetVirtualButton(static_cast<SDL_Joystick*>(joystick_), which, down ? 1 : 0);
 }
+
+void VirtualPad::tap(int which)
+{
+    button(which, true);
+    SDL_JoystickUpdate();
+    button(which, false);
+    SDL_JoystickUpdate();
+}

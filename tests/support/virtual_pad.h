@@ -18,6 +18,11 @@ public:
     void trigger(bool left, float amount);
     // An SDL_GameControllerButton.
     void button(int which, bool down);
+    // Pressed and let go between two of the game's polls, as a quick thumb
+    // does while a paused game waits for its window: a real pad's driver
+    // keeps both changes until SDL reads them, as an update of SDL after
+    // each keeps them here.
+    void tap(int which);
     // Pulled out; plugged in again as a new device.
     void unplug();
     void plugIn();
