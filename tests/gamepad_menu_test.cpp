@@ -60,6 +60,25 @@ TEST_F(PadMenus, TheDPadAndTheStickWalkTheMenuAThenBGoBack)
     EXPECT_FALSE(game->paused()) << "B on the first page plays on";
 }
 
+// As with the mouse's button: a trigger held through the pause is no shot
+// when play goes on, until it is pulled again.
+TEST_F(PadMenus, ATriggerHeldThroughThePauseFiresOnlyWhenPulledAgain)
+{
+    for (int i = 0; i < 40; ++i) pass(0.016f);  // the first shot's cooldown over
+    tap(SDL_CONTROLLER_BUTTON_START);
+    pad->trigger(false, 1.0f);
+    pass(0.016f);
+    tap(SDL_CONTROLLER_BUTTON_START);
+    ASSERT_FALSE(game->paused());
+    for (int i = 0; i < 10; ++i) pass(0.016f);
+    EXPECT_EQ(game->weapon().shotsFired, 0);
+    pad->trigger(false, 0.0f);
+    pass(0.016f);
+    pad->trigger(false, 1.0f);
+    pass(0.016f);
+    EXPECT_EQ(game->weapon().shotsFired, 1);
+}
+
 TEST_F(PadMenus, TheEndScreenNamesAAndAPlaysAgain)
 {
     game->player().lives = 0;
