@@ -13,11 +13,13 @@
 #include "gamepad/gamepads.h"
 #include "gamepad/stick.h"
 #include "input.h"
+#include "temp_dir.h"
 #include "virtual_pad.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 
 namespace {
@@ -172,6 +174,32 @@ TEST_F(PadInPlay, APadPulledOutPausesAndOnePluggedInDoesNotResume)
     EXPECT_EQ(pads.connected, 1);
     EXPECT_EQ(pause.follow(consumePadLoss()), PauseChange::None);
     EXPECT_TRUE(pause.paused()) << "the player resumes";
+}
+
+// A pad SDL does not know is described by the player in the environment or
+// in a file; both reach SDL. (SDL gives a virtual pad a mapping of its own,
+// so the mappings are looked for, not played with.)
+TEST(PadMappings, TheEnvironmentsAndThePlayersFileAreBothRead)
+{
+    const char* const fromFile = "03000000aaaa0000bbbb000000000000";
+    const char* const fromEnvironment = "03000000cccc0000dddd000000000000";
+    const TempDir dir;
+    const std::string file =
+        dir.write("gamecontrollerdb.txt", "# the player's own pads\n" + std::string(fromFile) +
+                                              ",Player's Own Pad,a:b0,b:b1,start:b7,platform:Linux,\n");
+    setenv("SDL_GAMECONTROLLERCONFIG", (std::string(fromEnvironment) + ",Pad Of The Day,a:b2,platform:Linux,").c_str(),
+           1);
+    std::ostringstream said;
+    const bool started = startGamepads(file, said);
+    unsetenv("SDL_GAMECONTROLLERCONFIG");
+    ASSERT_TRUE(started) << said.str();
+    EXPECT_EQ(said.str(), "");
+    for (const char* guid : {fromFile, fromEnvironment}) {
+        char* mapping = SDL_GameControllerMappingForGUID(SDL_JoystickGetGUIDFromString(guid));
+        EXPECT_NE(mapping, nullptr) << guid;
+        SDL_free(mapping);
+    }
+    stopGamepads();
 }
 
 // Sticks, triggers and the HUD's button recorded, and played back with no
