@@ -1,7 +1,7 @@
 // A gamepad through the game's own step, in its window: Start opens the pause
 // menu, the D-pad and the left stick move in it, A takes and B goes back (and
 // on the first page plays on); the end screen names A and plays again with
-// it. The pad is SDL's virtual joystick.
+// it; a life lost shakes the pad. The pad is SDL's virtual joystick.
 #include "game_fixture.h"
 
 #include "gamepad/gamepads.h"
@@ -77,6 +77,23 @@ TEST_F(PadMenus, ATriggerHeldThroughThePauseFiresOnlyWhenPulledAgain)
     pad->trigger(false, 1.0f);
     pass(0.016f);
     EXPECT_EQ(game->weapon().shotsFired, 1);
+}
+
+// A plate reaching the player shakes the pad, unless the player turned it off.
+TEST_F(PadMenus, ALifeLostShakesThePadUnlessRumbleIsOff)
+{
+    for (const bool rumble : {true, false}) {
+        settings.controls.gamepad_rumble = rumble;
+        start();
+        const int before = pad->rumbles();
+        game->enemyPool().spawnTimer = game->enemyPool().spawnInterval;  // a plate at once, and a fast one
+        for (int i = 0; i < 200 && game->player().lives == 3; ++i) {
+            for (auto& plate : game->enemyPool().slots) plate->speed = 60.0f;
+            pass(0.02f);
+        }
+        ASSERT_EQ(game->player().lives, 2);
+        EXPECT_EQ(pad->rumbles() - before, rumble ? 1 : 0) << "rumble " << rumble;
+    }
 }
 
 TEST_F(PadMenus, TheEndScreenNamesAAndAPlaysAgain)

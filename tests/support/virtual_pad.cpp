@@ -18,6 +18,11 @@ void VirtualPad::plugIn()
     desc.naxes = SDL_CONTROLLER_AXIS_MAX;
     desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
     desc.name = name_.c_str();
+    desc.userdata = this;
+    desc.Rumble = [](void* pad, Uint16 low, Uint16 high) {
+        if (low != 0 || high != 0) ++static_cast<VirtualPad*>(pad)->rumbles_;
+        return 0;
+    };
     index_ = SDL_JoystickAttachVirtualEx(&desc);
     if (index_ < 0) return;
     joystick_ = SDL_JoystickOpen(index_);

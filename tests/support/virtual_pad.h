@@ -26,10 +26,13 @@ public:
     // Pulled out; plugged in again as a new device.
     void unplug();
     void plugIn();
+    // How many times the game shook it (a rumble asked for, not its end).
+    int rumbles() const { return rumbles_; }
 
 private:
     void setAxis(int axis, float value);
     std::string name_;
     int index_ = -1;
     void* joystick_ = nullptr;
+    int rumbles_ = 0;
 };
