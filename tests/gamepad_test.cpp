@@ -19,6 +19,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -102,6 +103,24 @@ TEST_F(PadInPlay, TheRightStickTurnsAndNotAtAllInsideItsDeadZone)
     pad->stick(false, 0.0f, -1.0f);  // pushed up: it looks up
     playFor(0.2f);
     EXPECT_GT(play->player().pitch, pitch);
+}
+
+// The look's curve: half way past the dead zone turns a quarter as fast as a
+// full tilt, for fine aim; the pad's own sensitivity multiplies both.
+TEST_F(PadInPlay, AHalfTiltTurnsAQuarterAsFastAndTheSensitivityMultiplies)
+{
+    const struct {
+        float pastZone, sensitivity, share;
+    } cases[] = {{0.5f, 1.0f, 0.25f}, {1.0f, 1.0f, 1.0f}, {0.5f, 2.0f, 0.5f}, {1.0f, 0.5f, 0.5f}};
+    for (const auto& c : cases) {
+        lookFeel.padSensitivity = c.sensitivity;
+        pad->stick(false, kLookDeadZone + c.pastZone * (1.0f - kLookDeadZone), 0.0f);
+        const float yaw = play->player().yaw;
+        playFor(0.2f);
+        const float turned = std::remainder(yaw - play->player().yaw, 6.2831853f);
+        EXPECT_NEAR(turned, 0.2f * kFullTiltTurn * c.share, 0.005f) << c.pastZone << " x" << c.sensitivity;
+    }
+    lookFeel = LookFeel{};
 }
 
 TEST_F(PadInPlay, TheRightTriggerFiresAtTheDesignsRateAndCostsAmmunition)
