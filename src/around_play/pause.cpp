@@ -1,7 +1,6 @@
 #include "around_play/pause.h"
 
 #include "actions.h"
-#include "gamepad/gamepads.h"
 #include "input.h"
 
 PauseChange Pause::follow(bool padLost)
@@ -18,12 +17,11 @@ PauseChange Pause::follow(bool padLost)
     return PauseChange::Resumed;
 }
 
-// The buttons count as up until pressed again, the pads' too: neither the
-// click that resumes nor a button or trigger held through the pause is a shot.
+// The buttons count as up until pressed again: neither the click that
+// resumes nor a button held through the pause is a shot.
 void Pause::resume()
 {
     for (bool& button : mouseHeld) button = false;
-    letGoOfPads();
     paused_ = false;
     justResumed_ = true;
 }
