@@ -20,7 +20,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 namespace {
@@ -193,6 +195,20 @@ TEST_F(PadInPlay, APadPulledOutPausesAndOnePluggedInDoesNotResume)
     EXPECT_EQ(pads.connected, 1);
     EXPECT_EQ(pause.follow(consumePadLoss()), PauseChange::None);
     EXPECT_TRUE(pause.paused()) << "the player resumes";
+}
+
+// Ctrl+C and SIGTERM stay the game's: SDL starting leaves their handlers
+// as they were (without its hint SDL would put its own in).
+TEST(PadStart, LeavesTheQuitSignalsAsTheyWere)
+{
+    struct sigaction before[2], after[2];
+    const int signals[2] = {SIGINT, SIGTERM};
+    for (int i = 0; i < 2; ++i) sigaction(signals[i], nullptr, &before[i]);
+    std::ostringstream said;
+    ASSERT_TRUE(startGamepads("", said)) << said.str();
+    for (int i = 0; i < 2; ++i) sigaction(signals[i], nullptr, &after[i]);
+    stopGamepads();
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(after[i].sa_handler, before[i].sa_handler) << strsignal(signals[i]);
 }
 
 // A pad SDL does not know is described by the player in the environment or
