@@ -64,7 +64,7 @@ TEST_F(PadMenus, TheDPadAndTheStickWalkTheMenuAThenBGoBack)
 // when play goes on, until it is pulled again.
 TEST_F(PadMenus, ATriggerHeldThroughThePauseFiresOnlyWhenPulledAgain)
 {
-    for (int i = 0; i < 40; ++i) pass(0.016f);  // the first shot's cooldown over
+    pass(0.6f);  // the first shot's wait over
     tap(SDL_CONTROLLER_BUTTON_START);
     pad->trigger(false, 1.0f);
     pass(0.016f);
