@@ -4,7 +4,7 @@ with its Options and Controls pages, and the end screen with the best games,
 at 640 x 360 and 1920 x 1080. Each
 game starts with a table of earlier games, so that its own entry is marked
 among them. With --pad-game, the Controls page too with a virtual gamepad
-connected, walked to with the pad (tools/pad_game), at 640 x 360; with
+connected, walked and bound with the pad (tools/pad_game), at 640 x 360; with
 --pad-only, that page alone. Run under a virtual X server from the
 repository root after a Release build:
 
@@ -91,15 +91,18 @@ def pad_commands(game, *commands):
 
 
 def controls_with_pad(pad_game, out_dir, width=640, height=360):
-    """Start pauses, the D-pad walks down to Controls and A opens it: the
-    pad's buttons in their column beside the keys."""
+    """Start pauses, the D-pad walks down to Controls and A opens it; up
+    round to Frame counter, A and Y bind it to Y; Full screen then waits for
+    its key or button: the pad's buttons in their column beside the keys,
+    bound with the pad."""
     with h.WorkDir(config=h.small_config(width=width, height=height)) as work:
         game = h.launch(pad_game, work.path)
         try:
             if not game.window or not game.wait_for_line(lambda l: l.startswith("Gamepad: "), 60):
                 raise RuntimeError("the game did not start with its pad:\n" + game.output())
             game.focus_for_play()
-            pad_commands(game, "press Start", "press D-pad Down", "press D-pad Down", "press A")
+            pad_commands(game, "press Start", "press D-pad Down", "press D-pad Down", "press A",
+                         "press D-pad Up", "press D-pad Up", "press A", "press Y", "press D-pad Up", "press A")
             time.sleep(1.0)
             game.grab().write_png(os.path.join(out_dir, f"controls-gamepad-{width}x{height}.png"))
             game.hold_key_until_exit("Escape")
