@@ -48,10 +48,13 @@ void Game::setPausedVolumes()
 }
 
 // Play goes on where it stood: the pointer held again from the centre, and
-// the time paused was no play for the frame timer either.
+// the time paused was no play for the frame timer either. The pads' buttons
+// count as up until pressed again, as the mouse's do (Pause::resume): a
+// trigger held through the pause is no shot.
 void Game::leavePause()
 {
     screen_.show(Screen::Play);
+    letGoOfPads();
     captureCursor(window);
     centerCursor(window, windowWidth, windowHeight);
     setSoundVolumes(settings_.audio.music_volume, settings_.audio.effects_volume);

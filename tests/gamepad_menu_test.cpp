@@ -1,7 +1,7 @@
 // A gamepad through the game's own step, in its window: Start opens the pause
 // menu, the D-pad and the left stick move in it, A takes and B goes back (and
 // on the first page plays on); the end screen names A and plays again with
-// it. The pad is SDL's virtual joystick.
+// it; a life lost shakes the pad. The pad is SDL's virtual joystick.
 #include "game_fixture.h"
 
 #include "gamepad/gamepads.h"
@@ -58,6 +58,42 @@ TEST_F(PadMenus, TheDPadAndTheStickWalkTheMenuAThenBGoBack)
     EXPECT_EQ(game->menu().page(), PauseMenu::Page::Main);
     tap(SDL_CONTROLLER_BUTTON_B);
     EXPECT_FALSE(game->paused()) << "B on the first page plays on";
+}
+
+// As with the mouse's button: a trigger held through the pause is no shot
+// when play goes on, until it is pulled again.
+TEST_F(PadMenus, ATriggerHeldThroughThePauseFiresOnlyWhenPulledAgain)
+{
+    pass(0.6f);  // the first shot's wait over
+    tap(SDL_CONTROLLER_BUTTON_START);
+    pad->trigger(false, 1.0f);
+    pass(0.016f);
+    tap(SDL_CONTROLLER_BUTTON_START);
+    ASSERT_FALSE(game->paused());
+    for (int i = 0; i < 10; ++i) pass(0.016f);
+    EXPECT_EQ(game->weapon().shotsFired, 0);
+    pad->trigger(false, 0.0f);
+    pass(0.016f);
+    pad->trigger(false, 1.0f);
+    pass(0.016f);
+    EXPECT_EQ(game->weapon().shotsFired, 1);
+}
+
+// A plate reaching the player shakes the pad, unless the player turned it off.
+TEST_F(PadMenus, ALifeLostShakesThePadUnlessRumbleIsOff)
+{
+    for (const bool rumble : {true, false}) {
+        settings.controls.gamepad_rumble = rumble;
+        start();
+        const int before = pad->rumbles();
+        game->enemyPool().spawnTimer = game->enemyPool().spawnInterval;  // a plate at once, and a fast one
+        for (int i = 0; i < 200 && game->player().lives == 3; ++i) {
+            for (auto& plate : game->enemyPool().slots) plate->speed = 60.0f;
+            pass(0.02f);
+        }
+        ASSERT_EQ(game->player().lives, 2);
+        EXPECT_EQ(pad->rumbles() - before, rumble ? 1 : 0) << "rumble " << rumble;
+    }
 }
 
 TEST_F(PadMenus, TheEndScreenNamesAAndAPlaysAgain)

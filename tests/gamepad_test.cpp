@@ -13,11 +13,16 @@
 #include "gamepad/gamepads.h"
 #include "gamepad/stick.h"
 #include "input.h"
+#include "temp_dir.h"
 #include "virtual_pad.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 namespace {
@@ -102,12 +107,48 @@ TEST_F(PadInPlay, TheRightStickTurnsAndNotAtAllInsideItsDeadZone)
     EXPECT_GT(play->player().pitch, pitch);
 }
 
+// The look's curve: half way past the dead zone turns a quarter as fast as a
+// full tilt, for fine aim; the pad's own sensitivity multiplies both.
+TEST_F(PadInPlay, AHalfTiltTurnsAQuarterAsFastAndTheSensitivityMultiplies)
+{
+    const struct {
+        float pastZone, sensitivity, share;
+    } cases[] = {{0.5f, 1.0f, 0.25f}, {1.0f, 1.0f, 1.0f}, {0.5f, 2.0f, 0.5f}, {1.0f, 0.5f, 0.5f}};
+    for (const auto& c : cases) {
+        lookFeel.padSensitivity = c.sensitivity;
+        pad->stick(false, kLookDeadZone + c.pastZone * (1.0f - kLookDeadZone), 0.0f);
+        const float yaw = play->player().yaw;
+        playFor(0.2f);
+        const float turned = std::remainder(yaw - play->player().yaw, 6.2831853f);
+        EXPECT_NEAR(turned, 0.2f * kFullTiltTurn * c.share, 0.005f) << c.pastZone << " x" << c.sensitivity;
+    }
+    lookFeel = LookFeel{};
+}
+
 TEST_F(PadInPlay, TheRightTriggerFiresAtTheDesignsRateAndCostsAmmunition)
 {
     pad->trigger(false, 1.0f);
     playFor(1.2f);  // pulls at 0.55 and 1.1 s: more than the half second's cooldown each
     EXPECT_EQ(play->weapon().ammo, 8);
     EXPECT_EQ(play->weapon().shotsFired, 2);
+}
+
+// A trigger fires or sprints once it is pulled past half way, and a trigger
+// resting a little in does neither.
+TEST_F(PadInPlay, ATriggerCountsOnlyPastHalfWay)
+{
+    const struct {
+        float amount;
+        bool held;
+    } cases[] = {{0.0f, false}, {0.4f, false}, {0.6f, true}, {1.0f, true}};
+    for (const auto& c : cases) {
+        pad->trigger(false, c.amount);
+        pad->trigger(true, c.amount);
+        poll();
+        readBoundActions();
+        EXPECT_EQ(held(Action::Fire), c.held) << c.amount;
+        EXPECT_EQ(held(Action::Sprint), c.held) << c.amount;
+    }
 }
 
 TEST_F(PadInPlay, StartPausesAndResumes)
@@ -120,6 +161,23 @@ TEST_F(PadInPlay, StartPausesAndResumes)
     poll();
     EXPECT_EQ(pause.follow(consumePadLoss()), PauseChange::None);
     pad->button(SDL_CONTROLLER_BUTTON_START, true);
+    poll();
+    EXPECT_EQ(pause.follow(consumePadLoss()), PauseChange::Resumed);
+}
+
+// The paused game looks at the pads a few times a second: a tap between two
+// looks still pauses, resumes and moves the menu.
+TEST_F(PadInPlay, AButtonTappedBetweenTwoPollsIsStillPressed)
+{
+    Pause pause;
+    pad->tap(SDL_CONTROLLER_BUTTON_START);
+    poll();
+    EXPECT_EQ(pause.follow(consumePadLoss()), PauseChange::Paused);
+    pad->tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    poll();
+    EXPECT_TRUE(consumePadPress(kPadDown));
+    EXPECT_FALSE(pads.held[kPadDown]);
+    pad->tap(SDL_CONTROLLER_BUTTON_START);
     poll();
     EXPECT_EQ(pause.follow(consumePadLoss()), PauseChange::Resumed);
 }
@@ -137,6 +195,46 @@ TEST_F(PadInPlay, APadPulledOutPausesAndOnePluggedInDoesNotResume)
     EXPECT_EQ(pads.connected, 1);
     EXPECT_EQ(pause.follow(consumePadLoss()), PauseChange::None);
     EXPECT_TRUE(pause.paused()) << "the player resumes";
+}
+
+// Ctrl+C and SIGTERM stay the game's: SDL starting leaves their handlers
+// as they were (without its hint SDL would put its own in).
+TEST(PadStart, LeavesTheQuitSignalsAsTheyWere)
+{
+    struct sigaction before[2], after[2];
+    const int signals[2] = {SIGINT, SIGTERM};
+    for (int i = 0; i < 2; ++i) sigaction(signals[i], nullptr, &before[i]);
+    std::ostringstream said;
+    ASSERT_TRUE(startGamepads("", said)) << said.str();
+    for (int i = 0; i < 2; ++i) sigaction(signals[i], nullptr, &after[i]);
+    stopGamepads();
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(after[i].sa_handler, before[i].sa_handler) << strsignal(signals[i]);
+}
+
+// A pad SDL does not know is described by the player in the environment or
+// in a file; both reach SDL. (SDL gives a virtual pad a mapping of its own,
+// so the mappings are looked for, not played with.)
+TEST(PadMappings, TheEnvironmentsAndThePlayersFileAreBothRead)
+{
+    const char* const fromFile = "03000000aaaa0000bbbb000000000000";
+    const char* const fromEnvironment = "03000000cccc0000dddd000000000000";
+    const TempDir dir;
+    const std::string file =
+        dir.write("gamecontrollerdb.txt", "# the player's own pads\n" + std::string(fromFile) +
+                                              ",Player's Own Pad,a:b0,b:b1,start:b7,platform:Linux,\n");
+    setenv("SDL_GAMECONTROLLERCONFIG", (std::string(fromEnvironment) + ",Pad Of The Day,a:b2,platform:Linux,").c_str(),
+           1);
+    std::ostringstream said;
+    const bool started = startGamepads(file, said);
+    unsetenv("SDL_GAMECONTROLLERCONFIG");
+    ASSERT_TRUE(started) << said.str();
+    EXPECT_EQ(said.str(), "");
+    for (const char* guid : {fromFile, fromEnvironment}) {
+        char* mapping = SDL_GameControllerMappingForGUID(SDL_JoystickGetGUIDFromString(guid));
+        EXPECT_NE(mapping, nullptr) << guid;
+        SDL_free(mapping);
+    }
+    stopGamepads();
 }
 
 // Sticks, triggers and the HUD's button recorded, and played back with no

@@ -1,10 +1,11 @@
 // The settings file's [keys]: names a player would write, read in any case;
 // a name the game does not know named with its line, its action kept at the
 // default; an empty name unbinding; and every binding's name reading back as
-// itself.
+// itself. [gamepad] the same, apart from [keys].
 #include "menu/key_names.h"
 #include "menu/key_settings.h"
 
+#include "gamepad/pad_inputs.h"
 #include "input.h"
 #include "settings.h"
 #include "temp_dir.h"
@@ -56,6 +57,39 @@ TEST(KeyNames, EveryNamedBindingReadsBackAsItself)
         EXPECT_FALSE(bindingName(defaultBinding(Action(a))).empty()) << actionKey(Action(a));
 }
 
+TEST(KeySettings, PadButtonsAreReadFromTheirOwnSectionAndBIsNoneToBind)
+{
+    const TempDir dir;
+    const std::string path = dir.write("config.ini", "[keys]\nfire = Mouse Right\n\n[gamepad]\nfire = a\n"
+                                                     "hud = right bumper\nsprint = B\npause =\n");
+    ::testing::internal::CaptureStdout();
+    const Settings settings = readSettings(path);
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(printed, "Settings: line 7 of '" + path +
+                           "': sprint = \"B\" is no pad button the game knows; sprint stays Left Trigger\n");
+    EXPECT_EQ(settings.padKeys[int(Action::Fire)], padBinding(kPadA));
+    EXPECT_EQ(settings.keys[int(Action::Fire)], mouseBinding(1)) << "the key beside it";
+    EXPECT_EQ(settings.padKeys[int(Action::Hud)], padBinding(kPadRightShoulder));
+    EXPECT_EQ(settings.padKeys[int(Action::Sprint)], padBinding(kPadLeftTrigger));
+    EXPECT_EQ(settings.padKeys[int(Action::Pause)], Binding{});
+    EXPECT_EQ(settings.padKeys[int(Action::Forward)], Binding{}) << "the stick walks";
+}
+
+TEST(KeyNames, EveryPadInputButBReadsBackAsItself)
+{
+    for (int input = 0; input < kPadInputCount; ++input) {
+        const Binding binding = padBinding(input);
+        const std::string name = bindingName(binding);
+        ASSERT_FALSE(name.empty()) << input;
+        if (input == kPadB) {
+            EXPECT_FALSE(padBindingNamed(name)) << "B goes back in the menus";
+            continue;
+        }
+        ASSERT_TRUE(padBindingNamed(name)) << name;
+        EXPECT_EQ(*padBindingNamed(name), binding) << name;
+    }
+}
+
 TEST(KeySettings, TheLinesSaveEachActionByName)
 {
     Bindings keys = defaultBindings();
@@ -67,6 +101,11 @@ TEST(KeySettings, TheLinesSaveEachActionByName)
     EXPECT_EQ(lines[0].key + " = " + lines[0].value, "forward = Up");
     EXPECT_EQ(lines[1].key + " = " + lines[1].value, "back = ");
     EXPECT_EQ(lines[2].key + " = " + lines[2].value, "fire = Mouse Left");
+    const std::vector<SettingChange> pad = padLines(defaultPadBindings(), {Action::Fire, Action::Forward});
+    ASSERT_EQ(pad.size(), 2u);
+    EXPECT_EQ(pad[0].section, "gamepad");
+    EXPECT_EQ(pad[0].key + " = " + pad[0].value, "fire = Right Trigger");
+    EXPECT_EQ(pad[1].key + " = " + pad[1].value, "forward = ");
 }
 
 }  // namespace

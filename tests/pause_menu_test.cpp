@@ -1,7 +1,8 @@
 // The pause menu's logic without a window: moving through the pages, values
 // at their limits, binding a key (and the move of a key from another action,
-// and cancel), defaults asked for first, and the pointer on the page as it is
-// laid out; and every page laid out inside its panel at every window shape.
+// and cancel), a pad's button bound beside the key, defaults asked for
+// first, and the pointer on the page as it is laid out; and every page laid
+// out inside its panel at every window shape.
 #include "menu/pause_menu.h"
 
 #include "input.h"
@@ -180,6 +181,29 @@ TEST_F(PauseMenuTest, EscCancelsABindingAndEnterIsNoKeyToBind)
     EXPECT_FALSE(menu.waitingForKey());
     EXPECT_EQ(menu.page(), PauseMenu::Page::Controls) << "Esc cancels, it does not leave the page";
     EXPECT_EQ(settings.keys[int(Action::Forward)], keyBinding(kKeyW));
+}
+
+// The pad's buttons have their own column: one bound there leaves the key,
+// and moves from the action that had it; B, which goes back, binds nothing.
+TEST_F(PauseMenuTest, APadButtonIsBoundBesideTheKeyAndBIsNoButtonToBind)
+{
+    open(2);
+    goToRow(int(Action::Hud));
+    EXPECT_EQ(view().rows[int(Action::Hud)].second, "Back");
+    take();
+    EXPECT_EQ(view().rows[int(Action::Hud)].second, "or a button");
+    EXPECT_EQ(press(padBinding(kPadB)).kind, MenuEvent::Kind::None);
+    EXPECT_TRUE(menu.waitingForKey());
+    const MenuEvent event = press(padBinding(kPadStart));
+    EXPECT_EQ(event.kind, MenuEvent::Kind::KeyBound);
+    EXPECT_TRUE(event.pad);
+    ASSERT_TRUE(event.unbound);
+    EXPECT_EQ(*event.unbound, Action::Pause);
+    EXPECT_EQ(settings.padKeys[int(Action::Hud)], padBinding(kPadStart));
+    EXPECT_EQ(settings.keys[int(Action::Hud)], keyBinding(kKeyH));
+    EXPECT_EQ(view().rows[int(Action::Hud)].value, "H");
+    EXPECT_EQ(view().rows[int(Action::Hud)].second, "Start");
+    EXPECT_EQ(view().rows[int(Action::Pause)].second, "-");
 }
 
 TEST_F(PauseMenuTest, BackToDefaultsAsksFirst)

@@ -76,6 +76,9 @@ void expectSameOptions(const Settings& s, const Settings& e)
     EXPECT_EQ(s.controls.mouse_sensitivity, e.controls.mouse_sensitivity);
     EXPECT_EQ(s.controls.invert_mouse, e.controls.invert_mouse);
     EXPECT_EQ(s.controls.field_of_view, e.controls.field_of_view);
+    EXPECT_EQ(s.controls.gamepad_sensitivity, e.controls.gamepad_sensitivity);
+    EXPECT_EQ(s.controls.gamepad_invert, e.controls.gamepad_invert);
+    EXPECT_EQ(s.controls.gamepad_rumble, e.controls.gamepad_rumble);
     EXPECT_EQ(s.audio.music_volume, e.audio.music_volume);
     EXPECT_EQ(s.audio.effects_volume, e.audio.effects_volume);
     EXPECT_EQ(s.graphics.quality, e.graphics.quality);
@@ -183,6 +186,16 @@ const OptionCase kOptionCases[] = {
      with([](Settings& s) { s.controls.field_of_view = 70.0f; }), ""},
     {"duplicated_key_reads_the_first", "[audio]\nmusic_volume = 30\nmusic_volume = 60\n",
      with([](Settings& s) { s.audio.music_volume = 30.0f; }), ""},
+    {"the_pads_own_look_and_rumble", "[controls]\ngamepad_sensitivity = 2.5\ngamepad_invert = 1\ngamepad_rumble = off\n",
+     with([](Settings& s) {
+         s.controls.gamepad_sensitivity = 2.5f;
+         s.controls.gamepad_invert = true;
+         s.controls.gamepad_rumble = false;
+     }),
+     ""},
+    {"pad_look_too_fast", "[controls]\ngamepad_sensitivity = 25\n",
+     with([](Settings& s) { s.controls.gamepad_sensitivity = 10.0f; }),
+     "Settings: gamepad_sensitivity = \"25\" is outside 0.1 to 10; using 10\n"},
     {"sensitivity_word", "[controls]\nmouse_sensitivity = fast\n", Settings{},
      "Settings: mouse_sensitivity = \"fast\" is not a number; using 1\n"},
     {"sensitivity_too_low", "[controls]\nmouse_sensitivity = 0.05\n",

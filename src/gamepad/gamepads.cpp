@@ -24,6 +24,8 @@ constexpr float kStickMoves = 0.6f;
 constexpr float kStickRests = 0.3f;
 bool stickOut[4] = {};    // up, down, left, right
 bool stickMoved[4] = {};
+// Held when play went on after a pause: up until let go (letGoOfPads).
+bool heldThrough[kPadInputCount] = {};
 
 void followStickMoves(glm::vec2 stick)
 {
@@ -84,8 +86,11 @@ void readState()
         longer(now.leftStick, stickOf(pad, SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY));
         longer(now.rightStick, stickOf(pad, SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY));
     }
-    for (int i = 0; i < kPadInputCount; ++i)
+    for (int i = 0; i < kPadInputCount; ++i) {
+        heldThrough[i] = heldThrough[i] && now.held[i];
+        if (heldThrough[i]) now.held[i] = false;
         if (now.held[i] && !pads.held[i]) padPressed[i] = true;
+    }
     followStickMoves(now.leftStick);
     pads = now;
 }
@@ -111,6 +116,14 @@ void dropPadPresses()
     for (bool& p : padPressed) p = false;
     for (bool& m : stickMoved) m = false;
     padLost = false;
+}
+
+void letGoOfPads()
+{
+    for (int i = 0; i < kPadInputCount; ++i) {
+        heldThrough[i] = pads.held[i];
+        pads.held[i] = false;
+    }
 }
 
 bool consumeStickMove(int direction)
@@ -155,8 +168,14 @@ void pollGamepads(std::ostream& out)
     if (!started) return;
     SDL_PumpEvents();
     SDL_GameControllerUpdate();
+    // A button's press is read from its event too: a paused game looks only
+    // a few times a second, and a quick tap is over between two looks.
     SDL_Event event;
-    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_CONTROLLERDEVICEADDED, SDL_CONTROLLERDEVICEREMOVED) > 0) {
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERDEVICEREMOVED) > 0) {
+        if (event.type == SDL_CONTROLLERBUTTONDOWN && event.cbutton.button <= kPadRight) {
+            padPressed[event.cbutton.button] = true;
+            heldThrough[event.cbutton.button] = false;  // let go and pressed again
+        }
         if (event.type == SDL_CONTROLLERDEVICEADDED) openPad(event.cdevice.which, out);
         if (event.type == SDL_CONTROLLERDEVICEREMOVED) closePad(event.cdevice.which);
     }

@@ -29,6 +29,9 @@ bool consumePadPress(int input);
 // A pad was pulled out since this was last read.
 bool consumePadLoss();
 void dropPadPresses();
+// Every pad's buttons and triggers held now count as up until let go and
+// pressed again, as the mouse's do when play goes on after a pause.
+void letGoOfPads();
 // The left stick pushed over to one side since it last stood near the
 // middle: a menu's move, as a D-pad press (kPadUp to kPadRight).
 bool consumeStickMove(int direction);

@@ -75,7 +75,8 @@ std::string bindingName(const Binding& binding)
 std::optional<Binding> padBindingNamed(const std::string& name)
 {
     if (name.empty()) return Binding{};
-    if (const std::optional<int> input = padInputNamed(name)) return padBinding(*input);
+    const std::optional<int> input = padInputNamed(name);
+    if (input && bindable(padBinding(*input))) return padBinding(*input);
     return std::nullopt;
 }
 

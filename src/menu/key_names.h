@@ -16,7 +16,8 @@ std::string bindingName(const Binding& binding);
 // Enter, whose roles are fixed.
 std::optional<Binding> bindingNamed(const std::string& name);
 // The pad's input a name stands for ("Right Trigger"), in any case; an empty
-// name is none; nothing for a name the game does not know.
+// name is none; nothing for a name the game does not know, or for B, which
+// goes back in the menus.
 std::optional<Binding> padBindingNamed(const std::string& name);
 // Whether the key or button may be bound: any but Escape and the Enter keys,
 // and the pad's B, which goes back in the menus as Escape does.

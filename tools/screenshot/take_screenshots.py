@@ -3,13 +3,17 @@ first plate, firing) and the end screen at 1280 x 720; and the pause menu
 with its Options and Controls pages, and the end screen with the best games,
 at 640 x 360 and 1920 x 1080. Each
 game starts with a table of earlier games, so that its own entry is marked
-among them. Run under a virtual X server from the repository root after a
-Release build:
+among them. With --pad-game, the Controls page too with a virtual gamepad
+connected, walked and bound with the pad (tools/pad_game), at 640 x 360; with
+--pad-only, that page alone. Run under a virtual X server from the
+repository root after a Release build:
 
     xvfb-run -a -s "-screen 0 1920x1080x24" \\
-        python3 tools/screenshot/take_screenshots.py build/mudfray docs
+        python3 tools/screenshot/take_screenshots.py build/mudfray docs \\
+        [--pad-game build/tools/pad_game/pad_game [--pad-only]]
 """
 
+import argparse
 import os
 import sys
 import time
@@ -77,7 +81,41 @@ def pause_and_end(binary, out_dir, width, height):
             game.kill()
 
 
-def main(binary, out_dir):
+def pad_commands(game, *commands):
+    """Lines for the pad_game's virtual pad, each given time to be read: a
+    paused game looks at the pads ten times a second."""
+    for command in commands:
+        game.proc.stdin.write(command + "\n")
+        game.proc.stdin.flush()
+        time.sleep(0.8)
+
+
+def controls_with_pad(pad_game, out_dir, width=640, height=360):
+    """Start pauses, the D-pad walks down to Controls and A opens it; up
+    round to Frame counter, A and Y bind it to Y; Full screen then waits for
+    its key or button: the pad's buttons in their column beside the keys,
+    bound with the pad."""
+    with h.WorkDir(config=h.small_config(width=width, height=height)) as work:
+        game = h.launch(pad_game, work.path)
+        try:
+            if not game.window or not game.wait_for_line(lambda l: l.startswith("Gamepad: "), 60):
+                raise RuntimeError("the game did not start with its pad:\n" + game.output())
+            game.focus_for_play()
+            pad_commands(game, "press Start", "press D-pad Down", "press D-pad Down", "press A",
+                         "press D-pad Up", "press D-pad Up", "press A", "press Y", "press D-pad Up", "press A")
+            time.sleep(1.0)
+            game.grab().write_png(os.path.join(out_dir, f"controls-gamepad-{width}x{height}.png"))
+            game.hold_key_until_exit("Escape")
+        finally:
+            game.kill()
+
+
+def main(binary, out_dir, pad_game=None, pad_only=False):
+    if pad_game:
+        controls_with_pad(pad_game, out_dir)
+    if pad_only:
+        print("wrote Controls with a pad in " + out_dir)
+        return
     for width, height in SMALL_AND_LARGE:
         pause_and_end(binary, out_dir, width, height)
     config = h.small_config(width=WIDTH, height=HEIGHT)
@@ -102,4 +140,10 @@ def main(binary, out_dir):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1], sys.argv[2])
+    parser = argparse.ArgumentParser()
+    parser.add_argument("binary")
+    parser.add_argument("out_dir")
+    parser.add_argument("--pad-game")
+    parser.add_argument("--pad-only", action="store_true")
+    args = parser.parse_args()
+    main(args.binary, args.out_dir, args.pad_game, args.pad_only)
