@@ -4,7 +4,6 @@
 #include "around_play/fullscreen_toggle.h"
 #include "engine/render/driver_residency.h"
 #include "engine/render/gl_errors.h"
-#include "engine/render/render_targets.h"
 #include "frame_timer.h"
 #include "gamepad/gamepads.h"
 #include "game_flow.h"
@@ -116,12 +115,6 @@ bool openGameWindow(const Settings& settings)
     if (!loadGlEntryPoints()) return false;
     setInitialGlState(settings);
     return true;
-}
-
-void clearWindow()
-{
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    clearToBackground(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 namespace {

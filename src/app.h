@@ -28,11 +28,6 @@ void closeGameWindow();
 // the screen's and the window's size.
 void setInitialGlState(const Settings& settings);
 
-// Loop step 3: the window's framebuffer bound and cleared to the background.
-// Only a screen that does not cover the whole window clears it (the end
-// screen): the composite of play and of the pause screen writes every pixel.
-void clearWindow();
-
 // Loop steps 1, 4 and 5 of a pass that draws: the scene program current, the
 // layout for a window of a new size, Escape and quit signals, the
 // full-screen keys, then the game step (which clears the window where it

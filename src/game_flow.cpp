@@ -1,6 +1,5 @@
 #include "game_flow.h"
 
-#include "app.h"
 #include "demo/game_state.h"
 #include "end_screen_text.h"
 #include "engine/render/camera.h"

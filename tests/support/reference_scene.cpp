@@ -86,7 +86,6 @@ void drawReferenceScene(Game& game, int passes)
     for (int i = 0; i < passes; ++i) {
         stageReferenceScene(game);
         game.beginPass();
-        clearWindow();
         game.step(0.0f);
     }
 }

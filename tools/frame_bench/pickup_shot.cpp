@@ -82,7 +82,6 @@ int main(int argc, char** argv)
     for (int i = 0; i < kFrames; ++i) {
         if (!shot.start) state.stage();
         game.beginPass();
-        clearWindow();
         game.step(kBenchFrameTime);
         if (i + 1 == kFrames) picture = readWindow();
         glfwSwapBuffers(window);

@@ -166,6 +166,12 @@ void clearToBackground(GLbitfield buffers)
     glClear(buffers);
 }
 
+void clearWindow()
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    clearToBackground(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
 // The clear colour is set here each pass: the HUD layer clears with another.
 void beginScenePass()
 {

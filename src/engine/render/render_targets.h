@@ -46,6 +46,11 @@ int sceneTargetHeight();
 // Clears `buffers` of the bound framebuffer, colour to the night's dark blue
 // that lies behind the arena.
 void clearToBackground(GLbitfield buffers);
+// The main loop's step 3: the window's framebuffer bound and cleared to the
+// background. Only a screen that does not cover the whole window clears it
+// (the end screen): the composite of play and of the pause screen writes
+// every pixel.
+void clearWindow();
 // Binds the scene target at its size and clears it; everything up to the HUD lands there.
 void beginScenePass();
 // Runs `draw` (the HUD's texts) where the HUD belongs: on in the scene target
