@@ -5,8 +5,11 @@
 #include "app.h"
 #include "game/frame_counter.h"
 #include "game/hud.h"
+#include "game/text_renderer.h"
 #include "game_fixture.h"
 #include "input.h"
+#include "menu/key_names.h"
+#include "menu/menu_view.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +34,7 @@ enum class Before {
     F3,
     ButtonDown,  // the fire button pressed and held
     FocusTrip,   // Alt+Tab away and back
+    PointerOnResume,  // the pointer where the pause menu's Resume lies
     LastLife,    // the game's last life goes
 };
 
@@ -64,6 +68,14 @@ void make(Before input, Game& game)
         noteWindowFocus(false, 100.0);
         noteWindowFocus(true, 100.5);
         break;
+    case Before::PointerOnResume: {
+        const MenuView page = game.menu().view(game.settings(), game.renderQuality(), bindingName);
+        const ScreenBox resume = layOutMenu(page, glyphs, {screenWidth, screenHeight}).rows.front().row;
+        const glm::vec2 middle = (resume.min + resume.max) * 0.5f;
+        cursorX = middle.x;
+        cursorY = screenHeight - middle.y;
+        break;
+    }
     case Before::LastLife: game.player().lives = 0; break;
     }
 }
@@ -125,6 +137,10 @@ const ScreenCase kCases[] = {
     // A click resumes only when it was made on the pause screen.
     {"PWithTheButtonHeldStaysPaused", {{Before::ButtonDown, Before::P}, {}, {}}, Screen::Paused},
     {"AButtonPressedInPlayThenPStaysPaused", {{Before::ButtonDown}, {Before::P}, {}, {}}, Screen::Paused},
+    // Not even where the pause menu's Resume lay when it last showed.
+    {"AShotOverResumeThenPStaysPaused",
+     {{Before::P}, {Before::P}, {}, {Before::PointerOnResume, Before::ButtonDown, Before::P}, {}},
+     Screen::Paused},
     // Within one screen a key still does its work.
     {"HAndF3InPlayToggle", {{Before::H, Before::F3}, {}}, Screen::Play, false, true},
 };
