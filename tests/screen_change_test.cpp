@@ -29,6 +29,7 @@ enum class Before {
     Enter,
     KeypadEnter,
     AltEnter,  // the full-screen key
+    AltKeypadEnter,
     P,
     H,
     F3,
@@ -55,6 +56,10 @@ void make(Before input, Game& game)
     case Before::KeypadEnter: keysPressed[kKeyKeypadEnter] = true; break;
     case Before::AltEnter:
         keysPressed[kKeyEnter] = true;
+        altEnterPressed = true;
+        break;
+    case Before::AltKeypadEnter:
+        keysPressed[kKeyKeypadEnter] = true;
         altEnterPressed = true;
         break;
     case Before::P: keysPressed[kKeyP] = true; break;
@@ -122,6 +127,7 @@ const ScreenCase kCases[] = {
      Screen::End},
     // Alt+Enter on the end screen is the full-screen key, not play again.
     {"AltEnterOnTheEndScreenIsNoNewGame", {{Before::LastLife}, {Before::AltEnter}, {}}, Screen::End},
+    {"AltKeypadEnterOnTheEndScreenIsNoNewGame", {{Before::LastLife}, {Before::AltKeypadEnter}, {}}, Screen::End},
     // The end screen's keys do not reach the next game.
     {"POnTheEndScreenDoesNotPauseTheNextGame", {{Before::LastLife}, {Before::P, Before::Enter}, {}}, Screen::Play},
     {"HOnTheEndScreenKeepsTheNextGamesHud", {{Before::LastLife}, {Before::H, Before::Enter}, {}}, Screen::Play},
