@@ -137,7 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
                                   [] {
                                       // This process's window, and the key sent to it alone: other
                                       // tests' games run beside this one, and may take the focus.
-                                      const std::string command = "xdotool search --pid " +
+                                      // Without --all, xdotool takes a window that meets either
+                                      // condition: another game's window named Mudfray too.
+                                      const std::string command = "xdotool search --all --pid " +
                                                                   std::to_string(getpid()) +
                                                                   " --name '^Mudfray$' key --window %1 "
                                                                   "--delay 0 Escape >/dev/null 2>&1";
