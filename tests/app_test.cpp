@@ -120,8 +120,11 @@ TEST_P(QuitDuringALongRecordedPass, EndsTheGameWithinATenthOfASecond)
             requested = Clock::now();
         });
     });
-    const double seconds = std::chrono::duration<double>(Clock::now() - requested).count();
+    // The request is stamped once it is made, which may come after the game
+    // has already ended: the stamp is read only once it is there.
+    const Clock::time_point ended = Clock::now();
     player.join();
+    const double seconds = std::chrono::duration<double>(ended - requested).count();
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(status, GetParam().status);
     EXPECT_LE(passes, 2) << "the standstill was shown in full";
