@@ -120,8 +120,11 @@ TEST_P(QuitDuringALongRecordedPass, EndsTheGameWithinATenthOfASecond)
             requested = Clock::now();
         });
     });
-    const double seconds = std::chrono::duration<double>(Clock::now() - requested).count();
+    // The request is stamped once it is made, which may come after the game
+    // has already ended: the stamp is read only once it is there.
+    const Clock::time_point ended = Clock::now();
     player.join();
+    const double seconds = std::chrono::duration<double>(ended - requested).count();
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(status, GetParam().status);
     EXPECT_LE(passes, 2) << "the standstill was shown in full";
@@ -137,7 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
                                   [] {
                                       // This process's window, and the key sent to it alone: other
                                       // tests' games run beside this one, and may take the focus.
-                                      const std::string command = "xdotool search --pid " +
+                                      // Without --all, xdotool takes a window that meets either
+                                      // condition: another game's window named Mudfray too.
+                                      const std::string command = "xdotool search --all --pid " +
                                                                   std::to_string(getpid()) +
                                                                   " --name '^Mudfray$' key --window %1 "
                                                                   "--delay 0 Escape >/dev/null 2>&1";

@@ -5,8 +5,11 @@
 #include "app.h"
 #include "game/frame_counter.h"
 #include "game/hud.h"
+#include "game/text_renderer.h"
 #include "game_fixture.h"
 #include "input.h"
+#include "menu/key_names.h"
+#include "menu/menu_view.h"
 
 #include <gtest/gtest.h>
 
@@ -26,11 +29,13 @@ enum class Before {
     Enter,
     KeypadEnter,
     AltEnter,  // the full-screen key
+    AltKeypadEnter,
     P,
     H,
     F3,
     ButtonDown,  // the fire button pressed and held
     FocusTrip,   // Alt+Tab away and back
+    PointerOnResume,  // the pointer where the pause menu's Resume lies
     LastLife,    // the game's last life goes
 };
 
@@ -53,6 +58,10 @@ void make(Before input, Game& game)
         keysPressed[kKeyEnter] = true;
         altEnterPressed = true;
         break;
+    case Before::AltKeypadEnter:
+        keysPressed[kKeyKeypadEnter] = true;
+        altEnterPressed = true;
+        break;
     case Before::P: keysPressed[kKeyP] = true; break;
     case Before::H: keysPressed[kKeyH] = true; break;
     case Before::F3: keysPressed[kKeyF3] = true; break;
@@ -64,6 +73,14 @@ void make(Before input, Game& game)
         noteWindowFocus(false, 100.0);
         noteWindowFocus(true, 100.5);
         break;
+    case Before::PointerOnResume: {
+        const MenuView page = game.menu().view(game.settings(), game.renderQuality(), bindingName);
+        const ScreenBox resume = layOutMenu(page, glyphs, {screenWidth, screenHeight}).rows.front().row;
+        const glm::vec2 middle = (resume.min + resume.max) * 0.5f;
+        cursorX = middle.x;
+        cursorY = screenHeight - middle.y;
+        break;
+    }
     case Before::LastLife: game.player().lives = 0; break;
     }
 }
@@ -110,6 +127,7 @@ const ScreenCase kCases[] = {
      Screen::End},
     // Alt+Enter on the end screen is the full-screen key, not play again.
     {"AltEnterOnTheEndScreenIsNoNewGame", {{Before::LastLife}, {Before::AltEnter}, {}}, Screen::End},
+    {"AltKeypadEnterOnTheEndScreenIsNoNewGame", {{Before::LastLife}, {Before::AltKeypadEnter}, {}}, Screen::End},
     // The end screen's keys do not reach the next game.
     {"POnTheEndScreenDoesNotPauseTheNextGame", {{Before::LastLife}, {Before::P, Before::Enter}, {}}, Screen::Play},
     {"HOnTheEndScreenKeepsTheNextGamesHud", {{Before::LastLife}, {Before::H, Before::Enter}, {}}, Screen::Play},
@@ -125,6 +143,10 @@ const ScreenCase kCases[] = {
     // A click resumes only when it was made on the pause screen.
     {"PWithTheButtonHeldStaysPaused", {{Before::ButtonDown, Before::P}, {}, {}}, Screen::Paused},
     {"AButtonPressedInPlayThenPStaysPaused", {{Before::ButtonDown}, {Before::P}, {}, {}}, Screen::Paused},
+    // Not even where the pause menu's Resume lay when it last showed.
+    {"AShotOverResumeThenPStaysPaused",
+     {{Before::P}, {Before::P}, {}, {Before::PointerOnResume, Before::ButtonDown, Before::P}, {}},
+     Screen::Paused},
     // Within one screen a key still does its work.
     {"HAndF3InPlayToggle", {{Before::H, Before::F3}, {}}, Screen::Play, false, true},
 };

@@ -1,10 +1,11 @@
 #include "engine/mixer_sound_engine.h"
 
+#include "engine/text_format.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -63,10 +64,7 @@ void giveBackSpareRoom(Mix_Chunk& chunk)
 bool isWavFile(const std::filesystem::directory_entry& entry)
 {
     std::error_code ignored;
-    std::string extension = entry.path().extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".wav" && entry.is_regular_file(ignored);
+    return lowerCase(entry.path().extension().string()) == ".wav" && entry.is_regular_file(ignored);
 }
 }  // namespace
 

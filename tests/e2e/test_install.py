@@ -6,6 +6,7 @@ even where the player cannot read it, and what it refuses to do."""
 import os
 import pwd
 import re
+import shlex
 import shutil
 import subprocess
 import sys
@@ -245,6 +246,33 @@ class InstalledGame(unittest.TestCase):
         self.assertEqual(game.err_lines, [])
         self.assertEqual(read(self.player_config()), read(os.path.join(self.prefix, DEFAULT_CONFIG)))
         self.assertEqual(os.listdir(config_dir), ["config.ini"])
+
+    def test_the_settings_copy_reaches_the_disk_before_and_after_its_rename(self):
+        # A power cut just after the first start finds the copy whole, under
+        # its own name: the copy is synced under its temporary name, then the
+        # folder that records the rename. A `sync` first on the path lists
+        # what the launcher asks for, then does it.
+        tools = os.path.join(self.root, "tools")
+        os.mkdir(tools)
+        asked = os.path.join(self.root, "synced")
+        with open(os.path.join(tools, "sync"), "w") as f:
+            f.write(f'#!/bin/sh\nprintf "%s\\n" "$*" >> {shlex.quote(asked)}\n'
+                    f'exec {shlex.quote(shutil.which("sync"))} "$@"\n')
+        os.chmod(os.path.join(tools, "sync"), 0o755)
+        game = self.start(self.launcher(), env={"PATH": tools + os.pathsep + os.environ["PATH"]})
+        game.kill()
+        config_dir = os.path.dirname(self.player_config())
+        synced = read(asked).splitlines()
+        self.assertEqual(len(synced), 2, synced)
+        self.assertRegex(synced[0], "^-- " + re.escape(self.player_config()) + r"\.new\.\d+$")
+        self.assertEqual(synced[1], "-- " + config_dir)
+        self.assertEqual(read(self.player_config()), read(os.path.join(self.prefix, DEFAULT_CONFIG)))
+
+        # Once the file is the player's, nothing is copied, and nothing synced.
+        os.remove(asked)
+        game = self.start(self.launcher(), env={"PATH": tools + os.pathsep + os.environ["PATH"]})
+        game.kill()
+        self.assertFalse(os.path.exists(asked))
 
     def test_the_players_settings_file_as_the_launcher_finds_it(self):
         # For a player who is not root: no file, or an empty one, gets the
