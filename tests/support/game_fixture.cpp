@@ -37,7 +37,6 @@ std::string GameFixture::pass(float dt)
 {
     ::testing::internal::CaptureStdout();
     game->beginPass();
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     game->step(dt);
     return ::testing::internal::GetCapturedStdout();
 }
