@@ -1,7 +1,8 @@
 // The sun's shadow map as the frame's shadow pass leaves it: the arena's depth,
 // kept from an earlier pass, with the plates of this pass drawn over it, holds
 // texel for texel what clearing the map and drawing every caster gives, pass
-// after pass as the plates move, and after the map changes size.
+// after pass as the plates move, and after the map changes size, to one too
+// large to keep the arena's own and back.
 #include "engine/render/lights.h"
 #include "engine/render/model.h"
 #include "engine/render/shader.h"
@@ -101,6 +102,8 @@ TEST(ShadowMap, HoldsTheArenaAndThisPassesPlatesAsIfDrawnWhole)
         {"the plate over a block", 512, {-12.0f, 6.0f, 12.0f}},
         {"a smaller map", 256, {5.0f, 2.0f, 20.0f}},
         {"a larger one", 768, {-20.0f, 2.0f, -8.0f}},
+        {"one too large to keep the arena's own", kLargestKeptMap + 64, {10.0f, 2.0f, -14.0f}},
+        {"and back to one that keeps it", 512, {0.0f, 2.0f, -30.0f}},
     };
     createShadowMap(passes[0].mapSize);
     for (const Pass& pass : passes) {

@@ -20,19 +20,22 @@ GLuint stillDepthFBO = 0;
 int mapSize = kShadowMapSize;
 bool stillCastersDrawn = false;
 
-// Storage for a depth map of the map's size; nearest sampling, as the scene
-// program filters it itself.
-void sizeDepthMap(GLuint texture)
+// Storage for a depth map of `side` texels a side; nearest sampling, as the
+// scene program filters it itself.
+void sizeDepthMap(GLuint texture, int side)
 {
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, kShadowMapFormat, mapSize, mapSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, kShadowMapFormat, side, side, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
 }
 
-GLuint createDepthMap()
+// A still casters' map not kept holds a single texel.
+int stillMapSide() { return keepsStillCasters(mapSize) ? mapSize : 1; }
+
+GLuint createDepthMap(int side)
 {
     GLuint texture = 0;
     glGenTextures(1, &texture);
-    sizeDepthMap(texture);
+    sizeDepthMap(texture, side);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
@@ -60,13 +63,27 @@ void drawStillCastersOnce(const std::function<void()>& drawStillCasters)
     stillCastersDrawn = true;
 }
 
+void copyStillCasters()
+{
+    glCopyImageSubData(stillDepthMap, GL_TEXTURE_2D, 0, 0, 0, 0, depthMap, GL_TEXTURE_2D, 0, 0, 0, 0, mapSize,
+                       mapSize, 1);
+    glBindFramebuffer(GL_FRAMEBUFFER, depthMapFBO);
+}
+
+void drawStillCastersAnew(const std::function<void()>& drawStillCasters)
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, depthMapFBO);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    drawStillCasters();
+}
+
 }  // namespace
 
 void createShadowMap(int size)
 {
     mapSize = size;
-    depthMap = createDepthMap();
-    stillDepthMap = createDepthMap();
+    depthMap = createDepthMap(mapSize);
+    stillDepthMap = createDepthMap(stillMapSide());
     stillDepthFBO = createDepthTarget(stillDepthMap);
     depthMapFBO = createDepthTarget(depthMap);
     reportIfIncomplete();  // the two are made alike: one line for both
@@ -78,10 +95,12 @@ void resizeShadowMap(int size)
 {
     if (size == mapSize) return;
     mapSize = size;
-    sizeDepthMap(depthMap);
-    sizeDepthMap(stillDepthMap);
+    sizeDepthMap(depthMap, mapSize);
+    sizeDepthMap(stillDepthMap, stillMapSide());
     stillCastersDrawn = false;
 }
+
+bool keepsStillCasters(int size) { return size <= kLargestKeptMap; }
 
 glm::mat4 lightSpaceMatrix()
 {
@@ -100,10 +119,12 @@ void beginShadowPass(const Shader& depth, const std::function<void()>& drawStill
     glViewport(0, 0, mapSize, mapSize);
     // Back faces cast the shadow, so lit front faces do not shadow themselves.
     glCullFace(GL_FRONT);
+    if (!keepsStillCasters(mapSize)) {
+        drawStillCastersAnew(drawStillCasters);
+        return;
+    }
     drawStillCastersOnce(drawStillCasters);
-    glCopyImageSubData(stillDepthMap, GL_TEXTURE_2D, 0, 0, 0, 0, depthMap, GL_TEXTURE_2D, 0, 0, 0, 0, mapSize,
-                       mapSize, 1);
-    glBindFramebuffer(GL_FRAMEBUFFER, depthMapFBO);
+    copyStillCasters();
 }
 
 void endShadowPass(int width, int height)
