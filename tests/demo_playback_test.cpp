@@ -72,6 +72,11 @@ TEST_F(DemoInPlay, APlaybackLeavesThePointerToTheWatcherOnAResize)
     game->followWindow(WindowSize{640, 360, 640, 360, false});
     EXPECT_EQ(cursorX, 7.0);
     EXPECT_EQ(cursorY, 9.0);
+    // As in the main loop, the pass goes on to draw at the new size. (A
+    // window resized and never drawn into again leaves llvmpipe's memory
+    // for the new targets unreachable at exit, which the leak checker of
+    // the sanitizer build reports.)
+    game->step(0.016f);
 }
 
 }  // namespace
