@@ -5,11 +5,11 @@
 #include "around_play/best_replays.h"
 #include "around_play/best_scores.h"
 
+#include "small_disk.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/mount.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -103,19 +103,16 @@ TEST(BestReplays, OlderTablesLoadAndOnlyTheGamesOwnNamesAreTouched)
 // The table fits, the replay does not: one line, and the game keeps its place.
 TEST(BestReplays, AFullDiskCostsTheReplayNotTheGame)
 {
-    if (geteuid() != 0) GTEST_SKIP() << "a small tmpfs needs root to mount: run as root to check this";
     const TempDir dir;
-    const std::string disk = dir.file("disk");
-    dir.write("disk/.keep", "");
-    if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=16k") != 0)
-        GTEST_SKIP() << "this machine does not allow mounting a tmpfs";
-    const std::string table = disk + "/best-scores.txt";
+    const SmallDisk smallDisk(dir);
+    if (!smallDisk.unavailable().empty()) GTEST_SKIP() << smallDisk.unavailable();
+    const std::string& disk = smallDisk.path();
+    const std::string table = smallDisk.file("best-scores.txt");
     const std::string recording = dir.write("last.dem", std::string(64 * 1024, 'd'));
     std::string printed;
     const RecordedScores r = recordQuietly(table, game(900, 1), recording, &printed);
     const std::string written = readFile(table);
     const bool listed = system(("ls -A " + disk + " > " + dir.file("listing")).c_str()) == 0;
-    umount(disk.c_str());
     EXPECT_EQ(printed.rfind("Best scores: cannot keep this game's replay in '" + disk + "' (", 0), 0u) << printed;
     EXPECT_NE(printed.find("); the game is among the best without it\n"), std::string::npos) << printed;
     EXPECT_EQ(printed.find('\n'), printed.size() - 1) << "one line: " << printed;

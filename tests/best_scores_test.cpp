@@ -6,11 +6,11 @@
 #include "around_play/best_scores.h"
 #include "engine/whole_file.h"
 
+#include "small_disk.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -148,25 +148,17 @@ TEST(BestScores, AFolderInThePlaceOfTheFileIsLeftAlone)
 // one line says so, and nothing half-written is left behind.
 TEST(BestScores, AFullDiskKeepsTheOldTable)
 {
-    if (geteuid() != 0) GTEST_SKIP() << "a small tmpfs needs root to mount: run as root to check this";
     TempDir dir;
-    const std::string disk = dir.file("disk");
-    dir.write("disk/.keep", "");
-    if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=16k") != 0)
-        GTEST_SKIP() << "this machine does not allow mounting a tmpfs";
-    const std::string path = disk + "/best-scores.txt";
+    const SmallDisk disk(dir);
+    if (!disk.unavailable().empty()) GTEST_SKIP() << disk.unavailable();
+    const std::string path = disk.file("best-scores.txt");
     std::string printed;
     recordCapturing(path, entry(900), printed);
     const std::string before = readFile(path);
-    {
-        std::ofstream filler(disk + "/filler", std::ios::binary);
-        const std::string block(4096, 'x');
-        for (int i = 0; i < 16 && filler; ++i) filler << block;
-    }
+    disk.fill();
     const RecordedScores r = recordCapturing(path, entry(950), printed);
     const std::string after = readFile(path);
-    const bool listed = system(("ls " + disk + " > " + dir.file("listing")).c_str()) == 0;
-    umount(disk.c_str());
+    const bool listed = system(("ls " + disk.path() + " > " + dir.file("listing")).c_str()) == 0;
     EXPECT_EQ(printed.rfind("Best scores: cannot write '" + path + "' (", 0), 0u) << printed;
     EXPECT_NE(printed.find("); the table stays as it was\n"), std::string::npos) << printed;
     EXPECT_EQ(after, before);

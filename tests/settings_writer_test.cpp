@@ -5,14 +5,13 @@
 // disk.
 #include "menu/settings_writer.h"
 
+#include "small_disk.h"
 #include "temp_dir.h"
 
 #include <INIReader.h>
 #include <gtest/gtest.h>
 
-#include <sys/mount.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -433,25 +432,17 @@ TEST(SettingsSave, AFolderInThePlaceOfTheFileIsLeftAlone)
 
 TEST(SettingsSave, AFullDiskKeepsTheOldFile)
 {
-    if (geteuid() != 0) GTEST_SKIP() << "a small tmpfs needs root to mount: run as root to check this";
     TempDir dir;
-    const std::string disk = dir.file("disk");
-    dir.write("disk/.keep", "");
-    if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=16k") != 0)
-        GTEST_SKIP() << "this machine does not allow mounting a tmpfs";
-    const std::string path = disk + "/config.ini";
+    const SmallDisk smallDisk(dir);
+    if (!smallDisk.unavailable().empty()) GTEST_SKIP() << smallDisk.unavailable();
+    const std::string& disk = smallDisk.path();
+    const std::string path = smallDisk.file("config.ini");
     std::string problem;
     const bool written = saveSettingChanges(path, {kWidth}, problem);
-    {
-        std::ofstream filler(disk + "/filler", std::ios::binary);
-        const std::string block(4096, 'x');
-        for (int i = 0; i < 16 && filler; ++i)
-            filler << block;
-    }
+    smallDisk.fill();
     const bool saved = saveSettingChanges(path, {{"window", "width", "640"}}, problem);
     const std::string after = readFile(path);
     const std::vector<std::string> names = namesIn(disk);
-    umount(disk.c_str());
     ASSERT_TRUE(written);
     EXPECT_FALSE(saved);
     EXPECT_EQ(problem, "cannot write the file (No space left on device)");
