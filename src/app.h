@@ -29,10 +29,10 @@ void closeGameWindow();
 void setInitialGlState(const Settings& settings);
 
 // Loop steps 1, 4 and 5 of a pass that draws: the scene program current, the
-// layout for a window of a new size, Escape and quit signals, the
-// full-screen keys, then the game step (which clears the window where it
-// must, step 3); a demo's playback that
-// has shown its end closes the window. The swap and the event poll follow it.
+// layout for a window of a new size, Escape and quit signals, the full-screen
+// keys, then the game step (which clears the window where it must, step 3);
+// a demo's playback that has shown its end closes the window. The swap and
+// the event poll follow it.
 void drawPass(Game& game, float dt);
 
 // Called at the top of every main-loop pass, where the input of the last event

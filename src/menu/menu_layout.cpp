@@ -101,9 +101,8 @@ MenuLayout layOutMenu(const MenuView& view, const GlyphMap& font, glm::vec2 wind
         f.panel.min.x + (f.panel.max.x - f.panel.min.x) * (twoValues ? kTwoValueColumn : kValueColumn);
     const float gap = f.rowStep * kColumnGap;
     // A second value takes the right half of the value's column.
-    const auto firstRightOf = [&](const MenuRowView& row) {
-        return row.second.empty() ? right : (valueLeft + right) * 0.5f;
-    };
+    const float secondLeft = (valueLeft + right) * 0.5f;
+    const auto firstRightOf = [&](const MenuRowView& row) { return row.second.empty() ? right : secondLeft; };
     float rowScale = f.rowScale;
     for (const MenuRowView& row : view.rows) {
         rowScale = fitted(font, row.label, rowScale, withValues ? valueLeft - gap - left : right - left);
@@ -119,7 +118,7 @@ MenuLayout layOutMenu(const MenuView& view, const GlyphMap& font, glm::vec2 wind
     const float smallScale = std::max(rowScale * kFooterToRow, legible);
     if (!view.valueHeading.empty()) {
         const float baseline = f.top - f.rowStep * (kTitleRows + 0.45f);
-        const float firstRight = twoValues ? (valueLeft + right) * 0.5f : right;
+        const float firstRight = twoValues ? secondLeft : right;
         layout.texts.push_back(centredIn(font, view.valueHeading, valueLeft, firstRight, baseline,
                                          fitted(font, view.valueHeading, smallScale, firstRight - valueLeft - gap),
                                          kValueColor));
