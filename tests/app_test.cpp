@@ -8,6 +8,7 @@
 #include "game_folder.h"
 #include "input.h"
 #include "virtual_pad.h"
+#include "x11_window.h"
 #include "screen.h"
 
 #include <GLFW/glfw3.h>
@@ -15,6 +16,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -22,7 +24,6 @@
 #include <memory>
 #include <thread>
 
-#include <unistd.h>
 
 namespace {
 
@@ -88,6 +89,24 @@ struct QuitRequest {
 
 void PrintTo(const QuitRequest& r, std::ostream* os) { *os << r.name; }
 
+// Escape, sent by another X client to this process's own window. Other
+// tests' games run beside this one on the same server and take the focus as
+// they open, so the key goes to our window by its id: no search among
+// windows that come and go, and no focus needed.
+void sendEscapeToOurWindow()
+{
+    const std::string command = "xdotool key --window " + x11WindowId(window) +
+                                " --delay 0 Escape 2>&1";
+    std::string said;
+    int status = -1;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, pipe)) said += line;
+        status = pclose(pipe);
+    }
+    EXPECT_EQ(status, 0) << command << ": " << said;
+}
+
 class QuitDuringALongRecordedPass : public ::testing::TestWithParam<QuitRequest> {};
 
 std::string demoThatStandsStill(const std::string& folder)
@@ -136,19 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
     EachWayToQuit, QuitDuringALongRecordedPass,
     ::testing::Values(QuitRequest{"Signal", [] { std::raise(SIGINT); }, 128 + SIGINT},
                       QuitRequest{"CloseButton", [] { glfwSetWindowShouldClose(window, GLFW_TRUE); }, 0},
-                      QuitRequest{"Escape",
-                                  [] {
-                                      // This process's window, and the key sent to it alone: other
-                                      // tests' games run beside this one, and may take the focus.
-                                      // Without --all, xdotool takes a window that meets either
-                                      // condition: another game's window named Mudfray too.
-                                      const std::string command = "xdotool search --all --pid " +
-                                                                  std::to_string(getpid()) +
-                                                                  " --name '^Mudfray$' key --window %1 "
-                                                                  "--delay 0 Escape >/dev/null 2>&1";
-                                      std::system(command.c_str());
-                                  },
-                                  0}),
+                      QuitRequest{"Escape", sendEscapeToOurWindow, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // With a gamepad connected, SDL's own handlers must not take the quit
