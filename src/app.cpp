@@ -123,6 +123,10 @@ namespace {
 // before the loop looks again: it uses no processor, yet Escape or a quit
 // signal still ends it, and a key or a click goes on at once.
 const double kIdleWait = 0.1;
+// A pad's presses come through SDL, which a wait for the window's events does
+// not see: with a pad connected the paused game looks as often as a frame,
+// so the menu answers the pad as soon as it answers the keys.
+const double kPadWait = 1.0 / 60.0;
 // A playback waits for its next pass's moment at most this long at a time,
 // then looks for a request to quit, which a wait for events does not see.
 const double kPlaybackWaitSlice = 0.05;
@@ -153,13 +157,14 @@ void drawPass(Game& game, float dt)
 namespace {
 
 // The input callbacks run in here. The pause screen changes only when the
-// player does something, so it waits for that; a playback shown at its
-// recorded pace waits for its next pass's moment, however long the recorded
-// game stood still, but never past a request to quit.
+// player does something, so it waits for that (and looks at the pads); a
+// playback shown at its recorded pace waits for its next pass's moment,
+// however long the recorded game stood still, but never past a request to
+// quit.
 void waitForNextPass(Game& game)
 {
     if (game.paused()) {
-        waitWindowEvents(kIdleWait);
+        waitWindowEvents(pads.connected > 0 ? kPadWait : kIdleWait);
         return;
     }
     pollWindowEvents();

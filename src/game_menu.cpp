@@ -160,7 +160,7 @@ void Game::save(const std::vector<SettingChange>& lines)
 
 void Game::drawMenu()
 {
-    const MenuView view = menu_.view(settings_, quality_, shownKeyName);
+    const MenuView view = menu_.view(settings_, quality_, shownKeyName, pads.connected > 0);
     menuLayout_ = layOutMenu(view, glyphs, glm::vec2(screenWidth, screenHeight));
     fillBox(dim_, menuLayout_.panel, kPanelColour);
     fillBox(dim_, menuLayout_.highlight, kHighlightColour);

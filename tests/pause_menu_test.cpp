@@ -69,7 +69,7 @@ protected:
         goToRow(mainRow);
         take();
     }
-    MenuView view() const { return menu.view(settings, drawn, bindingName); }
+    MenuView view() const { return menu.view(settings, drawn, bindingName, padConnected); }
     void layOut() { layout = layOutMenu(view(), standInFont(), glm::vec2(1280.0f, 720.0f)); }
     static MenuInput input(void (*set)(MenuInput&))
     {
@@ -84,6 +84,7 @@ protected:
     static constexpr const char* kRenderer = "llvmpipe (LLVM 15.0.6, 256 bits)";
     RenderQuality drawn = resolveRenderQuality(GraphicsSettings{}, kRenderer);
     MenuLayout layout;
+    bool padConnected = false;
 };
 
 TEST_F(PauseMenuTest, TheMainPageMovesRoundAndOpensItsPagesAndEscGoesBack)
@@ -258,12 +259,76 @@ TEST_F(PauseMenuTest, APointerClicksAnItemAndDragsARange)
     EXPECT_EQ(settings.controls.field_of_view, 110.0f) << "let go, the pointer sets nothing";
 }
 
+// The foot of each page names the keys that do what it says: the pause key
+// as the player bound it, and a pad's buttons only while one is connected.
+struct FootCase {
+    const char* name;
+    int mainRow;  // the page: 0 the main page, 1 Options, 2 Controls
+    bool padConnected;
+    void (*prepare)(Settings&);
+    const char* footer;
+};
+
+void PrintTo(const FootCase& c, std::ostream* os) { *os << c.name; }
+
+class PauseMenuFoot : public PauseMenuTest, public ::testing::WithParamInterface<FootCase> {};
+
+TEST_P(PauseMenuFoot, NamesTheKeysThePlayerHas)
+{
+    const FootCase& c = GetParam();
+    c.prepare(settings);
+    padConnected = c.padConnected;
+    if (c.mainRow > 0) open(c.mainRow);
+    EXPECT_EQ(view().footer, c.footer);
+}
+
+void asShipped(Settings&) {}
+void pauseOnF1(Settings& s)
+{
+    s.keys[int(Action::Pause)] = keyBinding(290);  // F1
+    s.padKeys[int(Action::Pause)] = padBinding(kPadBack);
+}
+void pauseUnbound(Settings& s)
+{
+    s.keys[int(Action::Pause)] = Binding{};
+    s.padKeys[int(Action::Pause)] = Binding{};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, PauseMenuFoot,
+    ::testing::Values(FootCase{"Main", 0, false, asShipped, "P plays on, Esc quits"},
+                      FootCase{"MainWithAPad", 0, true, asShipped, "P or Start plays on, Esc quits"},
+                      FootCase{"MainPauseRebound", 0, true, pauseOnF1, "F1 or Back plays on, Esc quits"},
+                      FootCase{"MainPauseReboundNoPad", 0, false, pauseOnF1, "F1 plays on, Esc quits"},
+                      FootCase{"MainPauseUnbound", 0, true, pauseUnbound, "Esc quits"},
+                      FootCase{"Options", 1, false, asShipped, "Left and Right change a value, Esc goes back"},
+                      FootCase{"OptionsWithAPad", 1, true, asShipped,
+                               "Left and Right change a value, Esc or B goes back"},
+                      FootCase{"ControlsWithAPad", 2, true, asShipped,
+                               "Enter or A, then a key or a button, binds an action; Esc or B goes back"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PauseMenuTest, TheFootOfAQuestionOrABindingNamesThePadsButtonsWhileOneIsConnected)
+{
+    padConnected = true;
+    open(2);
+    take();
+    EXPECT_EQ(view().footer, "Press a key, a mouse button or a pad's button for Forward; Esc or B cancels");
+    back();
+    goToRow(kActionCount);
+    take();
+    EXPECT_EQ(view().footer, "Every key back to its default? Enter or A: yes, Esc or B: no");
+    padConnected = false;
+    EXPECT_EQ(view().footer, "Every key back to its default? Enter: yes, Esc: no");
+}
+
 // Each page at its widest (the longest names a key and a pad's button have,
 // the longest lines at the foot), at the smallest and largest windows and at
 // other shapes than 16:9: every text inside the panel, clear of every other,
 // and no text smaller than the rows of a full page at 640 x 360.
 TEST_F(PauseMenuTest, EveryPageFitsItsPanelWithNoTextOverAnotherAtEveryShape)
 {
+    padConnected = true;  // the feet name the pad's buttons too
     std::vector<std::pair<std::string, MenuView>> pages{{"main", view()}};
     open(1);
     menu.tell("Not saved (cannot write the file (No space left on device)); the change holds for this game");

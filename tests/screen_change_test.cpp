@@ -74,7 +74,7 @@ void make(Before input, Game& game)
         noteWindowFocus(true, 100.5);
         break;
     case Before::PointerOnResume: {
-        const MenuView page = game.menu().view(game.settings(), game.renderQuality(), bindingName);
+        const MenuView page = game.menu().view(game.settings(), game.renderQuality(), bindingName, false);
         const ScreenBox resume = layOutMenu(page, glyphs, {screenWidth, screenHeight}).rows.front().row;
         const glm::vec2 middle = (resume.min + resume.max) * 0.5f;
         cursorX = middle.x;

@@ -206,14 +206,36 @@ MenuEvent PauseMenu::bindTo(const Binding& input, Settings& settings)
     return event;
 }
 
-MenuView PauseMenu::view(const Settings& settings, const RenderQuality& drawn,
-                         const std::function<std::string(const Binding&)>& keyName) const
+namespace {
+
+// "P or Start", one of them alone, or nothing when neither is bound.
+std::string eitherOf(const std::string& key, const std::string& padButton)
 {
+    if (key.empty() || padButton.empty()) return key + padButton;
+    return key + " or " + padButton;
+}
+
+std::string boundName(const Binding& binding, const std::function<std::string(const Binding&)>& keyName)
+{
+    return binding.kind == Binding::Kind::None ? std::string() : keyName(binding);
+}
+
+}  // namespace
+
+MenuView PauseMenu::view(const Settings& settings, const RenderQuality& drawn,
+                         const std::function<std::string(const Binding&)>& keyName, bool padConnected) const
+{
+    // A pad's A and B take and go back in every menu, beside Enter and Esc.
+    const std::string take = padConnected ? "Enter or A" : "Enter";
+    const std::string back = padConnected ? "Esc or B" : "Esc";
     MenuView v;
     if (page_ == Page::Main) {
         v.title = "Paused";
         for (const char* item : kMainItems) v.rows.push_back(rowOf(item));
-        v.footer = "P plays on, Esc quits";
+        const int pause = int(Action::Pause);
+        const std::string playOn = eitherOf(boundName(settings.keys[pause], keyName),
+                                            padConnected ? boundName(settings.padKeys[pause], keyName) : "");
+        v.footer = playOn.empty() ? "Esc quits" : playOn + " plays on, Esc quits";
     } else if (page_ == Page::Options) {
         v.title = "Options";
         for (const OptionItem& item : optionItems()) {
@@ -222,7 +244,7 @@ MenuView PauseMenu::view(const Settings& settings, const RenderQuality& drawn,
                 rowOf(item.label, item.shown(settings, drawn), isRange(item) ? barFraction(item, step) : -1.0f));
         }
         v.rows.push_back(rowOf(kBackToDefaults));
-        v.footer = "Left and Right change a value, Esc goes back";
+        v.footer = "Left and Right change a value, " + back + " goes back";
     } else {
         v.title = "Controls";
         v.valueHeading = "Keyboard and mouse";
@@ -239,15 +261,15 @@ MenuView PauseMenu::view(const Settings& settings, const RenderQuality& drawn,
             v.rows.push_back(row);
         }
         v.rows.push_back(rowOf(kBackToDefaults));
-        v.footer = "Enter, then a key or a button, binds an action; Esc goes back";
+        v.footer = take + ", then a key or a button, binds an action; " + back + " goes back";
     }
     v.rows[selected_].selected = true;
     if (binding_) {
-        v.footer = std::string("Press a key, a mouse button or a pad's button for ") + actionLabel(*binding_) +
-                   "; Esc cancels";
+        v.footer = std::string("Press a key, a mouse button or a pad's button for ") + actionLabel(*binding_) + "; " +
+                   back + " cancels";
     } else if (confirming_) {
-        v.footer = page_ == Page::Options ? "Every option back to its default? Enter: yes, Esc: no"
-                                          : "Every key back to its default? Enter: yes, Esc: no";
+        v.footer = std::string(page_ == Page::Options ? "Every option" : "Every key") + " back to its default? " +
+                   take + ": yes, " + back + ": no";
         v.footerWarning = true;
     } else if (!notice_.empty()) {
         v.footer = notice_;

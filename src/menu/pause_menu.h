@@ -66,8 +66,10 @@ public:
 
     // The page as it is to be shown. `keyName` names a binding for the
     // player (on the player's keyboard layout; a pad's button by its name).
+    // The foot names the keys that do what it says, and a pad's buttons
+    // beside them while one is connected.
     MenuView view(const Settings& settings, const RenderQuality& drawn,
-                  const std::function<std::string(const Binding&)>& keyName) const;
+                  const std::function<std::string(const Binding&)>& keyName, bool padConnected) const;
 
     // A line the page shows at its foot until the next change: a save that
     // failed.
