@@ -83,7 +83,8 @@ def pause_and_end(binary, out_dir, width, height):
 
 def pad_commands(game, *commands):
     """Lines for the pad_game's virtual pad, each given time to be read: a
-    paused game looks at the pads ten times a second."""
+    paused game looks at the pads sixty times a second, and the pad_game
+    lets go of a press a pass after it."""
     for command in commands:
         game.proc.stdin.write(command + "\n")
         game.proc.stdin.flush()
