@@ -12,6 +12,7 @@
 #include "recording_sound_engine.h"
 #include "reference_scene.h"
 #include "screen.h"
+#include "window_picture.h"
 
 #include <gtest/gtest.h>
 #include <stb_image.h>
@@ -29,19 +30,6 @@ const int kHeight = 180;
 // The committed picture of the reference moment, drawn before the qualities
 // existed (tools/reference_frame tells how).
 const char* const kReferencePicture = "tests/fixtures/reference_high_320x180.png";
-
-// The window's back buffer as RGB, rows from the top, as a PNG holds them.
-std::vector<unsigned char> windowPicture()
-{
-    const std::size_t row = static_cast<std::size_t>(kWidth) * 3;
-    std::vector<unsigned char> bottomUp(row * kHeight), topDown(row * kHeight);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, kWidth, kHeight, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
-    for (int y = 0; y < kHeight; ++y) std::copy_n(&bottomUp[row * (kHeight - 1 - y)], row, &topDown[row * y]);
-    return topDown;
-}
 
 std::vector<unsigned char> pictureFile(const std::string& path)
 {
@@ -101,7 +89,7 @@ protected:
         ::testing::internal::CaptureStdout();
         drawReferenceScene(*game, 3);
         ::testing::internal::GetCapturedStdout();
-        return windowPicture();
+        return windowPicture(kWidth, kHeight);
     }
 
     static GraphicsSettings quality(GraphicsQuality q)
@@ -199,7 +187,7 @@ TEST_P(HudAtHalfScale, ReadsTheSameAsAtFullScale)
         for (bool hud : {false, true}) {
             hudVisible = hud;
             for (int pass = 0; pass < 2; ++pass) drawPass(*game, 0.0f);
-            (hud ? withHud : behind)[i] = windowPicture();
+            (hud ? withHud : behind)[i] = windowPicture(kWidth, kHeight);
         }
         ::testing::internal::GetCapturedStdout();
     }

@@ -10,12 +10,12 @@
 #include "bench_settings.h"
 #include "game_flow.h"
 #include "heaviest_state.h"
+#include "window_picture.h"
 #include "working_directory.h"
 
 #include <GLFW/glfw3.h>
 #include <stb_image_write.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -28,19 +28,6 @@ const int kHeight = 720;
 // Drawn frames before the picture; the pickup turns a little each frame, and
 // after these few it still shows its side.
 const int kFrames = 3;
-
-// The window's back buffer after the composite, rows from the top.
-std::vector<unsigned char> readWindow()
-{
-    const std::size_t row = static_cast<std::size_t>(kWidth) * 3;
-    std::vector<unsigned char> bottomUp(row * kHeight), topDown(row * kHeight);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, kWidth, kHeight, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
-    for (int y = 0; y < kHeight; ++y) std::copy_n(&bottomUp[row * (kHeight - 1 - y)], row, &topDown[row * y]);
-    return topDown;
-}
 
 // The words after the file: a quality, a bloom, and "start".
 struct Shot {
@@ -83,7 +70,7 @@ int main(int argc, char** argv)
         if (!shot.start) state.stage();
         game.beginPass();
         game.step(kBenchFrameTime);
-        if (i + 1 == kFrames) picture = readWindow();
+        if (i + 1 == kFrames) picture = windowPicture(kWidth, kHeight);
         glfwSwapBuffers(window);
         glfwPollEvents();
     }

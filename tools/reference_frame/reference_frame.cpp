@@ -13,12 +13,10 @@
 #include "game_flow.h"
 #include "reference_scene.h"
 #include "settings.h"
+#include "window_picture.h"
 
-#include <GL/glew.h>
-#include <GLFW/glfw3.h>
 #include <stb_image_write.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -27,19 +25,6 @@
 namespace {
 
 const int kPasses = 3;
-
-// The window's back buffer, rows from the top.
-std::vector<unsigned char> readWindow(int width, int height)
-{
-    const std::size_t row = static_cast<std::size_t>(width) * 3;
-    std::vector<unsigned char> bottomUp(row * height), topDown(row * height);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
-    for (int y = 0; y < height; ++y) std::copy_n(&bottomUp[row * (height - 1 - y)], row, &topDown[row * y]);
-    return topDown;
-}
 
 GraphicsQuality qualityNamed(const std::string& name)
 {
@@ -65,7 +50,7 @@ int main(int argc, char** argv)
     {
         Game game(settings);
         drawReferenceScene(game, kPasses);
-        const std::vector<unsigned char> picture = readWindow(settings.width, settings.height);
+        const std::vector<unsigned char> picture = windowPicture(settings.width, settings.height);
         if (!stbi_write_png(argv[1], settings.width, settings.height, 3, picture.data(), settings.width * 3))
             status = EXIT_FAILURE;
     }
