@@ -124,8 +124,8 @@ namespace {
 // signal still ends it, and a key or a click goes on at once.
 const double kIdleWait = 0.1;
 // A pad's presses come through SDL, which a wait for the window's events does
-// not see: with a pad connected the paused game looks as often as a frame,
-// so the menu answers the pad as soon as it answers the keys.
+// not see: with a pad connected the paused game looks at the pads this often
+// while it waits, so the menu answers the pad as soon as it answers the keys.
 const double kPadWait = 1.0 / 60.0;
 // A playback waits for its next pass's moment at most this long at a time,
 // then looks for a request to quit, which a wait for events does not see.
@@ -156,15 +156,28 @@ void drawPass(Game& game, float dt)
 
 namespace {
 
-// The input callbacks run in here. The pause screen changes only when the
-// player does something, so it waits for that (and looks at the pads); a
-// playback shown at its recorded pace waits for its next pass's moment,
-// however long the recorded game stood still, but never past a request to
-// quit.
+// The pause screen changes only when the player does something: the wait
+// ends when the window or a pad has something, and after kIdleWait at most.
+void waitWhilePaused()
+{
+    if (pads.connected == 0) {
+        waitWindowEvents(kIdleWait);
+        return;
+    }
+    for (double waited = 0.0; waited < kIdleWait; waited += kPadWait) {
+        if (waitWindowEvents(kPadWait)) return;
+        pollGamepads(std::cout);
+        if (padInputWaiting()) return;
+    }
+}
+
+// The input callbacks run in here. A playback shown at its recorded pace
+// waits for its next pass's moment, however long the recorded game stood
+// still, but never past a request to quit.
 void waitForNextPass(Game& game)
 {
     if (game.paused()) {
-        waitWindowEvents(pads.connected > 0 ? kPadWait : kIdleWait);
+        waitWhilePaused();
         return;
     }
     pollWindowEvents();

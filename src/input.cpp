@@ -98,10 +98,12 @@ void pollWindowEvents()
     noteEventPoll();
 }
 
-void waitWindowEvents(double timeout)
+bool waitWindowEvents(double timeout)
 {
+    const double start = glfwGetTime();
     glfwWaitEventsTimeout(timeout);
     noteEventPoll();
+    return glfwGetTime() - start < timeout;
 }
 
 void noteEventPoll() { ++eventPolls; }

@@ -63,7 +63,9 @@ bool consumeFocusLoss();
 // long the pass before it took, so the time between a loss and its return
 // cannot tell a flicker from a trip to another window.
 void pollWindowEvents();
-void waitWindowEvents(double timeout);
+// True when the window system woke it before `timeout`: GLFW's wait ends
+// early only when the window has something to tell.
+bool waitWindowEvents(double timeout);
 // The count itself, for a poll made another way (tests).
 void noteEventPoll();
 // The game grabbed the pointer at `now`: the flicker that follows is forgiven.

@@ -182,6 +182,31 @@ TEST_F(PadInPlay, AButtonTappedBetweenTwoPollsIsStillPressed)
     EXPECT_EQ(pause.follow(consumePadLoss()), PauseChange::Resumed);
 }
 
+// A paused game looks at the pads between its passes and wakes for what its
+// menu would read: a press, the stick pushed over, a pad pulled out; and not
+// for a stick at rest, nor for what has been read or dropped.
+TEST_F(PadInPlay, APausedGameWakesForAPressAMoveOrALossUntilItIsRead)
+{
+    poll();
+    EXPECT_FALSE(padInputWaiting());
+    pad->stick(true, 0.1f, 0.1f);
+    poll();
+    EXPECT_FALSE(padInputWaiting()) << "a stick at rest";
+    pad->tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    poll();
+    EXPECT_TRUE(padInputWaiting());
+    EXPECT_TRUE(consumePadPress(kPadDown));
+    EXPECT_FALSE(padInputWaiting()) << "read";
+    pad->stick(true, 0.0f, 1.0f);
+    poll();
+    EXPECT_TRUE(padInputWaiting()) << "the stick pushed down";
+    dropPadPresses();
+    EXPECT_FALSE(padInputWaiting()) << "dropped with the screen's unread input";
+    pad->unplug();
+    poll();
+    EXPECT_TRUE(padInputWaiting()) << "a pad pulled out";
+}
+
 TEST_F(PadInPlay, APadPulledOutPausesAndOnePluggedInDoesNotResume)
 {
     Pause pause;

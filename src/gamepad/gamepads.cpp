@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <ostream>
 #include <vector>
 
@@ -109,6 +110,13 @@ bool consumePadLoss()
     const bool lost = padLost;
     padLost = false;
     return lost;
+}
+
+bool padInputWaiting()
+{
+    const auto set = [](bool b) { return b; };
+    return padLost || std::any_of(std::begin(padPressed), std::end(padPressed), set) ||
+           std::any_of(std::begin(stickMoved), std::end(stickMoved), set);
 }
 
 void dropPadPresses()

@@ -45,5 +45,8 @@ void stopGamepads();
 // The pads' events (one plugged in, one pulled out) and their state, once a
 // pass. The first pad ever connected says its name in one line on `out`.
 void pollGamepads(std::ostream& out);
+// A press, a stick's menu move or a loss polled and not yet read: what a
+// paused game, looking at the pads between its passes, wakes for.
+bool padInputWaiting();
 // Every pad that can shakes, at `strength` from 0 to 1, for `seconds`.
 void rumblePads(float strength, float seconds);
