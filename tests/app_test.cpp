@@ -12,6 +12,7 @@
 #include "screen.h"
 
 #include <GLFW/glfw3.h>
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -83,29 +84,16 @@ TEST(GameEnd, AWindowThatCannotBeMadeGoesOutThroughTheShutdown)
 // to quit during it ends the game at once rather than after the wait.
 struct QuitRequest {
     const char* name;
-    void (*make)();
+    bool (*make)();  // false when the request could not be made
     int status;
 };
 
 void PrintTo(const QuitRequest& r, std::ostream* os) { *os << r.name; }
 
-// Escape, sent by another X client to this process's own window. Other
-// tests' games run beside this one on the same server and take the focus as
-// they open, so the key goes to our window by its id: no search among
-// windows that come and go, and no focus needed.
-void sendEscapeToOurWindow()
-{
-    const std::string command = "xdotool key --window " + x11WindowId(window) +
-                                " --delay 0 Escape 2>&1";
-    std::string said;
-    int status = -1;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, pipe)) said += line;
-        status = pclose(pipe);
-    }
-    EXPECT_EQ(status, 0) << command << ": " << said;
-}
+// Escape, as the X server delivers a key: to this process's own window (other
+// tests' games run beside this one on the same server, and take the focus as
+// they open).
+bool sendEscapeToOurWindow() { return sendKeyTap(window, XK_Escape); }
 
 class QuitDuringALongRecordedPass : public ::testing::TestWithParam<QuitRequest> {};
 
@@ -128,6 +116,7 @@ TEST_P(QuitDuringALongRecordedPass, EndsTheGameWithinATenthOfASecond)
     const std::string demo = demoThatStandsStill(folder.path());
     std::thread player;
     Clock::time_point requested;
+    bool made = false;
     int passes = 0;
     testing::internal::CaptureStdout();
     const int status = runGame({LaunchMode::Replay, demo}, [&](Game&) {
@@ -135,8 +124,8 @@ TEST_P(QuitDuringALongRecordedPass, EndsTheGameWithinATenthOfASecond)
         // Well inside the wait before the second pass.
         player = std::thread([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(400));
-            GetParam().make();  // xdotool's own start-up is no part of the game's answer
-            requested = Clock::now();
+            made = GetParam().make();
+            requested = Clock::now();  // once made: the sender's own work is no part of the game's answer
         });
     });
     // The request is stamped once it is made, which may come after the game
@@ -145,6 +134,7 @@ TEST_P(QuitDuringALongRecordedPass, EndsTheGameWithinATenthOfASecond)
     player.join();
     const double seconds = std::chrono::duration<double>(ended - requested).count();
     testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(made) << "the request could not be made";
     EXPECT_EQ(status, GetParam().status);
     EXPECT_LE(passes, 2) << "the standstill was shown in full";
     EXPECT_LT(seconds, 0.1) << "from the request to the end of the game";
@@ -153,8 +143,13 @@ TEST_P(QuitDuringALongRecordedPass, EndsTheGameWithinATenthOfASecond)
 
 INSTANTIATE_TEST_SUITE_P(
     EachWayToQuit, QuitDuringALongRecordedPass,
-    ::testing::Values(QuitRequest{"Signal", [] { std::raise(SIGINT); }, 128 + SIGINT},
-                      QuitRequest{"CloseButton", [] { glfwSetWindowShouldClose(window, GLFW_TRUE); }, 0},
+    ::testing::Values(QuitRequest{"Signal", [] { return std::raise(SIGINT) == 0; }, 128 + SIGINT},
+                      QuitRequest{"CloseButton",
+                                  [] {
+                                      glfwSetWindowShouldClose(window, GLFW_TRUE);
+                                      return true;
+                                  },
+                                  0},
                       QuitRequest{"Escape", sendEscapeToOurWindow, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
