@@ -7,9 +7,9 @@
 #include "demo/demo_verify.h"
 #include "game_folder.h"
 #include "input.h"
+#include "screen.h"
 #include "virtual_pad.h"
 #include "x11_window.h"
-#include "screen.h"
 
 #include <GLFW/glfw3.h>
 #include <X11/keysym.h>
@@ -17,14 +17,11 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <csignal>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <memory>
 #include <thread>
-
 
 namespace {
 

@@ -5,8 +5,8 @@ struct GLFWwindow;
 // A key pressed and let go in a GLFW window, sent by the X server to that
 // window alone, from a connection of the caller's own: a test's key reaches
 // its own game, whatever other windows the tests beside it open, close or
-// give the focus to. (xdotool, asked the same, also looks at the window that
-// has the focus, and fails with BadWindow when another test's game closes
-// it at that moment.) `keysym` is an X keysym, e.g. XK_Escape (0xff1b).
-// False when the display cannot be opened or the server refuses the events.
+// give the focus to. (xdotool, asked the same, now and then failed with
+// BadWindow while other tests' games closed their windows.) `keysym` is an X
+// keysym, e.g. XK_Escape. False when the display cannot be opened, no key
+// makes the keysym, or the server refuses the events.
 bool sendKeyTap(GLFWwindow* window, unsigned long keysym);
