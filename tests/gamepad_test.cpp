@@ -165,8 +165,8 @@ TEST_F(PadInPlay, StartPausesAndResumes)
     EXPECT_EQ(pause.follow(consumePadLoss()), PauseChange::Resumed);
 }
 
-// The paused game looks at the pads a few times a second: a tap between two
-// looks still pauses, resumes and moves the menu.
+// A tap can be over between two looks at the pads: it still pauses, resumes
+// and moves the menu.
 TEST_F(PadInPlay, AButtonTappedBetweenTwoPollsIsStillPressed)
 {
     Pause pause;

@@ -176,8 +176,9 @@ void pollGamepads(std::ostream& out)
     if (!started) return;
     SDL_PumpEvents();
     SDL_GameControllerUpdate();
-    // A button's press is read from its event too: a paused game looks only
-    // a few times a second, and a quick tap is over between two looks.
+    // A button's press is read from its event too: a quick tap can be over
+    // between two looks, which come a frame apart in play and a 60th of a
+    // second apart in a paused game's wait.
     SDL_Event event;
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERDEVICEREMOVED) > 0) {
         if (event.type == SDL_CONTROLLERBUTTONDOWN && event.cbutton.button <= kPadRight) {
