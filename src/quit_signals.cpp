@@ -2,13 +2,22 @@
 
 #include <csignal>
 
+#include <unistd.h>
+
 namespace {
 
 volatile std::sig_atomic_t receivedSignal = 0;
 
 const int kQuitSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
-extern "C" void recordQuitSignal(int signal) { receivedSignal = signal; }
+// The first request is the main loop's to answer; a second, of any of the
+// kinds, means the loop is not answering (a pass that never ends), so the
+// process ends here and now. _exit is safe in a handler; "Dere" is not printed.
+extern "C" void recordQuitSignal(int signal)
+{
+    if (receivedSignal != 0) _exit(quitStatus(signal));
+    receivedSignal = signal;
+}
 
 }  // namespace
 
@@ -18,8 +27,10 @@ void installQuitSignals()
     action.sa_handler = recordQuitSignal;
     sigemptyset(&action.sa_mask);
     // SA_RESTART: the threads of the window system, the driver and the mixer
-    // never see an interrupted call. SA_RESETHAND: the second signal kills.
-    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    // never see an interrupted call. Every quit signal is blocked while the
+    // handler runs, so two at once are still a first and a second.
+    for (int signal : kQuitSignals) sigaddset(&action.sa_mask, signal);
+    action.sa_flags = SA_RESTART;
     for (int signal : kQuitSignals) sigaction(signal, &action, nullptr);
 }
 

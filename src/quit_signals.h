@@ -5,8 +5,9 @@
 #pragma once
 
 // Installs the handlers; the main loop calls it once before its first pass.
-// A second signal of the same kind ends the process at once, so a game that
-// no longer gets through its passes can still be stopped.
+// A second quit signal, of any of the kinds, ends the process at once with
+// its status, so a game that no longer gets through its passes can still be
+// stopped.
 void installQuitSignals();
 
 // The signal that asked the game to end, or 0 if none has.

@@ -259,6 +259,23 @@ TEST_F(PauseMenuTest, APointerClicksAnItemAndDragsARange)
     EXPECT_EQ(settings.controls.field_of_view, 110.0f) << "let go, the pointer sets nothing";
 }
 
+// A tap on a touchpad presses and lets go within one pass: it sets the value
+// where it lands, starts no drag, and the menu answers the next pass.
+TEST_F(PauseMenuTest, AClickLetGoInTheSamePassSetsARangeAndDragsNothing)
+{
+    open(1);
+    const int fov = optionRow("Field of view");
+    const ScreenBox value = layout.rows[fov].value;
+    const float middle = (value.min.y + value.max.y) * 0.5f;
+    EXPECT_EQ(pointer({value.max.x - 1.0f, middle}, true, false).kind, MenuEvent::Kind::OptionChanged);
+    EXPECT_EQ(settings.controls.field_of_view, 110.0f);
+    EXPECT_EQ(menu.selected(), fov);
+    pointer({value.min.x + 1.0f, middle}, false, true);
+    EXPECT_EQ(settings.controls.field_of_view, 110.0f) << "a held button after a tap is no drag";
+    down();
+    EXPECT_EQ(menu.selected(), fov + 1);
+}
+
 // The foot of each page names the keys that do what it says: the pause key
 // as the player bound it, and a pad's buttons only while one is connected.
 struct FootCase {

@@ -170,28 +170,35 @@ MenuEvent PauseMenu::change(int row, int step, Settings& settings, const RenderQ
 }
 
 // A click takes the row it lands on; on a range's value it sets the value
-// where it lands, and a drag goes on setting it while the button is held.
+// where it lands, and a drag goes on setting it while the button is held. A
+// press and its release may come in the same pass (a tap on a touchpad): the
+// click sets the value and starts no drag.
 MenuEvent PauseMenu::handlePointer(const MenuInput& input, Settings& settings, const RenderQuality& drawn,
                                    const std::vector<RowBox>& rows)
 {
     if (!input.buttonHeld) dragging_ = -1;
-    if (dragging_ >= 0 && dragging_ < int(rows.size())) {
-        const OptionItem& item = optionItems()[dragging_];
-        return change(dragging_, stepAlong(item, rows[dragging_].value, input.pointer.x) - item.stepOf(settings, drawn),
-                      settings, drawn);
-    }
+    if (dragging_ >= 0 && dragging_ < int(rows.size())) return setAlong(dragging_, input, settings, drawn, rows);
     if (!input.clicked) return {};
     for (int r = 0; r < int(rows.size()) && r < rowCount(); ++r) {
         if (!rows[r].row.contains(input.pointer)) continue;
         selected_ = r;
         const bool option = page_ == Page::Options && r < optionCount();
         if (option && isRange(optionItems()[r]) && rows[r].value.contains(input.pointer)) {
-            dragging_ = r;
-            return handlePointer(input, settings, drawn, rows);
+            if (input.buttonHeld) dragging_ = r;
+            return setAlong(r, input, settings, drawn, rows);
         }
         return take(settings, drawn);
     }
     return {};
+}
+
+// A range's value set to the step under the pointer along its bar.
+MenuEvent PauseMenu::setAlong(int row, const MenuInput& input, Settings& settings, const RenderQuality& drawn,
+                              const std::vector<RowBox>& rows)
+{
+    const OptionItem& item = optionItems()[row];
+    const int step = stepAlong(item, rows[row].value, input.pointer.x);
+    return change(row, step - item.stepOf(settings, drawn), settings, drawn);
 }
 
 MenuEvent PauseMenu::bindTo(const Binding& input, Settings& settings)

@@ -83,6 +83,8 @@ private:
     MenuEvent change(int row, int step, Settings& settings, const RenderQuality& drawn);
     MenuEvent handlePointer(const MenuInput& input, Settings& settings, const RenderQuality& drawn,
                             const std::vector<RowBox>& rows);
+    MenuEvent setAlong(int row, const MenuInput& input, Settings& settings, const RenderQuality& drawn,
+                       const std::vector<RowBox>& rows);
     MenuEvent bindTo(const Binding& input, Settings& settings);
     void goTo(Page page);
 

@@ -5,6 +5,7 @@ game is quit and started again both changes hold. The demo each game records
 says which keys walked: it holds actions, not keys."""
 
 import os
+import signal
 import sys
 import time
 import unittest
@@ -105,6 +106,31 @@ class PauseMenu(unittest.TestCase):
         self.walk_up_w_up(game)
         self.quit(game)
         self.assertEqual(len(forward_runs(os.path.join(self.work.path, "second.dem"))), 2, "Up walks after the restart")
+
+    def test_a_click_let_go_at_once_on_a_value_sets_it_and_the_menu_answers_on(self):
+        """A tap on a touchpad: the press and its release reach the game in
+        one pass. At 1280 x 720 the field of view's bar lies under (1000, 190)."""
+        with open(self.config, "w") as f:
+            f.write(h.small_config(width=1280, height=720, quality="low") + "[controls]\nfield_of_view = 45\n")
+        game = self.play("tap.dem")
+        self.key(game, "p", 1.0)
+        self.key(game, "Down")
+        self.key(game, "Return", 1.0)
+        # The game stands still while the X server queues the press and the
+        # release, so its next look at the window finds both.
+        game.proc.send_signal(signal.SIGSTOP)
+        try:
+            game.xdotool("mousemove", "--window", game.window, "1000", "190", "click", "1")
+            time.sleep(0.2)
+        finally:
+            game.proc.send_signal(signal.SIGCONT)
+        time.sleep(1.0)
+        self.key(game, "Escape")                 # back to the first page
+        self.quit(game)
+        with open(self.config) as f:
+            saved = [line for line in f.read().splitlines() if line.startswith("field_of_view")]
+        self.assertEqual(len(saved), 1, saved)
+        self.assertNotEqual(saved[0], "field_of_view = 45", "the tap set no value")
 
 
 if __name__ == "__main__":
