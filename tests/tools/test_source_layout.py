@@ -1,10 +1,15 @@
-"""The layout of src/: no circle of files (a file and its header count as
-one), and each folder includes only what docs/design-notes.md's map allows
-it. The design's folders never reach into the additions' folders, nor the
-additions into each other's."""
+"""The layout of src/: no circle of files by includes (a file and its
+header count as one) or by calls, and each folder includes only what
+docs/design-notes.md's map allows it. The design's folders never reach into
+the additions' folders, nor the additions into each other's.
+
+The calls are read from the core library's object files, given after
+--objects: a file that uses a symbol another file defines calls into it (or
+reads its data). Without them only the includes are checked."""
 
 import os
 import re
+import subprocess
 import sys
 import unittest
 
@@ -46,6 +51,30 @@ def units():
                 included = {os.path.splitext(i)[0] for i in re.findall(r'^#include "([^"]+)"', f.read(), re.M)}
             graph.setdefault(unit, set()).update(included - {unit})
     return graph
+
+
+def calls(objects):
+    """The units each object file's undefined symbols are defined in. Only
+    strong definitions count: an inline function or a template is emitted
+    in every file that uses it, and belongs to the header it is written in,
+    whose include the include graph already has."""
+    defined, used = {}, {}
+    for path in objects:
+        match = re.search(r"\.dir/src/(.+)\.cpp\.o$", path.replace(os.sep, "/"))
+        if not match:
+            continue
+        unit = match.group(1)
+        listing = subprocess.run(["nm", "-P", path], capture_output=True, text=True, check=True).stdout
+        for line in listing.splitlines():
+            fields = line.split()
+            if len(fields) < 2:
+                continue
+            name, kind = fields[0], fields[1]
+            if kind in "TDBR":
+                defined[name] = unit
+            elif kind == "U":
+                used.setdefault(unit, set()).add(name)
+    return {unit: {defined[n] for n in names if n in defined} - {unit} for unit, names in used.items()}
 
 
 def folder(unit):
@@ -92,8 +121,22 @@ class SourceLayout(unittest.TestCase):
         missing = [f"{u} -> {i}" for u, inc in self.graph.items() for i in inc if i not in self.graph]
         self.assertEqual(missing, [])
 
-    def test_no_circle_of_files(self):
+    def test_no_circle_of_files_by_includes(self):
         self.assertEqual(circles(self.graph), [])
+
+    def test_no_circle_of_files_by_calls(self):
+        """A header may be written across several files (a class's parts):
+        including it is no call into them, so calls make a graph of their own."""
+        if not OBJECTS:
+            self.skipTest("no object files given (--objects)")
+        # Circles by calls that the tree still has, each to be taken off as
+        # its files are parted: a new circle fails, and so does one that is
+        # gone but still listed.
+        still_there = [
+            ["engine/physics/player", "engine/physics/player_body"],
+            ["game_flow", "game_menu", "game_options", "game_pause"],
+        ]
+        self.assertEqual(circles(calls(OBJECTS)), still_there)
 
     def test_each_folder_includes_only_what_it_may(self):
         self.assertEqual(set(ALLOWED), {folder(u) for u in self.graph}, "a folder without its line in the map")
@@ -108,5 +151,10 @@ class SourceLayout(unittest.TestCase):
         self.assertEqual(wrong, [])
 
 
+OBJECTS = []
+
 if __name__ == "__main__":
+    if "--objects" in sys.argv:
+        at = sys.argv.index("--objects")
+        OBJECTS, sys.argv = sys.argv[at + 1:], sys.argv[:at]
     unittest.main()
