@@ -94,8 +94,6 @@ Bindings defaultBindings()
     return all;
 }
 
-Binding& bindingOf(Action action) { return bindings[static_cast<int>(action)]; }
-
 void resetBindings()
 {
     bindings = defaultBindings();

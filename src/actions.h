@@ -44,7 +44,6 @@ Bindings defaultBindings();
 Bindings defaultPadBindings();
 extern Bindings bindings;
 extern Bindings padBindings;
-Binding& bindingOf(Action action);
 void resetBindings();
 
 // Binds `action` to `input` in `set`. The action that had `input` before, if

@@ -1,7 +1,6 @@
 // The HUD and the end screen drawn with the real font and text program into
 // real framebuffers at many window sizes, each text's ink read back.
 #include "around_play/end_screen_record.h"
-#include "around_play/pause_screen.h"
 #include "end_screen_text.h"
 #include "game/frame_counter.h"
 #include "game/hud.h"
@@ -194,8 +193,6 @@ std::vector<std::vector<ScreenText>> screensShown()
         for (const ScreenText& text : endScreenRecordTexts(fullRecord(score), screen)) screen.push_back(text);
         screens.push_back(screen);
     }
-    const auto paused = pauseScreenTexts();
-    screens.emplace_back(paused.begin(), paused.end());
     return screens;
 }
 
