@@ -12,6 +12,7 @@
 #include "frame_timer.h"
 #include "game/frame_counter.h"
 #include "game/hud.h"
+#include "game/play_models.h"
 #include "game/play_random.h"
 #include "game/power_up.h"
 #include "game/text_renderer.h"
@@ -55,7 +56,8 @@ Game::Game(const Settings& settings, DemoSession demo) : settings_(settings), de
     setSoundVolumes(settings_.audio.music_volume, settings_.audio.effects_volume);
     createShadowMap(quality_.shadowMapSize);
     setupBloomTargets(screenWidth, screenHeight, quality_);
-    play_ = std::make_unique<GamePlay>(true);
+    models_ = PlayModels::load();
+    play_ = std::make_unique<GamePlay>();
     play_->applyControls(settings.controls);
     followLookFeel();
     bindings = settings.keys;
@@ -207,7 +209,7 @@ void Game::drawIntoTargets()
 void Game::renderShadowMap()
 {
     beginShadowPass(depth_, [&] { arena_.draw(depth_); });
-    enemyPool().drawShadowCasters(depth_);
+    drawPlateShadowCasters(enemyPool(), models_.plate, depth_);
     endShadowPass(sceneTargetWidth(), sceneTargetHeight());
 }
 
@@ -232,7 +234,7 @@ void Game::beginScene()
 
 void Game::drawArena() { arena_.drawShadowed(gameShader_); }
 
-void Game::drawEnemies() { enemyPool().drawInPlay(gameShader_); }
+void Game::drawEnemies() { drawPlatesInPlay(enemyPool(), models_.plate, gameShader_); }
 
 void Game::drawParticles()
 {
@@ -240,9 +242,9 @@ void Game::drawParticles()
     weaponParticles_->draw(camera());
 }
 
-void Game::drawWeapon() { weapon().draw(gameShader_); }
+void Game::drawWeapon() { drawGun(weapon(), models_.gun, gameShader_); }
 
-void Game::drawPickups() { pickups().drawActive(gameShader_); }
+void Game::drawPickups() { drawPickupOut(pickups(), models_.gun, gameShader_); }
 
 void Game::drawHudText()
 {

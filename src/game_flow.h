@@ -13,6 +13,7 @@
 #include "engine/render/render_quality.h"
 #include "engine/render/shader.h"
 #include "game/particle_system.h"
+#include "game/play_models.h"
 #include "game_play.h"
 #include "menu/menu_view.h"
 #include "menu/pause_menu.h"
@@ -109,6 +110,7 @@ public:
     Weapon& weapon() { return play_->weapon(); }
     Camera& camera() { return play_->camera(); }
     const Model& arena() const { return arena_; }
+    const PlayModels& models() const { return models_; }
     const Shader& gameShader() const { return gameShader_; }
     const RenderQuality& renderQuality() const { return quality_; }
 
@@ -175,6 +177,7 @@ private:
     float playSeconds_ = 0.0f;
     GameRecord record_;
     Model arena_;
+    PlayModels models_;  // loaded before the objects of play, in start-up's order
     // Built in start-up order below; destroyed in reverse at exit.
     std::unique_ptr<GamePlay> play_;
     std::unique_ptr<ParticleSystem> explosionParticles_;

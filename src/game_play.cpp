@@ -7,17 +7,17 @@ const std::uint32_t kExplosionCapacity = 50000;
 const std::uint32_t kShotCapacity = 500;
 }  // namespace
 
-GamePlay::GamePlay(bool models)
+GamePlay::GamePlay()
     : camera_(std::make_unique<Camera>(kPlayerStartEye.x, kPlayerStartEye.y, kPlayerStartEye.z)),
       parts_(std::make_unique<PlayerParts>(camera_.get())),
-      weapon_(std::make_unique<Weapon>(models ? weaponModel() : Model())),
+      weapon_(std::make_unique<Weapon>()),
       world_(std::make_unique<PhysicsWorld>(&parts_->player)),
       explosions_(kExplosionCapacity, true),
       shots_(kShotCapacity, false)
 {
     world_->addPlayerAndArena(&parts_->body);
-    enemyPool_ = std::make_unique<EnemyPool>(*world_, &parts_->player, models);
-    pickups_ = std::make_unique<AmmoPickups>(models);
+    enemyPool_ = std::make_unique<EnemyPool>(*world_, &parts_->player);
+    pickups_ = std::make_unique<AmmoPickups>();
     // What the pools and the power-up share with any game before in the
     // process starts as at the process's start.
     lastUsedParticle = 0;

@@ -18,11 +18,8 @@
 
 class GamePlay {
 public:
-    // Every object as a game starts with it, built in start-up's order. With
-    // `models`, the plates, the gun and the pickups carry the models the
-    // picture draws (loading them needs a current GL context); without, they
-    // are empty and need none.
-    explicit GamePlay(bool models);
+    // Every object as a game starts with it, built in start-up's order.
+    GamePlay();
     GamePlay(const GamePlay&) = delete;
     GamePlay& operator=(const GamePlay&) = delete;
 

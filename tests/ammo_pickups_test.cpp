@@ -34,8 +34,8 @@ protected:
     }
 
     RecordingSoundEngine sounds;
-    AmmoPickups pickups{false};
-    Weapon weapon{Model()};
+    AmmoPickups pickups;
+    Weapon weapon;
 };
 
 TEST_F(AmmoPickupsTest, TheFirstPickupComesOutAfterMoreThanFiveSecondsAndOnlyOneAtATime)
@@ -118,13 +118,13 @@ TEST_F(AmmoPickupsTest, APickupOutFloatsBetweenOneAndOneAndAHalfAndTurns)
     float lowest = 10.0f, highest = 0.0f;
     for (int i = 0; i < 700; ++i) {  // 7 s, more than one period of 2 pi
         pickups.animate(0.01f);
-        lowest = std::min(lowest, p.model.position.y);
-        highest = std::max(highest, p.model.position.y);
+        lowest = std::min(lowest, p.placement.position.y);
+        highest = std::max(highest, p.placement.position.y);
     }
     EXPECT_NEAR(lowest, 1.0f, 0.01f);
     EXPECT_NEAR(highest, 1.5f, 0.01f);
     EXPECT_EQ(p.position.y, 1.0f) << "the collection point never moves";
-    const glm::vec4 front = p.model.rotation * glm::vec4(0.0f, 0.0f, -1.0f, 0.0f);
+    const glm::vec4 front = p.placement.rotation * glm::vec4(0.0f, 0.0f, -1.0f, 0.0f);
     EXPECT_NEAR(std::atan2(-front.x, -front.z), std::remainder(7.0f * 50.0f * 0.017453292f, 6.2831853f), 1e-3f);
 }
 

@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         PlayFixture::SetUp();
-        pool = std::make_unique<EnemyPool>(*world, &player(), false);
+        pool = std::make_unique<EnemyPool>(*world, &player());
         lastUsedParticle = 0;
     }
     // Spawns, returning what the ramp printed.
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(FrameTimes, PaceAtFrameRate,
 // The whole road of one shot through the real world, weapon and pool.
 TEST_F(EnemyPoolTest, TurningAroundAndFiringDestroysTheFirstEnemyTheFrameAfterTheShot)
 {
-    Weapon weapon{Model()};
+    Weapon weapon;
     ParticlePool sparks(500, false);
     const float dt = 0.05f;
     auto frame = [&] {

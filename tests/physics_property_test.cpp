@@ -50,7 +50,7 @@ protected:
         parts = std::make_unique<PlayerParts>(&camera);
         world = std::make_unique<PhysicsWorld>(&parts->player);
         world->addPlayerAndArena(&parts->body);
-        for (const glm::vec3& at : kSpawnPoints) bringIntoPlay(enemies.emplace_back(Model(), at));
+        for (const glm::vec3& at : kSpawnPoints) bringIntoPlay(enemies.emplace_back(at));
     }
     void TearDown() override { resetInput(1920, 1080); }
 

@@ -43,7 +43,7 @@ protected:
 
     Enemy& spawn(glm::vec3 at)
     {
-        Enemy& e = enemies.emplace_back(Model(), at);
+        Enemy& e = enemies.emplace_back(at);
         e.active = true;
         world->addEnemyBody(e);
         return e;

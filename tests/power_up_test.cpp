@@ -19,7 +19,7 @@ protected:
     BuffChange frame(float dt = 0.1f) { return stepPowerUp(player(), weapon, dt); }
 
     RecordingSoundEngine sounds;
-    Weapon weapon{Model()};
+    Weapon weapon;
 };
 
 TEST_F(PowerUpTest, ScoreZeroNeverStartsOne)

@@ -34,7 +34,7 @@ protected:
     }
 
     RecordingSoundEngine sounds;
-    Weapon weapon{Model()};
+    Weapon weapon;
     ParticlePool sparks{500, false};
 };
 

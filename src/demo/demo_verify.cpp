@@ -51,7 +51,7 @@ int verifyDemo(const std::string& path, std::ostream& out, std::ostream& err)
     if (!session) return 2;
     soundEnabled = false;
     playRandom.seed(session->seed());
-    GamePlay play(false);
+    GamePlay play;
     play.applyControls(settings.controls);
     std::ostringstream line;
     const int status = playToTheEnd(*session, play, line);

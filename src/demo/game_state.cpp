@@ -61,7 +61,7 @@ StatePart pickupsPart(const GamePlay& play)
     StatePart part{"pickups", {}};
     for (const auto& pickup : play.pickups().pickups) {
         part.values.insert(part.values.end(), {double(pickup->active), pickup->bobPhase});
-        add(part.values, pickup->model.position);
+        add(part.values, pickup->placement.position);
     }
     return part;
 }

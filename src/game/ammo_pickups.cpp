@@ -1,7 +1,6 @@
 #include "game/ammo_pickups.h"
 
 #include "engine/physics/player.h"
-#include "engine/render/shared_models.h"
 #include "engine/sound.h"
 #include "game/play_random.h"
 #include "game/weapon.h"
@@ -28,17 +27,15 @@ const float kRespawnDelay = 5.0f;
 const float kBobDamping = 4.0f;
 const float kSpinDegreesPerSecond = 50.0f;
 
-void setGlow(const Shader& shader, int on) { glUniform1i(glGetUniformLocation(shader.programId, "glow"), on); }
-
 }  // namespace
 
-AmmoPickups::AmmoPickups(bool loadModels)
+AmmoPickups::AmmoPickups()
 {
     const glm::mat4 scale = glm::scale(glm::mat4(1.0f), glm::vec3(kPickupScale));
     for (int i = 0; i < 4; ++i) {
         auto pickup = std::make_unique<AmmoPickup>();
         pickup->position = kCorners[i];
-        pickup->model = loadModels ? sharedModel(kWeaponModelPath, kCorners[i], glm::mat4(1.0f), scale) : Model();
+        pickup->placement.scale = scale;
         pickups[i] = std::move(pickup);
     }
     startOver();
@@ -51,8 +48,8 @@ void AmmoPickups::startOver()
         AmmoPickup& pickup = *pickups[i];
         pickup.active = false;
         pickup.bobPhase = 0.0f;
-        pickup.model.position = kCorners[i];
-        pickup.model.rotation = glm::mat4(1.0f);
+        pickup.placement.position = kCorners[i];
+        pickup.placement.rotation = glm::mat4(1.0f);
     }
 }
 
@@ -79,18 +76,7 @@ void AmmoPickups::animate(float dt)
     for (auto& pickup : pickups) {
         if (!pickup->active) continue;
         pickup->bobPhase += dt;
-        pickup->model.position.y += std::sin(pickup->bobPhase) * dt / kBobDamping;
-        spinY(pickup->model, kSpinDegreesPerSecond, dt);
-    }
-}
-
-void AmmoPickups::drawActive(const Shader& shader) const
-{
-    for (auto& pickup : pickups) {
-        if (!pickup->active) continue;
-        glUseProgram(shader.programId);
-        setGlow(shader, 1);
-        pickup->model.draw(shader);
-        setGlow(shader, 0);
+        pickup->placement.position.y += std::sin(pickup->bobPhase) * dt / kBobDamping;
+        spinY(pickup->placement, kSpinDegreesPerSecond, dt);
     }
 }

@@ -1,7 +1,6 @@
 #include "game/enemy_pool.h"
 
 #include "engine/physics/physics_world.h"
-#include "engine/render/shared_models.h"
 #include "engine/sound.h"
 #include "game/particle_pool.h"
 
@@ -9,8 +8,6 @@
 
 #include <algorithm>
 #include <iostream>
-
-const char* const kPlateModelPath = "src/Assets/Objects/Plate/Plate.obj";
 
 const glm::vec3 spawnPoints[4] = {
     {0.0f, 0.0f, 28.5f},
@@ -41,22 +38,15 @@ const unsigned kFireCount = 50;
 // period is kept: a frame longer than that (a stall) fires once, not a burst.
 float carriedOver(float timer, float period) { return std::min(timer - period, period); }
 
-Model plateModel(const glm::vec3& spawn, bool load)
-{
-    if (!load) return Model();
-    const glm::mat4 scale = glm::scale(glm::mat4(1.0f), glm::vec3(kPlateScale));
-    return sharedModel(kPlateModelPath, spawn, glm::mat4(1.0f), scale);
-}
-
 }  // namespace
 
-EnemyPool::EnemyPool(PhysicsWorld& world, Player* player, bool loadModels) : world(&world), player(player)
+EnemyPool::EnemyPool(PhysicsWorld& world, Player* player) : world(&world), player(player)
 {
     capacity = kCapacity;
     slots.reserve(kCapacity);
+    const glm::mat4 scale = glm::scale(glm::mat4(1.0f), glm::vec3(kPlateScale));
     for (int k = 0; k < kCapacity; ++k) {
-        const glm::vec3& spawn = spawnPoints[k % 4];
-        slots.push_back(std::make_unique<Enemy>(plateModel(spawn, loadModels), spawn));
+        slots.push_back(std::make_unique<Enemy>(spawnPoints[k % 4], scale));
         ++createdCount;
     }
     wrecks.reserve(kCapacity);  // no allocation in play
@@ -112,26 +102,6 @@ void EnemyPool::bringIntoPlay()
     e.active = true;
     world->addEnemyBody(e);
     freeSlots.pop_front();
-}
-
-void EnemyPool::drawInPlay(const Shader& shader) const { drawPlates(shader, -1); }
-
-void EnemyPool::drawShadowCasters(const Shader& shader) const { drawPlates(shader, spawnedThisPass); }
-
-// In slot order, as the pass drew them before it recycled any: a wreck in its
-// own slot's turn.
-void EnemyPool::drawPlates(const Shader& shader, int leftOut) const
-{
-    auto wreck = wrecks.begin();
-    for (int i = 0; i < capacity; ++i) {
-        const Enemy& e = *slots[i];
-        if (wreck != wrecks.end() && wreck->plate == &e) {
-            e.drawShadowedAt(shader, placementOf(wreck->position, wreck->rotation, e.scale));
-            ++wreck;
-        } else if (e.active && i != leftOut) {
-            e.drawShadowed(shader);
-        }
-    }
 }
 
 void EnemyPool::recycleDestroyed(ParticlePool& particles)

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "engine/physics/enemy.h"
-#include "engine/render/shader.h"
 
 #include <glm/glm.hpp>
 
@@ -15,8 +14,6 @@
 class ParticlePool;
 class PhysicsWorld;
 struct Player;
-
-extern const char* const kPlateModelPath;
 
 // The four spawn points on the arena's axes; enemy i lives at point i mod 4.
 extern const glm::vec3 spawnPoints[4];
@@ -37,8 +34,8 @@ public:
     PhysicsWorld* world;
     Player* player;
 
-    // Builds every plate; `loadModels` false gives empty models (tests without GL).
-    EnemyPool(PhysicsWorld& world, Player* player, bool loadModels = true);
+    // Builds every plate, each at its spawn point.
+    EnemyPool(PhysicsWorld& world, Player* player);
 
     // The pool's first rule of a pass. Shortens the interval every ten seconds
     // and brings at most one enemy into play each time the interval has
@@ -49,13 +46,6 @@ public:
     // slots; each is kept as a wreck for this pass's picture.
     void recycleDestroyed(ParticlePool& particles);
 
-    // The picture of the pass, which changes nothing: every enemy in play,
-    // and each wreck where it burst, since a plate is drawn once more in the
-    // pass it explodes.
-    void drawInPlay(const Shader& shader) const;
-    // The same for the shadow map, but for the plate that came into play this
-    // pass: the shadow pass comes before spawning in the play step.
-    void drawShadowCasters(const Shader& shader) const;
     // Every plate out of play and back at its spawn point, unturned, the
     // timers and the interval as at start-up, and the bodies' ids counted from
     // where start-up left them (play again). Plays no sound.
@@ -68,13 +58,14 @@ public:
         glm::mat4 rotation;
     };
     // This pass's wrecks, in slot order, and the slot that came into play (-1
-    // for none): what the picture draws beyond the plates in play.
+    // for none): what the picture draws beyond the plates in play, since a
+    // plate is drawn once more in the pass it bursts, and the shadow pass
+    // comes before spawning in the play step.
     std::vector<Wreck> wrecks;
     int spawnedThisPass = -1;
 
 private:
     void freeEverySlot();
-    void drawPlates(const Shader& shader, int leftOut) const;
     void recycle(int slot, ParticlePool& particles);
     void rampUp();
     void bringIntoPlay();

@@ -4,15 +4,11 @@
 #include "engine/orientation.h"
 #include "engine/physics/player.h"
 #include "engine/render/camera.h"
-#include "engine/render/shared_models.h"
 #include "engine/sound.h"
 #include "game/particle_pool.h"
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
-
-const char* const kWeaponModelPath = "src/Assets/Objects/Waffe/Waffe.obj";
 
 namespace {
 
@@ -41,19 +37,14 @@ const unsigned kSparkCount = 10;
 
 }  // namespace
 
-Weapon::Weapon(Model model) : Model(std::move(model)) { startOver(); }
+Weapon::Weapon() { startOver(); }
 
 void Weapon::startOver()
 {
     static_cast<WeaponState&>(*this) = WeaponState{};
     position = kStartPosition;
     rotation = glm::mat4(1.0f);
-    swayTime = 0.0f;
 }
-
-Model weaponModel() { return sharedModel(kWeaponModelPath, kStartPosition, glm::mat4(1.0f), glm::mat4(1.0f)); }
-
-Weapon loadWeapon() { return Weapon(weaponModel()); }
 
 void Weapon::aimAndFire(Player& player, ParticlePool& particles, float dt)
 {

@@ -1,17 +1,16 @@
 // The laser pistol the player holds: it follows the eye, faces along the view,
 // bobs while the player walks, and fires while the left button is held,
 // limited by its cooldown and ammunition. A shot only raises the player's
-// shotFired flag; the collision world traces it on its next step.
+// shotFired flag; the collision world traces it on its next step. The rules
+// keep where the gun is; the picture draws the gun's model there.
 #pragma once
 
-#include "engine/render/model.h"
+#include "engine/placement.h"
 
 #include <glm/glm.hpp>
 
 class ParticlePool;
 struct Player;
-
-extern const char* const kWeaponModelPath;
 
 // What a game changes of the weapon, as a game starts with it.
 struct WeaponState {
@@ -22,12 +21,12 @@ struct WeaponState {
     glm::vec3 aim{0.0f};
     bool unlimitedAmmo = false;
     int shotsFired = 0;     // trigger pulls that fired a bolt (best scores' accuracy)
+    float swayTime = 0.0f;  // seconds walked, for the bob
 };
 
-struct Weapon : Model, WeaponState {
-    // Takes a ready model (the game loads kWeaponModelPath; tests pass an
-    // empty one) and holds it as a game starts with it.
-    explicit Weapon(Model model);
+struct Weapon : Placement, WeaponState {
+    // Held as a game starts with it.
+    Weapon();
 
     // The weapon's rule of a pass: placement and the trigger, which emits
     // its bolt and sparks into `particles`. The gun is drawn as a model.
@@ -42,7 +41,3 @@ private:
     void pullTrigger(Player& player, ParticlePool& particles);
 };
 
-// The gun's model, loaded once and shared with the pickups.
-Model weaponModel();
-// The weapon as the game starts with it: its model at (0, 1.805, 0).
-Weapon loadWeapon();

@@ -20,7 +20,7 @@ void RulesFixture::start(DemoSession session)
     demo = std::move(session);
     playRandom.seed(demo.seed());
     play.reset();
-    play = std::make_unique<GamePlay>(false);
+    play = std::make_unique<GamePlay>();
     play->applyControls(settings.controls);
 }
 

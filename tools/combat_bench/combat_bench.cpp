@@ -65,7 +65,7 @@ void EnemyPoolFrame(benchmark::State& state)
     PlayerParts parts(&camera);
     PhysicsWorld world(&parts.player);
     world.addPlayerAndArena(&parts.body);
-    EnemyPool pool(world, &parts.player, false);
+    EnemyPool pool(world, &parts.player);
     // Every frame is a spawn frame, and no ramp prints in the middle.
     auto spawnNow = [&pool] {
         pool.spawnTimer = pool.spawnInterval;
@@ -108,7 +108,7 @@ void PhysicsStep(benchmark::State& state)
     world.addPlayerAndArena(&parts.body);
     const std::vector<glm::vec3> spots = edgeSpots();
     std::deque<Enemy> plates;
-    for (const glm::vec3& at : spots) world.addEnemyBody(plates.emplace_back(Model(), at));
+    for (const glm::vec3& at : spots) world.addEnemyBody(plates.emplace_back(at));
     for (auto _ : state) {
         state.PauseTiming();  // every frame starts from the edge
         for (size_t k = 0; k < spots.size(); ++k) {

@@ -44,7 +44,7 @@ int main(int argc, char** argv)
     if (!read.demo || !session) return 2;
     soundEnabled = false;
     playRandom.seed(session->seed());
-    GamePlay play(false);
+    GamePlay play;
     play.applyControls(settings.controls);
     std::ostringstream said;  // the verifier's own line, and the rules' progress lines
     std::streambuf* const kept = std::cout.rdbuf(said.rdbuf());

@@ -61,7 +61,7 @@ void FloorFrame::run(FrameTimes& times)
 void FloorFrame::shadowPass()
 {
     beginShadowPass(depth_, [&] { game_.arena().draw(depth_); });
-    game_.enemyPool().drawShadowCasters(depth_);
+    drawPlateShadowCasters(game_.enemyPool(), game_.models().plate, depth_);
     endShadowPass(sceneTargetWidth(), sceneTargetHeight());
 }
 
@@ -74,10 +74,10 @@ void FloorFrame::scenePass(FrameTimes& times)
         setMatrix(flat_, "ViewProjMatrix", camera.projection * camera.view);
     });
     times.time(FramePass::Arena, [&] { game_.arena().drawShadowed(flat_); });
-    times.time(FramePass::Enemies, [&] { game_.enemyPool().drawInPlay(flat_); });
+    times.time(FramePass::Enemies, [&] { drawPlatesInPlay(game_.enemyPool(), game_.models().plate, flat_); });
     times.time(FramePass::Particles, [&] { drawParticles(); });
-    times.time(FramePass::Weapon, [&] { game_.weapon().draw(flat_); });
-    times.time(FramePass::Pickups, [&] { game_.pickups().drawActive(flat_); });
+    times.time(FramePass::Weapon, [&] { drawGun(game_.weapon(), game_.models().gun, flat_); });
+    times.time(FramePass::Pickups, [&] { drawPickupOut(game_.pickups(), game_.models().gun, flat_); });
     times.time(FramePass::Hud, [&] {
         drawHudIntoTargets([&] { drawHudTexts(game_.player(), game_.weapon(), text_); });
     });

@@ -10,11 +10,10 @@
 #include "engine/sound.h"
 #include "engine/sound_pack.h"
 #include "frame_passes.h"
-#include "game/ammo_pickups.h"
-#include "game/enemy_pool.h"
+#include "game/particle_pool.h"
 #include "game/particle_system.h"
+#include "game/play_models.h"
 #include "game/text_renderer.h"
-#include "game/weapon.h"
 #include "game_flow.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -24,12 +23,12 @@
 #include <cstdlib>
 #include <deque>
 #include <string>
+#include <utility>
 
 namespace {
 
 const char* const kProgramNames[] = {"GameShader", "ParticleShader", "BloomShader",
                                      "Blur",       "TextShader",     "Depth"};
-const int kPlates = 30;
 
 template <typename Work> void part(const std::string& name, Work work)
 {
@@ -71,11 +70,10 @@ int runStartupParts(int width, int height)
     });
     part("shadow map", [&] { createShadowMap(); });
     part("bloom targets", [&] { setupBloomTargets(static_cast<float>(width), static_cast<float>(height)); });
-    part("weapon import", [&] { models.push_back(loadWeapon()); });
-    part("30 plates (one import, shared)", [&] {
-        const glm::mat4 scale = glm::scale(glm::mat4(1.0f), glm::vec3(2.0f));
-        for (int i = 0; i < kPlates; ++i)
-            models.push_back(sharedModel(kPlateModelPath, spawnPoints[i % 4], glm::mat4(1.0f), scale));
+    part("weapon and plate imports", [&] {
+        PlayModels loaded = PlayModels::load();
+        models.push_back(std::move(loaded.gun));
+        models.push_back(std::move(loaded.plate));
     });
     part("font (128 glyphs at 70 px)",
          [&] { initText(static_cast<float>(width), static_cast<float>(height), textShader); });
@@ -85,7 +83,6 @@ int runStartupParts(int width, int height)
         particles.emplace_back(particleShader, pools.emplace_back(50000, true));
         particles.emplace_back(particleShader, pools.emplace_back(500, false));
     });
-    part("4 pickups (the weapon's import, shared)", [&] { AmmoPickups pickups(true); });
     forgetSharedModels();
     stopAllSounds();
     return EXIT_SUCCESS;

@@ -48,9 +48,8 @@ double modelTextureMiB(Game& game)
 {
     std::set<GLuint> textures;
     collect(game.arena(), textures);
-    collect(game.weapon(), textures);
-    for (const auto& pickup : game.pickups().pickups) collect(pickup->model, textures);
-    for (const auto& plate : game.enemyPool().slots) collect(*plate, textures);
+    collect(game.models().gun, textures);
+    collect(game.models().plate, textures);
     double bytes = 0.0;
     for (GLuint texture : textures) bytes += textureBytes(texture);
     glBindTexture(GL_TEXTURE_2D, 0);

@@ -7,7 +7,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <cmath>
-#include <utility>
 
 namespace {
 
@@ -23,8 +22,8 @@ glm::vec3 normalizedOrZero(const glm::vec3& v)
 
 }  // namespace
 
-Enemy::Enemy(Model model, const glm::vec3& spawn)
-    : Model(std::move(model)), collider(std::make_unique<BoundingSphere>(spawn, kEnemyRadius))
+Enemy::Enemy(const glm::vec3& spawn, const glm::mat4& scale)
+    : Placement{spawn, glm::mat4(1.0f), scale}, collider(std::make_unique<BoundingSphere>(spawn, kEnemyRadius))
 {
     startOver(spawn);
 }

@@ -1,11 +1,12 @@
-// An enemy plate (its model, sphere and flags) and the body that flies it at the
-// player while it is in play. The enemy pool owns the plates and has the
-// collision world create and remove their bodies.
+// An enemy plate (where it stands, its sphere and flags) and the body that
+// flies it at the player while it is in play. The enemy pool owns the plates
+// and has the collision world create and remove their bodies; the picture
+// draws the plate's model where it stands.
 #pragma once
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_object.h"
-#include "engine/render/model.h"
+#include "engine/placement.h"
 
 #include <glm/glm.hpp>
 
@@ -20,14 +21,13 @@ struct EnemyState {
     int bodyId = 0;          // id of the enemy's current body
 };
 
-struct Enemy : Model, EnemyState {
+struct Enemy : Placement, EnemyState {
     float speed = 5.0f;  // units per second
     // The enemy's sphere; it outlives every body the enemy gets.
     std::unique_ptr<BoundingSphere> collider;
 
-    // Takes a ready model (the pool loads the plate; tests pass an empty one),
-    // stands it at `spawn` unturned and keeps the model's scale.
-    Enemy(Model model, const glm::vec3& spawn);
+    // Stands at `spawn` unturned, drawn at `scale`.
+    Enemy(const glm::vec3& spawn, const glm::mat4& scale = glm::mat4(1.0f));
     // Out of play, standing at `spawn` unturned with its sphere, as a game
     // starts with it (construction and play again). The body, if any, is the
     // world's to remove.

@@ -127,7 +127,7 @@ Model::Model(const std::string& path) { loadScene(path); }
 
 Model::Model(const std::string& path, const glm::vec3& position, const glm::mat4& rotation,
              const glm::mat4& scale)
-    : rotation(rotation), scale(scale), position(position)
+    : Placement{position, rotation, scale}
 {
     loadScene(path);
 }

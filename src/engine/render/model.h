@@ -3,6 +3,7 @@
 // textures' GL objects (shared_models.h); nothing here is ever freed on the GPU.
 #pragma once
 
+#include "engine/placement.h"
 #include "engine/render/shader.h"
 
 #include <GL/glew.h>
@@ -64,31 +65,26 @@ private:
     mutable int newerPlaces_ = 0;
 };
 
-// translate(position) * rotation * scale: where a model with this transform is drawn.
-glm::mat4 placementOf(const glm::vec3& position, const glm::mat4& rotation, const glm::mat4& scale);
-
 // Assimp's post-processing for every model file: tangents, triangles, and
 // texture coordinates flipped to OpenGL's bottom-up rows.
 extern const unsigned int kModelImportFlags;
 
-struct Model {
+// A model stands where its own placement puts it (the arena), or is drawn
+// at a placement the rules keep (a plate, the gun, a pickup).
+struct Model : Placement {
     std::vector<Texture> loadedTextures;
     std::vector<Mesh> meshes;
     std::string directory;
-    glm::mat4 rotation{1.0f};
-    glm::mat4 scale{1.0f};
-    glm::vec3 position{0.0f};
-    float swayTime = 0.0f;
 
     // An empty model: it draws nothing. Used where no file is loaded (tests).
     Model() = default;
     explicit Model(const std::string& path);
     Model(const std::string& path, const glm::vec3& position, const glm::mat4& rotation, const glm::mat4& scale);
 
-    // translate(position) * rotation * scale
-    glm::mat4 modelMatrix() const;
-    // Makes `shader` current, sets "ModelMatrix" and draws every mesh.
+    // Makes `shader` current, sets "ModelMatrix" to its own placement and
+    // draws every mesh; drawAt does so with `placement` instead.
     void draw(const Shader& shader) const;
+    void drawAt(const Shader& shader, const glm::mat4& placement) const;
     // As draw, after setting "ShadowVP" and "shadowMap" and binding the shadow map to unit 2.
     void drawShadowed(const Shader& shader) const;
     // As drawShadowed, with "ModelMatrix" set to `placement` instead of the
@@ -107,6 +103,3 @@ private:
 // magnification). On failure it prints one line and still returns a valid
 // texture name with no image.
 GLuint loadTextureFile(const std::string& path, const std::string& directory);
-
-// Turns a model about its own y axis by degreesPerSecond * dt.
-void spinY(Model& model, float degreesPerSecond, float dt);

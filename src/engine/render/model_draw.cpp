@@ -1,9 +1,7 @@
-// Drawing a whole model with its transform, with or without the shadow inputs,
-// and the turn that gameplay applies to a model.
+// Drawing a whole model at a placement, with or without the shadow inputs.
 #include "engine/render/lights.h"
 #include "engine/render/model.h"
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 namespace {
@@ -11,7 +9,6 @@ namespace {
 // The unit the scene program reads the shadow map from; a mesh with three or
 // more textures takes it over for its own draw.
 const GLint kShadowMapUnit = 2;
-const float kRadiansPerDegree = 0.017453292f;
 
 void setMatrix(const Shader& shader, const char* name, const glm::mat4& matrix)
 {
@@ -27,20 +24,15 @@ void drawPlaced(const Model& model, const Shader& shader, const glm::mat4& place
 
 }  // namespace
 
-glm::mat4 placementOf(const glm::vec3& position, const glm::mat4& rotation, const glm::mat4& scale)
-{
-    return glm::translate(glm::mat4(1.0f), position) * rotation * scale;
-}
+void Model::draw(const Shader& shader) const { drawAt(shader, matrix()); }
 
-glm::mat4 Model::modelMatrix() const { return placementOf(position, rotation, scale); }
-
-void Model::draw(const Shader& shader) const
+void Model::drawAt(const Shader& shader, const glm::mat4& placement) const
 {
     glUseProgram(shader.programId);
-    drawPlaced(*this, shader, modelMatrix());
+    drawPlaced(*this, shader, placement);
 }
 
-void Model::drawShadowed(const Shader& shader) const { drawShadowedAt(shader, modelMatrix()); }
+void Model::drawShadowed(const Shader& shader) const { drawShadowedAt(shader, matrix()); }
 
 void Model::drawShadowedAt(const Shader& shader, const glm::mat4& placement) const
 {
@@ -50,11 +42,4 @@ void Model::drawShadowedAt(const Shader& shader, const glm::mat4& placement) con
     glActiveTexture(GL_TEXTURE0 + kShadowMapUnit);
     glBindTexture(GL_TEXTURE_2D, depthMap);
     drawPlaced(*this, shader, placement);
-}
-
-void spinY(Model& model, float degreesPerSecond, float dt)
-{
-    // Applied on the right: the model turns about its own current y axis.
-    const float angle = dt * degreesPerSecond * kRadiansPerDegree;
-    model.rotation = glm::rotate(model.rotation, angle, glm::vec3(0.0f, 1.0f, 0.0f));
 }
