@@ -3,8 +3,8 @@
 #include "engine/file_contents.h"
 #include "engine/text_format.h"
 #include "menu/key_settings.h"
-
-#include <INIReader.h>
+#include "settings_lines.h"
+#include "settings_values.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,14 +56,6 @@ void reportReplaced(const char* key, const std::string& read, const std::string&
     std::cout << "Settings: " << key << " = \"" << read << "\" " << problem << "; using " << used << std::endl;
 }
 
-// A key given twice comes back as both values, a line each; as with the
-// [window] numbers, the first one counts.
-std::string firstValue(const INIReader& reader, const char* section, const char* key)
-{
-    const std::string value = reader.Get(section, key, "");
-    return value.substr(0, value.find('\n'));
-}
-
 // The whole value must be the number: "2x" or "1,5" is a slip worth a line,
 // not a quiet 2 or 1.
 bool parseNumber(const std::string& text, float& number)
@@ -74,6 +66,15 @@ bool parseNumber(const std::string& text, float& number)
     if (end == begin || *end != '\0' || std::isnan(value)) return false;
     number = static_cast<float>(value);
     return true;
+}
+
+// A real as far as it goes ("1.5 cd" is 1.5), or `fallback` when none starts the text.
+double realAtTheStart(const std::string& text, double fallback)
+{
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    const double number = std::strtod(begin, &end);
+    return end > begin ? number : fallback;
 }
 
 bool isOneOf(const std::string& text, const char* const (&words)[4])
@@ -91,10 +92,11 @@ template <std::size_t N> int wordIndex(const std::string& text, const char* cons
 // A missing key is the default, silently. A value that is no number is the
 // default; one out of range is the nearest end of the range (compared after
 // narrowing, so "0.1" is exactly the lowest sensitivity).
-float readNumber(const INIReader& reader, const char* section, const char* key, float fallback, Range range)
+float readNumber(SettingsValues& values, const char* section, const char* key, float fallback, Range range)
 {
-    if (!reader.HasValue(section, key)) return fallback;
-    const std::string text = firstValue(reader, section, key);
+    const std::optional<std::string> read = values.take(section, key);
+    if (!read) return fallback;
+    const std::string& text = *read;
     float number = 0.0f;
     if (!parseNumber(text, number)) {
         reportReplaced(key, text, "is not a number", shortForm(fallback));
@@ -108,41 +110,43 @@ float readNumber(const INIReader& reader, const char* section, const char* key, 
     return inRange;
 }
 
-bool readSwitch(const INIReader& reader, const char* section, const char* key, bool fallback)
+bool readSwitch(SettingsValues& values, const char* section, const char* key, bool fallback)
 {
-    if (!reader.HasValue(section, key)) return fallback;
-    const std::string text = firstValue(reader, section, key);
+    const std::optional<std::string> read = values.take(section, key);
+    if (!read) return fallback;
+    const std::string& text = *read;
     if (isOneOf(text, kTrueWords)) return true;
     if (isOneOf(text, kFalseWords)) return false;
     reportReplaced(key, text, "is not true or false", fallback ? "true" : "false");
     return fallback;
 }
 
-ControlSettings readControls(const INIReader& reader)
+ControlSettings readControls(SettingsValues& values)
 {
     const ControlSettings defaults;
     ControlSettings c;
-    c.mouse_sensitivity = readNumber(reader, kControlsSection, "mouse_sensitivity", defaults.mouse_sensitivity,
+    c.mouse_sensitivity = readNumber(values, kControlsSection, "mouse_sensitivity", defaults.mouse_sensitivity,
                                      kSensitivityRange);
-    c.invert_mouse = readSwitch(reader, kControlsSection, "invert_mouse", defaults.invert_mouse);
+    c.invert_mouse = readSwitch(values, kControlsSection, "invert_mouse", defaults.invert_mouse);
     c.field_of_view =
-        readNumber(reader, kControlsSection, "field_of_view", defaults.field_of_view, kFieldOfViewRange);
-    c.gamepad_sensitivity = readNumber(reader, kControlsSection, "gamepad_sensitivity", defaults.gamepad_sensitivity,
+        readNumber(values, kControlsSection, "field_of_view", defaults.field_of_view, kFieldOfViewRange);
+    c.gamepad_sensitivity = readNumber(values, kControlsSection, "gamepad_sensitivity", defaults.gamepad_sensitivity,
                                        kSensitivityRange);
-    c.gamepad_invert = readSwitch(reader, kControlsSection, "gamepad_invert", defaults.gamepad_invert);
-    c.gamepad_rumble = readSwitch(reader, kControlsSection, "gamepad_rumble", defaults.gamepad_rumble);
+    c.gamepad_invert = readSwitch(values, kControlsSection, "gamepad_invert", defaults.gamepad_invert);
+    c.gamepad_rumble = readSwitch(values, kControlsSection, "gamepad_rumble", defaults.gamepad_rumble);
     return c;
 }
 
 // Read as a real number like the other [window] values (the number at the
 // start of the value), but a value that gives no finite number, or one
 // outside the range, takes the default with a line.
-float readBrightness(const INIReader& reader, float fallback)
+float readBrightness(SettingsValues& values, float fallback)
 {
     const char* const key = "brightness";
-    if (!reader.HasValue(kSection, key)) return fallback;
-    const double value = reader.GetReal(kSection, key, std::nan(""));
-    const std::string text = firstValue(reader, kSection, key);
+    const std::optional<std::string> read = values.take(kSection, key);
+    if (!read) return fallback;
+    const std::string& text = *read;
+    const double value = realAtTheStart(text, std::nan(""));
     if (!std::isfinite(value)) {
         reportReplaced(key, text, "is not a number", shortForm(fallback));
         return fallback;
@@ -161,11 +165,11 @@ float readBrightness(const INIReader& reader, float fallback)
 // A [graphics] part set apart from the quality: a number in `range`, the
 // nearest end of it when outside, nothing (the quality's own) when missing,
 // empty or not a number. `whole` asks for a whole number.
-std::optional<float> readOverride(const INIReader& reader, const char* key, Range range, bool whole)
+std::optional<float> readOverride(SettingsValues& values, const char* key, Range range, bool whole)
 {
-    if (!reader.HasValue(kGraphicsSection, key)) return std::nullopt;
-    const std::string text = firstValue(reader, kGraphicsSection, key);
-    if (text.empty()) return std::nullopt;  // cleared: the menu chose a quality since
+    const std::optional<std::string> read = values.take(kGraphicsSection, key);
+    if (!read || read->empty()) return std::nullopt;  // cleared: the menu chose a quality since
+    const std::string& text = *read;
     float number = 0.0f;
     if (!parseNumber(text, number) || (whole && number != std::floor(number))) {
         reportReplaced(key, text, whole ? "is not a whole number" : "is not a number", kTheQualitys);
@@ -179,87 +183,136 @@ std::optional<float> readOverride(const INIReader& reader, const char* key, Rang
     return inRange;
 }
 
-GraphicsQuality readQuality(const INIReader& reader)
+GraphicsQuality readQuality(SettingsValues& values)
 {
     const char* const names[] = {"auto", "low", "medium", "high"};
     const GraphicsQuality qualities[] = {GraphicsQuality::Auto, GraphicsQuality::Low, GraphicsQuality::Medium,
                                          GraphicsQuality::High};
-    if (!reader.HasValue(kGraphicsSection, "quality")) return GraphicsQuality::Auto;
-    const std::string text = firstValue(reader, kGraphicsSection, "quality");
+    const std::optional<std::string> read = values.take(kGraphicsSection, "quality");
+    if (!read) return GraphicsQuality::Auto;
+    const std::string& text = *read;
     const int index = wordIndex(text, names);
     if (index >= 0) return qualities[index];
     reportReplaced("quality", text, "is not auto, low, medium or high", "auto");
     return GraphicsQuality::Auto;
 }
 
-std::optional<BloomKind> readBloom(const INIReader& reader)
+std::optional<BloomKind> readBloom(SettingsValues& values)
 {
     const char* const names[] = {"full", "fast", "off"};
     const BloomKind kinds[] = {BloomKind::Full, BloomKind::Fast, BloomKind::Off};
-    if (!reader.HasValue(kGraphicsSection, "bloom")) return std::nullopt;
-    const std::string text = firstValue(reader, kGraphicsSection, "bloom");
-    if (text.empty()) return std::nullopt;
+    const std::optional<std::string> read = values.take(kGraphicsSection, "bloom");
+    if (!read || read->empty()) return std::nullopt;
+    const std::string& text = *read;
     const int index = wordIndex(text, names);
     if (index >= 0) return kinds[index];
     reportReplaced("bloom", text, "is not full, fast or off", kTheQualitys);
     return std::nullopt;
 }
 
-GraphicsSettings readGraphics(const INIReader& reader)
+GraphicsSettings readGraphics(SettingsValues& values)
 {
     GraphicsSettings g;
-    g.quality = readQuality(reader);
-    if (const auto size = readOverride(reader, "shadow_map_size", kShadowMapRange, true))
+    g.quality = readQuality(values);
+    if (const auto size = readOverride(values, "shadow_map_size", kShadowMapRange, true))
         g.shadow_map_size = static_cast<int>(*size);
-    g.bloom = readBloom(reader);
-    g.render_scale = readOverride(reader, "render_scale", kRenderScaleRange, false);
-    g.vsync = readSwitch(reader, kGraphicsSection, "vsync", g.vsync);
+    g.bloom = readBloom(values);
+    g.render_scale = readOverride(values, "render_scale", kRenderScaleRange, false);
+    g.vsync = readSwitch(values, kGraphicsSection, "vsync", g.vsync);
     return g;
 }
 
-AudioSettings readAudio(const INIReader& reader)
+AudioSettings readAudio(SettingsValues& values)
 {
     const AudioSettings defaults;
     AudioSettings a;
-    a.music_volume = readNumber(reader, kAudioSection, "music_volume", defaults.music_volume, kVolumeRange);
-    a.effects_volume = readNumber(reader, kAudioSection, "effects_volume", defaults.effects_volume, kVolumeRange);
+    a.music_volume = readNumber(values, kAudioSection, "music_volume", defaults.music_volume, kVolumeRange);
+    a.effects_volume = readNumber(values, kAudioSection, "effects_volume", defaults.effects_volume, kVolumeRange);
     return a;
+}
+
+// The seven [window] keys, with the defaults for what cannot be read:
+// numbers as far as they go, in C's own forms ("0x500", "010"); the eight
+// yes and no words; anything else silently, as the game always read them.
+long integerAtTheStart(const std::optional<std::string>& text, long fallback)
+{
+    if (!text) return fallback;
+    const char* begin = text->c_str();
+    char* end = nullptr;
+    const long number = std::strtol(begin, &end, 0);
+    return end > begin ? number : fallback;
+}
+
+bool windowSwitch(const std::optional<std::string>& text, bool fallback)
+{
+    if (text && isOneOf(*text, kTrueWords)) return true;
+    if (text && isOneOf(*text, kFalseWords)) return false;
+    return fallback;
+}
+
+Settings readWindow(SettingsValues& values)
+{
+    const Settings defaults;
+    Settings s;
+    s.height = int(integerAtTheStart(values.take(kSection, "height"), defaults.height));
+    s.width = int(integerAtTheStart(values.take(kSection, "width"), defaults.width));
+    s.refresh_rate = int(integerAtTheStart(values.take(kSection, "refresh_rate"), defaults.refresh_rate));
+    s.fullscreen = windowSwitch(values.take(kSection, "fullscreen"), defaults.fullscreen);
+    s.brightness = readBrightness(values, defaults.brightness);
+    s.sound = windowSwitch(values.take(kSection, "sound"), defaults.sound);
+    s.sweetFX = windowSwitch(values.take(kSection, "sweetFX"), defaults.sweetFX);
+    return s;
+}
+
+// The lines the game cannot take, before the values: the first that is no
+// setting (a file saved as UTF-16 has nothing else, so one line is enough for
+// the player to learn where to look), and each that is too long, in the
+// file's order.
+void reportUnreadLines(const SettingsValues& values, const std::string& path)
+{
+    std::vector<int> lines = values.tooLong();
+    if (values.firstNoSetting() > 0) lines.push_back(values.firstNoSetting());
+    std::sort(lines.begin(), lines.end());
+    for (const int line : lines) {
+        std::cout << "Settings: line " << line << " of '" << path << "' ";
+        if (line == values.firstNoSetting())
+            std::cout << "is not a setting; the lines that are were read" << std::endl;
+        else
+            std::cout << "is longer than the " << kLongestSettingsLine << " characters the game reads; it is not read"
+                      << std::endl;
+    }
+}
+
+// A key the game does not know in one of its own sections is most often a
+// slip ("jump = Space", "fullscren = 1"), named as a bad value is.
+void reportUnknownKeys(const SettingsValues& values, const std::string& path)
+{
+    for (const UnreadLine& unknown : values.unknownKeys())
+        std::cout << "Settings: line " << unknown.number << " of '" << path << "': " << unknown.key << " = \""
+                  << unknown.value << "\" is no setting the game knows; it is not read" << std::endl;
 }
 }  // namespace
 
 Settings readSettings(const std::string& path)
 {
-    const Settings defaults;
-    INIReader reader(path);
-    // The reader opens a folder like a file and reads it as an empty one,
-    // without a word; a folder (or a file that fails when read) in the place
-    // of the settings file is reported like a missing one.
     std::string text;
-    if (reader.ParseError() < 0 || !readWholeFile(path, text)) {
+    // A folder (or a file that fails when read) in the place of the
+    // settings file is reported like a missing one.
+    if (!readWholeFile(path, text))
         std::cout << "ERROR: Failed to load '" << path << "'. Using default values instead." << std::endl;
-    } else if (reader.ParseError() > 0) {
-        // A line that is neither a section, a key nor a comment (a file
-        // saved as UTF-16 has nothing else): the keys that could be read
-        // count, and the player learns where to look.
-        std::cout << "Settings: line " << reader.ParseError() << " of '" << path
-                  << "' is not a setting; the lines that are were read" << std::endl;
-    }
+    SettingsValues values(text);
+    reportUnreadLines(values, path);
     // The keys are read in this order on purpose: it is the order in which
     // they are printed and documented.
-    Settings s;
-    s.height = static_cast<int>(reader.GetInteger(kSection, "height", defaults.height));
-    s.width = static_cast<int>(reader.GetInteger(kSection, "width", defaults.width));
-    s.refresh_rate = static_cast<int>(reader.GetInteger(kSection, "refresh_rate", defaults.refresh_rate));
-    s.fullscreen = reader.GetBoolean(kSection, "fullscreen", defaults.fullscreen);
-    s.brightness = readBrightness(reader, defaults.brightness);
-    s.sound = reader.GetBoolean(kSection, "sound", defaults.sound);
-    s.sweetFX = reader.GetBoolean(kSection, "sweetFX", defaults.sweetFX);
-    s.controls = readControls(reader);
-    s.audio = readAudio(reader);
-    s.graphics = readGraphics(reader);
-    s.frame_counter = readSwitch(reader, kGraphicsSection, "frame_counter", defaults.frame_counter);
-    s.keys = readKeySettings(reader, text, path);
-    s.padKeys = readPadSettings(reader, text, path);
+    Settings s = readWindow(values);
+    s.controls = readControls(values);
+    s.audio = readAudio(values);
+    s.graphics = readGraphics(values);
+    s.frame_counter = readSwitch(values, kGraphicsSection, "frame_counter", Settings{}.frame_counter);
+    s.keys = readKeySettings(values, path);
+    s.padKeys = readPadSettings(values, path);
+    // Last: a key is unknown only once every known one has been asked for.
+    reportUnknownKeys(values, path);
     return s;
 }
 

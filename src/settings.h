@@ -45,9 +45,11 @@ struct Settings {
     Bindings padKeys = defaultPadBindings();  // [gamepad]
 };
 
-// Reads the settings from the file at `path`. A file that cannot be opened
-// prints one line and gives the defaults; a file with lines that are no
-// settings prints one line naming the first and keeps what could be read.
+// Reads the settings from the file at `path` (by the rules of
+// settings_lines.h). A file that cannot be opened prints one line and gives
+// the defaults; a file with lines that are no settings prints one line naming
+// the first and keeps what could be read; each line too long to read, and
+// each key the game does not know in a section it reads, gets a line too.
 // Unreadable [window] values fall back to the defaults silently, except
 // brightness, which must be a finite number from 0.25 to 4: else it takes the
 // default with one line. A player's option that

@@ -1,9 +1,14 @@
 #include "settings.h"
+
+#include "engine/file_contents.h"
+#include "every_setting.h"
+#include "settings_values.h"
 #include "temp_dir.h"
 
 #include <INIReader.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <sstream>
 
@@ -181,7 +186,9 @@ const OptionCase kOptionCases[] = {
          s.audio.music_volume = 40.0f;
      }),
      ""},
-    {"options_in_the_window_section_ignored", "[window]\nfield_of_view = 90\nmusic_volume = 5\n", Settings{}, ""},
+    {"options_in_the_window_section_ignored", "[window]\nfield_of_view = 90\nmusic_volume = 5\n", Settings{},
+     "Settings: line 4 of '{path}': field_of_view = \"90\" is no setting the game knows; it is not read\n"
+     "Settings: line 5 of '{path}': music_volume = \"5\" is no setting the game knows; it is not read\n"},
     {"inline_comment_after_value", "[controls]\nfield_of_view = 70 ; wider\n",
      with([](Settings& s) { s.controls.field_of_view = 70.0f; }), ""},
     {"duplicated_key_reads_the_first", "[audio]\nmusic_volume = 30\nmusic_volume = 60\n",
@@ -303,13 +310,98 @@ TEST_P(OptionsFile, ReadsOrReplacesWithOneLine)
     const std::string path = dir.write("config.ini", std::string("[window]\nwidth = 640\n") + GetParam().file);
     ::testing::internal::CaptureStdout();
     const Settings s = readSettings(path);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), GetParam().printed);
+    std::string printed = GetParam().printed;
+    for (std::size_t at; (at = printed.find("{path}")) != std::string::npos;) printed.replace(at, 6, path);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), printed);
     EXPECT_EQ(s.width, 640) << "the window keys are read as ever";
     expectSameOptions(s, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OptionsFile, ::testing::ValuesIn(kOptionCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Lines that are easy to misread: what each key reads as (written as the
+// menu writes it) and the one line that names each line the game cannot take.
+struct LineCase {
+    const char* name;
+    std::string file;
+    std::vector<SettingChange> reads;
+    std::string printed;  // "{path}" stands for the file's path
+};
+
+void PrintTo(const LineCase& c, std::ostream* out) { *out << c.name; }
+
+const std::string kLongComment = "; " + std::string(197, 'x') + "fire = Mouse Right";
+const std::string kTooLong = "Settings: line 2 of '{path}' is longer than the 199 characters the game reads; it is not read\n";
+const std::string kNoSetting = " of '{path}' is not a setting; the lines that are were read\n";
+
+const LineCase kLineCases[] = {
+    {"long_line_named_and_the_lines_after_it_counted_right",
+     "[window]\n; " + std::string(250, 'x') + "\nheight = 720\nbogus\n",
+     {{"window", "height", "720"}},
+     kTooLong + "Settings: line 4" + kNoSetting},
+    {"long_comment_binds_no_key", "[keys]\n" + kLongComment + "\n", {{"keys", "fire", "Mouse Left"}}, kTooLong},
+    {"longest_line_read_whole", "[keys]\nfire = Mouse Right ;" + std::string(199 - 20, 'x') + "\n",
+     {{"keys", "fire", "Mouse Right"}}, ""},
+    {"an_empty_first_value_counts", "[keys]\nfire =\nfire = Mouse Right\n[graphics]\nbloom =\nbloom = off\n",
+     {{"keys", "fire", ""}, {"graphics", "bloom", ""}}, ""},
+    {"zero_byte_line_named", std::string("[keys]\nfire = Mouse Right") + '\0' + "x\nhud = Tab\n",
+     {{"keys", "fire", "Mouse Left"}, {"keys", "hud", "Tab"}}, "Settings: line 2" + kNoSetting},
+    {"indented_key_after_a_key_is_a_key", "[keys]\nforward = Up\n    back = E\n",
+     {{"keys", "forward", "Up"}, {"keys", "back", "E"}}, ""},
+    {"value_on_two_lines_names_the_second", "[window]\nbrightness = 2\n  3\n", {{"window", "brightness", "2"}},
+     "Settings: line 3" + kNoSetting},
+    {"unknown_key_in_a_known_section_named", "[keys]\njump = Space\n[mods]\nlouder = 11\n", {},
+     "Settings: line 2 of '{path}': jump = \"Space\" is no setting the game knows; it is not read\n"},
+};
+
+class SettingsLines : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(SettingsLines, ReadAsWrittenOrNamedWithTheirNumber)
+{
+    TempDir dir;
+    const std::string path = dir.write("config.ini", GetParam().file);
+    ::testing::internal::CaptureStdout();
+    const std::vector<SettingChange> read = everySetting(readSettings(path));
+    std::string printed = GetParam().printed;
+    for (std::size_t at; (at = printed.find("{path}")) != std::string::npos;) printed.replace(at, 6, path);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), printed);
+    for (const SettingChange& expected : GetParam().reads) {
+        const auto found = std::find_if(read.begin(), read.end(), [&](const SettingChange& line) {
+            return line.section == expected.section && line.key == expected.key;
+        });
+        ASSERT_NE(found, read.end()) << expected.key;
+        EXPECT_EQ(found->value, expected.value) << "[" << expected.section << "] " << expected.key;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsLines, ::testing::ValuesIn(kLineCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// An ordinary file (no line too long, no key given twice, no indented line
+// after a key, no zero byte) means to the game what it means to inih's
+// INIReader: every key the game reads has the value INIReader gives it.
+TEST(SettingsLines, AnOrdinaryFileReadsAsInihReadsIt)
+{
+    std::string shipped;
+    ASSERT_TRUE(readWholeFile(sourceDir() + "/" + kConfigPath, shipped));
+    const std::string files[] = {
+        shipped,
+        "\xEF\xBB\xBF[Window]\r\nWidth : 800 ; pixels\r\nSOUND=yes\r\n",
+        "; before any section\nwidth = 5\n[keys]\n  fire = Mouse Right\n# a comment\nhud= ;none\n[ keys ]\nback = E\n",
+        "[window]\n[audio]\nmusic_volume = 40 ;loud;er\neffects_volume =\t7#x\n[window]\nheight = 0x2d0\n",
+    };
+    for (const std::string& file : files) {
+        const INIReader inih(file.data(), file.size());
+        SettingsValues game(file);
+        for (const SettingChange& line : everySetting(Settings{}))
+            EXPECT_EQ(game.take(line.section, line.key).value_or("(missing)"),
+                      inih.Get(line.section, line.key, "(missing)"))
+                << "[" << line.section << "] " << line.key << " in:\n" << file;
+        EXPECT_EQ(inih.ParseError(), 0);
+        EXPECT_EQ(game.firstNoSetting(), 0);
+    }
+}
 
 // A settings file from before the player's options: the same values, the
 // same seven lines, nothing else printed, and every option at its default.
@@ -350,11 +442,13 @@ TEST(SettingsFile, ShippedConfigSuitsADesktop)
     EXPECT_FALSE(s.sweetFX);
     expectSameOptions(s, Settings{});
     // Each option is written out, so a player finds it to change.
-    const INIReader shipped(sourceDir() + "/" + kConfigPath);
+    std::string text;
+    ASSERT_TRUE(readWholeFile(sourceDir() + "/" + kConfigPath, text));
+    SettingsValues shipped(text);
     for (const char* key : {"mouse_sensitivity", "invert_mouse", "field_of_view"})
-        EXPECT_TRUE(shipped.HasValue("controls", key)) << key;
-    for (const char* key : {"music_volume", "effects_volume"}) EXPECT_TRUE(shipped.HasValue("audio", key)) << key;
-    for (const char* key : {"quality", "vsync"}) EXPECT_TRUE(shipped.HasValue("graphics", key)) << key;
+        EXPECT_TRUE(shipped.take("controls", key)) << key;
+    for (const char* key : {"music_volume", "effects_volume"}) EXPECT_TRUE(shipped.take("audio", key)) << key;
+    for (const char* key : {"quality", "vsync"}) EXPECT_TRUE(shipped.take("graphics", key)) << key;
 }
 
 }  // namespace

@@ -1,14 +1,19 @@
 // The settings' writer: a table of files against their exact bytes after one
 // or a few changes, each read back by the game's own reader; the game's file
-// itself; values that would add a line or a key; and saves into the file as
-// it is on disk: edited by the player, read-only, private, a folder, on a full
-// disk.
+// itself; values that would add a line or a key; menu changes saved into
+// files with lines that are easy to misread, then read as at the next start,
+// one by one and at random; and saves into the file as it is on disk: edited
+// by the player, read-only, private, a folder, on a full disk.
 #include "menu/settings_writer.h"
 
+#include "every_setting.h"
+#include "menu/key_names.h"
+#include "menu/options.h"
+#include "settings.h"
+#include "settings_values.h"
 #include "small_disk.h"
 #include "temp_dir.h"
 
-#include <INIReader.h>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -16,6 +21,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 namespace {
@@ -44,11 +50,17 @@ unsigned permissionsOf(const std::string& path)
     return info.st_mode & 0777;
 }
 
-// What the game reads for a key: the first value, as settings.cpp takes it.
-std::string firstValueRead(const INIReader& reader, const SettingChange& setting)
+// What the game reads for a key: its first line's value.
+std::string gameReads(const std::string& text, const std::string& section, const std::string& key)
 {
-    const std::string value = reader.Get(setting.section, setting.key, "(missing)");
-    return value.substr(0, value.find('\n'));
+    return SettingsValues(text).take(section, key).value_or("(missing)");
+}
+
+// Whether the game takes every line of `text`: no line it would name.
+bool takesEveryLine(const std::string& text)
+{
+    const SettingsValues values(text);
+    return values.firstNoSetting() == 0 && values.tooLong().empty();
 }
 
 std::string applied(std::string text, const std::vector<SettingChange>& changes)
@@ -123,7 +135,7 @@ const WriteCase kWrites[] = {
      "[window]\nwidth = 800\nwidth = 640\n",
      {kWidth},
      "[window]\nwidth = 1024\nwidth = 640\n",
-     {{"window", "width", "1024\n640"}}},
+     {{"window", "width", "1024"}}},
     {"same_key_in_another_section",
      "[graphics]\nwidth = 5\n[window]\nwidth = 800\n",
      {kWidth},
@@ -153,12 +165,12 @@ const WriteCase kWrites[] = {
      "[window]\nheight = 1080\n  720\n",
      {kWidth},
      "[window]\nheight = 1080\n  720\nwidth = 1024\n",
-     {{"window", "height", "1080\n720"}}},
-    {"indented_line_after_a_key_is_its_value",
+     {{"window", "height", "1080"}}},
+    {"indented_key_after_a_key_is_a_key",
      "[window]\nheight = 1080\n  width = 800\n",
      {kWidth},
-     "[window]\nheight = 1080\n  width = 800\nwidth = 1024\n",
-     {{"window", "height", "1080\nwidth = 800"}}},
+     "[window]\nheight = 1080\n  width = 1024\n",
+     {{"window", "height", "1080"}}},
     {"key_after_a_nameless_key_is_a_key",
      "[window]\n= 5\n  width = 800\n",
      {kWidth},
@@ -214,6 +226,15 @@ const WriteCase kWrites[] = {
      {kWidth, kMusic, {"audio", "effects_volume", "60"}},
      "[window]\nwidth = 1024\n\n[audio]\nmusic_volume = 40\neffects_volume = 60\n",
      {}},
+    // Nothing is left at the end of a line emptied, or kept empty.
+    {"emptied_value_ends_the_line", "[keys]\nfire = Mouse Left\n", {{"keys", "fire", ""}}, "[keys]\nfire =\n", {}},
+    {"empty_value_kept_without_a_space", "[gamepad]\nforward =\n", {{"gamepad", "forward", ""}}, "[gamepad]\nforward =\n",
+     {}},
+    {"emptied_value_before_a_comment",
+     "[keys]\nfire = Mouse Left ; c\n",
+     {{"keys", "fire", ""}},
+     "[keys]\nfire = ; c\n",
+     {}},
     {"the_last_change_of_a_key_counts",
      "[window]\nwidth = 800\n",
      {kWidth, {"window", "width", "640"}},
@@ -228,18 +249,16 @@ TEST_P(SettingsWrite, ChangesOnlyTheLinesItMustAndReadsBack)
     const WriteCase& c = GetParam();
     const std::string after = applied(c.before, c.changes);
     EXPECT_EQ(after, c.after);
-    const INIReader before(c.before.data(), c.before.size());
-    const INIReader reader(after.data(), after.size());
-    if (before.ParseError() == 0) {
-        EXPECT_EQ(reader.ParseError(), 0);
+    if (takesEveryLine(c.before)) {
+        EXPECT_TRUE(takesEveryLine(after));
     }
     for (std::size_t i = 0; i < c.changes.size(); ++i) {
         if (!changedAgainLater(c.changes, i)) {
-            EXPECT_EQ(firstValueRead(reader, c.changes[i]), c.changes[i].value) << c.changes[i].key;
+            EXPECT_EQ(gameReads(after, c.changes[i].section, c.changes[i].key), c.changes[i].value) << c.changes[i].key;
         }
     }
     for (const SettingChange& kept : c.alsoReads)
-        EXPECT_EQ(reader.Get(kept.section, kept.key, "(missing)"), kept.value) << kept.key;
+        EXPECT_EQ(gameReads(after, kept.section, kept.key), kept.value) << kept.key;
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SettingsWrite, ::testing::ValuesIn(kWrites),
@@ -315,15 +334,14 @@ TEST(SettingsWriteValues, ThatLookLikeSyntaxReadBackExactly)
         for (const std::string& before : {std::string("[window]\nwidth = 800 ; pixels\n"), std::string()}) {
             const SettingChange change{"window", "width", value};
             const std::string after = applied(before, {change});
-            const INIReader reader(after.data(), after.size());
-            EXPECT_EQ(reader.Get("window", "width", "(missing)"), value) << after;
-            EXPECT_EQ(reader.ParseError(), 0) << after;
+            EXPECT_EQ(gameReads(after, "window", "width"), value) << after;
+            EXPECT_TRUE(takesEveryLine(after)) << after;
         }
     }
 }
 
-// The reader takes 199 bytes as a line; a longer line's tail would be read
-// as a line of its own, here as the key "aaa…x".
+// The game reads lines of up to 199 bytes; inih would read a longer line's
+// tail as a line of its own, here as the key "aaa…x".
 TEST(SettingsWriteValues, TheLongestLineTheReaderReadsAndNoLonger)
 {
     const std::string prefix = "width = ";
@@ -331,11 +349,149 @@ TEST(SettingsWriteValues, TheLongestLineTheReaderReadsAndNoLonger)
     std::string text = "[window]\nwidth = 800\n";
     std::string problem;
     ASSERT_TRUE(applySettingChanges(text, {{"window", "width", longest}}, problem)) << problem;
-    const INIReader reader(text.data(), text.size());
-    EXPECT_EQ(reader.Get("window", "width", "(missing)"), longest);
-    EXPECT_EQ(reader.ParseError(), 0);
+    EXPECT_EQ(gameReads(text, "window", "width"), longest);
+    EXPECT_TRUE(takesEveryLine(text));
     EXPECT_FALSE(applySettingChanges(text, {{"window", "width", "a" + longest}}, problem));
     EXPECT_NE(problem.find("longer than the 199 characters"), std::string::npos) << problem;
+}
+
+// Files with a line that is easy to read otherwise than the writer takes it:
+// an indented header, a line longer than 199 bytes, a key given twice, a
+// zero byte, an indented key, a key the game does not know, a value on two
+// lines, CRLF without a last line break.
+struct TrickyFile {
+    const char* name;
+    std::string text;
+};
+
+const std::string kLongComment = "; " + std::string(197, 'x') + "fire = Mouse Right";
+const std::string kLongKeyLine = "fire = Mouse Left ; " + std::string(190, 'x');
+
+const std::string kIndentedHeader = "[window]\n  [controls]\nmouse_sensitivity = 2\n";
+const std::string kBesideALongComment = "[keys]\n" + kLongComment + "\nforward = W\n";
+const std::string kOnALongLine = "[keys]\n" + kLongKeyLine + "\nhud = H\n";
+const std::string kDuplicates = "[keys]\nfire = Mouse Left\nfire = Mouse Right\n[graphics]\nbloom = fast\nbloom = off\n";
+const std::string kEmptyAboveDuplicates = "[keys]\nfire =\nfire = Mouse Right\n[graphics]\nbloom =\nbloom = off\n";
+const std::string kZeroByte = std::string("[keys]\nfire") + '\0' + "Mouse Right\nhud = H\n";
+const std::string kIndentedKey = "[keys]\nforward = W\n    back = E\n";
+const std::string kUnknownKey = "[keys]\njump = Space\nfire = Mouse Left\n";
+const std::string kOnTwoLines = "[window]\nbrightness = 2\n  3\nsweetFX = 1\n";
+const std::string kCrlfUnended = "[gamepad]\r\nforward =\r\nfire = A";
+
+const TrickyFile kTrickyFiles[] = {
+    {"indented_header_after_an_empty_section", kIndentedHeader},
+    {"long_comment", kBesideALongComment},
+    {"long_key_line", kOnALongLine},
+    {"a_later_duplicate", kDuplicates},
+    {"empty_first_value_and_a_later_duplicate", kEmptyAboveDuplicates},
+    {"zero_byte", kZeroByte},
+    {"indented_key_after_a_key", kIndentedKey},
+    {"unknown_key", kUnknownKey},
+    {"value_on_two_lines", kOnTwoLines},
+    {"crlf_without_a_last_line_break", kCrlfUnended},
+};
+
+// The game's read of the file, its lines on standard output set aside.
+Settings readQuietly(const std::string& path)
+{
+    ::testing::internal::CaptureStdout();
+    const Settings settings = readSettings(path);
+    ::testing::internal::GetCapturedStdout();
+    return settings;
+}
+
+Binding named(const char* name)
+{
+    return *bindingNamed(name);
+}
+
+// One menu change, saved as the menu saves it, then the game started again.
+struct MenuChangeCase {
+    const char* name;
+    std::string file;
+    void (*change)(Settings&);
+};
+
+void PrintTo(const MenuChangeCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const MenuChangeCase kMenuChanges[] = {
+    {"brightness_after_an_empty_section_then_an_indented_header", kIndentedHeader,
+     [](Settings& s) { s.brightness = 1.5f; }},
+    {"fire_beside_a_long_comment", kBesideALongComment, [](Settings& s) { s.keys[int(Action::Fire)] = named("Space"); }},
+    {"fire_on_a_long_line", kOnALongLine, [](Settings& s) { s.keys[int(Action::Fire)] = named("F"); }},
+    {"fire_unbound_above_a_duplicate", kDuplicates, [](Settings& s) { s.keys[int(Action::Fire)] = {}; }},
+    {"quality_clears_bloom_above_a_duplicate", kDuplicates,
+     [](Settings& s) { s.graphics = {GraphicsQuality::High, {}, {}, {}, s.graphics.vsync}; }},
+    {"fire_bound_above_a_duplicate_when_empty", kEmptyAboveDuplicates,
+     [](Settings& s) { s.keys[int(Action::Fire)] = named("Mouse Middle"); }},
+    {"jump_left_as_it_is", kUnknownKey, [](Settings& s) { s.keys[int(Action::Fire)] = {}; }},
+    {"fire_on_a_line_with_a_zero_byte", kZeroByte,
+     [](Settings& s) { s.keys[int(Action::Fire)] = named("Space"); }},
+    {"back_after_an_indented_back", kIndentedKey, [](Settings& s) { s.keys[int(Action::Back)] = named("Down"); }},
+    {"forward_above_an_indented_key", kIndentedKey,
+     [](Settings& s) { s.keys[int(Action::Forward)] = named("Up"); }},
+    {"brightness_on_two_lines", kOnTwoLines, [](Settings& s) { s.brightness = 0.5f; }},
+    {"a_pad_button_emptied", kCrlfUnended, [](Settings& s) { s.padKeys[int(Action::Fire)] = {}; }},
+};
+
+class MenuChangeThenRestart : public ::testing::TestWithParam<MenuChangeCase> {};
+
+TEST_P(MenuChangeThenRestart, ReadsWhatTheMenuSetAndAllElseAsBefore)
+{
+    TempDir dir;
+    const std::string path = dir.write("config.ini", GetParam().file);
+    const Settings before = readQuietly(path);
+    Settings set = before;
+    GetParam().change(set);
+    std::string problem;
+    ASSERT_TRUE(saveSettingChanges(path, changedLines(before, set), problem)) << problem;
+    EXPECT_EQ(everySettingText(readQuietly(path)), everySettingText(set)) << readFile(path);
+}
+
+INSTANTIATE_TEST_SUITE_P(TrickyFiles, MenuChangeThenRestart, ::testing::ValuesIn(kMenuChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Any option to any of its steps, or any action's key or pad button to one
+// of a few, none among them.
+void changeAtRandom(Settings& s, std::mt19937& random)
+{
+    const char* const keys[] = {"", "W", "Up", "Space", "Mouse Right", "Left Shift", "F5", "Keypad 3"};
+    const char* const pads[] = {"", "A", "Right Trigger", "D-pad Up", "Start"};
+    const std::vector<OptionItem>& items = optionItems();
+    const std::size_t pick = random() % (items.size() + 2);
+    const int action = int(random() % kActionCount);
+    if (pick < items.size())
+        items[pick].setStep(s, int(random() % unsigned(items[pick].steps)));
+    else if (pick == items.size())
+        s.keys[action] = *bindingNamed(keys[random() % std::size(keys)]);
+    else
+        s.padKeys[action] = *padBindingNamed(pads[random() % std::size(pads)]);
+}
+
+// A sitting's changes, each saved at once, and the next start reads them all.
+TEST(MenuChangesAtRandom, ReadBackAsSetAndLeaveTheRestAsItWas)
+{
+    std::vector<TrickyFile> files(std::begin(kTrickyFiles), std::end(kTrickyFiles));
+    files.push_back({"shipped", readFile(sourceDir() + "/src/Assets/Config/config.ini")});
+    std::mt19937 random(38);
+    for (int round = 0; round < 300; ++round) {
+        const TrickyFile& file = files[random() % files.size()];
+        TempDir dir;
+        const std::string path = dir.write("config.ini", file.text);
+        const Settings before = readQuietly(path);
+        Settings set = before;
+        for (unsigned change = 0, changes = 1 + random() % 4; change < changes; ++change) {
+            const Settings was = set;
+            changeAtRandom(set, random);
+            std::string problem;
+            ASSERT_TRUE(saveSettingChanges(path, changedLines(was, set), problem)) << problem;
+        }
+        ASSERT_EQ(everySettingText(readQuietly(path)), everySettingText(set))
+            << "round " << round << ", " << file.name << ":\n" << readFile(path);
+    }
 }
 
 const std::string kShipped =
@@ -347,8 +503,7 @@ TEST(SettingsSave, KeepsWhatThePlayerEditedWhileTheGameRan)
 {
     TempDir dir;
     const std::string path = dir.write("config.ini", kShipped);
-    const INIReader atStartUp(path);
-    ASSERT_EQ(atStartUp.GetInteger("window", "height", 0), 1080);
+    ASSERT_EQ(readQuietly(path).height, 1080);
     std::string edited = kShipped;
     edited.replace(edited.find("height = 1080"), 13, "height = 900 ; my monitor");
     dir.write("config.ini", edited);
@@ -357,9 +512,9 @@ TEST(SettingsSave, KeepsWhatThePlayerEditedWhileTheGameRan)
     std::string expected = edited;
     expected.replace(expected.find("width = 1920"), 12, "width = 1024");
     EXPECT_EQ(readFile(path), expected);
-    const INIReader reader(path);
-    EXPECT_EQ(reader.GetInteger("window", "height", 0), 900);
-    EXPECT_EQ(reader.GetInteger("window", "width", 0), 1024);
+    const Settings read = readQuietly(path);
+    EXPECT_EQ(read.height, 900);
+    EXPECT_EQ(read.width, 1024);
     EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"config.ini"});
 }
 

@@ -11,20 +11,20 @@ const char* const kPadSection = "gamepad";
 
 using Named = std::optional<Binding> (*)(const std::string&);
 
-Bindings readBindings(const INIReader& reader, const std::string& text, const std::string& path,
-                      const char* section, Bindings keys, Named named)
+Bindings readBindings(SettingsValues& values, const std::string& path, const char* section, Bindings keys,
+                      Named named)
 {
     const Bindings defaults = keys;
     for (int a = 0; a < kActionCount; ++a) {
         const char* key = actionKey(static_cast<Action>(a));
-        if (!reader.HasValue(section, key)) continue;
-        const std::string value = reader.Get(section, key, "");
-        const std::string name = value.substr(0, value.find('\n'));  // a key given twice: the first counts
+        const std::optional<std::string> read = values.take(section, key);
+        if (!read) continue;
+        const std::string& name = *read;
         if (const std::optional<Binding> binding = named(name)) {
             keys[a] = *binding;
             continue;
         }
-        const std::optional<int> line = settingLineNumber(text, section, key);
+        const std::optional<int> line = values.lineOf(section, key);
         const std::string kept = bindingName(defaults[a]);
         std::cout << "Settings: line " << line.value_or(0) << " of '" << path << "': " << key << " = \"" << name
                   << "\" is no " << (named == padBindingNamed ? "pad button" : "key or button")
@@ -43,14 +43,14 @@ std::vector<SettingChange> linesOf(const char* section, const Bindings& set, con
 
 }  // namespace
 
-Bindings readKeySettings(const INIReader& reader, const std::string& text, const std::string& path)
+Bindings readKeySettings(SettingsValues& values, const std::string& path)
 {
-    return readBindings(reader, text, path, kKeysSection, defaultBindings(), bindingNamed);
+    return readBindings(values, path, kKeysSection, defaultBindings(), bindingNamed);
 }
 
-Bindings readPadSettings(const INIReader& reader, const std::string& text, const std::string& path)
+Bindings readPadSettings(SettingsValues& values, const std::string& path)
 {
-    return readBindings(reader, text, path, kPadSection, defaultPadBindings(), padBindingNamed);
+    return readBindings(values, path, kPadSection, defaultPadBindings(), padBindingNamed);
 }
 
 std::vector<SettingChange> keyLines(const Bindings& keys, const std::vector<Action>& actions)

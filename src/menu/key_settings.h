@@ -6,19 +6,18 @@
 
 #include "actions.h"
 #include "menu/settings_writer.h"
-
-#include <INIReader.h>
+#include "settings_values.h"
 
 #include <string>
 #include <vector>
 
 // The bindings [keys] gives, the defaults for the actions it leaves out. A
-// name the game does not know is named in one line, with its line in `text`
-// (the file the reader read), and its action keeps its default; an empty
-// name leaves the action unbound.
-Bindings readKeySettings(const INIReader& reader, const std::string& text, const std::string& path);
+// name the game does not know is named in one line, with its line in the
+// file at `path`, and its action keeps its default; an empty name leaves the
+// action unbound.
+Bindings readKeySettings(SettingsValues& values, const std::string& path);
 // The same for the gamepad's buttons, in [gamepad] ("fire = Right Trigger").
-Bindings readPadSettings(const INIReader& reader, const std::string& text, const std::string& path);
+Bindings readPadSettings(SettingsValues& values, const std::string& path);
 
 // The lines that save these actions' bindings: the keys', or the pad's.
 std::vector<SettingChange> keyLines(const Bindings& keys, const std::vector<Action>& actions);

@@ -14,8 +14,10 @@ struct SettingChange {
     std::string value;
 };
 
-// `text`, a settings file, with `changes` made in order. A key already there
-// has only the value of its first line in its section replaced; a missing key
+// `text`, a settings file, with `changes` made in order, its lines taken by
+// the rules the game reads them by (settings_lines.h). A key already there
+// has only the value of its first line in its section replaced (an emptied
+// one leaves `key =`, nothing after the '=' but a comment); a missing key
 // is added after the last line of its section that is not blank or a comment
 // (the comments and blank lines that close a section head the next); a
 // missing section is added at the end of the file. Every other byte stays.
@@ -24,7 +26,7 @@ struct SettingChange {
 // section or key name of other than letters, digits, '_', '-' and '.'; a
 // value with a line break or other control character, with a space at either
 // end, or with a ';' at its start or after a space (a comment there); a line
-// longer than the reader reads as one.
+// longer than the game reads.
 bool applySettingChanges(std::string& text, const std::vector<SettingChange>& changes, std::string& problem);
 
 // `changes` saved into the settings file at `path` as it is on disk now, so
@@ -36,7 +38,3 @@ bool applySettingChanges(std::string& text, const std::vector<SettingChange>& ch
 // is left beside it.
 bool saveSettingChanges(const std::string& path, const std::vector<SettingChange>& changes,
                         std::string& problem);
-
-// The line (counted from 1) of `key`'s first line in `[section]` of `text`,
-// as the settings' reader reads the file; nothing when the file has none.
-std::optional<int> settingLineNumber(const std::string& text, const std::string& section, const std::string& key);
