@@ -79,6 +79,21 @@ TEST(BestReplays, GamesEndingInTheSameSecondKeepOneEach)
     EXPECT_EQ(b.table[1].replay, "best-20261216-193005-2.dem");
 }
 
+// A link to nothing under a replay's name counts as taken: the replay takes
+// the next name, and nothing is made where the link points.
+TEST(BestReplays, ALinkUnderAReplaysNameIsPassedOver)
+{
+    const TempDir dir;
+    const std::string table = dir.file("best-scores.txt");
+    const std::string recording = dir.write("last.dem", "a recorded game");
+    ASSERT_EQ(symlink(dir.file("elsewhere").c_str(), dir.file("best-20261216-193005.dem").c_str()), 0);
+    std::string printed;
+    const RecordedScores r = recordQuietly(table, game(300, 5), recording, &printed);
+    EXPECT_EQ(printed, "");
+    EXPECT_EQ(r.table[0].replay, "best-20261216-193005-2.dem");
+    EXPECT_FALSE(exists(dir.file("elsewhere")));
+}
+
 TEST(BestReplays, OlderTablesLoadAndOnlyTheGamesOwnNamesAreTouched)
 {
     const TempDir dir;

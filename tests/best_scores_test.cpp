@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <filesystem>
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -165,6 +166,42 @@ TEST(BestScores, AFullDiskKeepsTheOldTable)
     EXPECT_EQ(scoresOf(r.table), (std::vector<int>{950, 900})) << "the game is still shown";
     ASSERT_TRUE(listed);
     EXPECT_EQ(readFile(dir.file("listing")), "best-scores.txt\nbest-scores.txt.lock\nfiller\n");
+}
+
+// Links beside the table are never followed: a lock that is a link to
+// nothing makes nothing where it points, and a link planted under the new
+// table's name keeps the file it names as it was; the game is kept all the
+// same, with one line for the lock.
+TEST(BestScores, LinksPlantedBesideTheTableAreNotFollowed)
+{
+    TempDir dir;
+    const std::string path = dir.file("best-scores.txt");
+    const std::string victim = dir.write("victim", "the player's");
+    std::filesystem::create_symlink(dir.file("elsewhere"), path + ".lock");
+    std::filesystem::create_symlink(victim, path + ".new." + std::to_string(getpid()));
+    std::string printed;
+    const RecordedScores r = recordCapturing(path, entry(650), printed);
+    EXPECT_EQ(printed, "Best scores: '" + path + ".lock' is a link, not a lock; the table is written without it\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("elsewhere"))) << "made where the lock's link points";
+    EXPECT_EQ(readFile(victim), "the player's");
+    EXPECT_EQ(r.place, 0);
+    EXPECT_EQ(scoresOf(parseScores(readFile(path)).entries), (std::vector<int>{650}));
+}
+
+// A table kept as a link (into a dotfiles folder) stays a link, and the file
+// it names gets each game.
+TEST(BestScores, ATableKeptAsALinkStaysALinkAndTheFileItNamesGetsTheGames)
+{
+    TempDir dir;
+    const std::string kept = dir.write("dotfiles/scores.txt", "");
+    const std::string path = dir.file("best-scores.txt");
+    std::filesystem::create_symlink("dotfiles/scores.txt", path);
+    std::string printed;
+    recordCapturing(path, entry(650), printed);
+    recordCapturing(path, entry(700), printed);
+    EXPECT_EQ(printed, "");
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(scoresOf(parseScores(readFile(kept)).entries), (std::vector<int>{700, 650}));
 }
 
 // What the table's writer synced, in order: the name each synced descriptor

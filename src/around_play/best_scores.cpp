@@ -81,12 +81,21 @@ bool parseEntry(const std::string& line, ScoreEntry& entry)
 }
 
 // Holds an exclusive lock on a file beside the table while it lives: two
-// games ending at once take turns, and each reads what the other wrote.
+// games ending at once take turns, and each reads what the other wrote. A
+// link in the lock's place is never followed (else a link to nothing would
+// make a file where it points); the game is then written without the lock,
+// as when the lock cannot be made at all: a game kept is worth more to the
+// player than the turn kept against a second game ending in the same moment.
 class TableLock {
 public:
-    explicit TableLock(const std::string& path) : fd_(open((path + ".lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0644))
+    explicit TableLock(const std::string& path)
+        : fd_(open((path + ".lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC | O_NOFOLLOW, 0644))
     {
-        if (fd_ >= 0) flock(fd_, LOCK_EX);
+        if (fd_ >= 0)
+            flock(fd_, LOCK_EX);
+        else if (errno == ELOOP)
+            std::cout << "Best scores: '" << path << ".lock' is a link, not a lock; the table is written without it"
+                      << std::endl;
     }
     ~TableLock()
     {
