@@ -187,9 +187,6 @@ std::vector<std::string> replaysLeaving(const std::vector<ScoreEntry>& before, c
     return leaving;
 }
 
-}  // namespace
-
-namespace {
 
 // The lines that are no game, in one line: the first few by their numbers.
 void reportDamaged(const std::string& path, const std::vector<DamagedLine>& damaged)
