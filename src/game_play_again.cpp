@@ -23,6 +23,7 @@ void Game::recordGame()
     const RecordedScores recorded = recordScore(bestScoresFile, record_.entry, recording);
     record_.table = recorded.table;
     record_.place = recorded.place;
+    record_.notSaved = recorded.notSaved;
     record_.replay = recorded.place >= 0 && !recorded.table[recorded.place].replay.empty()
                          ? recorded.table[recorded.place].replay
                          : fileNameOf(recording);

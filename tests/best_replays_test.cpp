@@ -79,6 +79,21 @@ TEST(BestReplays, GamesEndingInTheSameSecondKeepOneEach)
     EXPECT_EQ(b.table[1].replay, "best-20261216-193005-2.dem");
 }
 
+// A link to nothing under a replay's name counts as taken: the replay takes
+// the next name, and nothing is made where the link points.
+TEST(BestReplays, ALinkUnderAReplaysNameIsPassedOver)
+{
+    const TempDir dir;
+    const std::string table = dir.file("best-scores.txt");
+    const std::string recording = dir.write("last.dem", "a recorded game");
+    ASSERT_EQ(symlink(dir.file("elsewhere").c_str(), dir.file("best-20261216-193005.dem").c_str()), 0);
+    std::string printed;
+    const RecordedScores r = recordQuietly(table, game(300, 5), recording, &printed);
+    EXPECT_EQ(printed, "");
+    EXPECT_EQ(r.table[0].replay, "best-20261216-193005-2.dem");
+    EXPECT_FALSE(exists(dir.file("elsewhere")));
+}
+
 TEST(BestReplays, OlderTablesLoadAndOnlyTheGamesOwnNamesAreTouched)
 {
     const TempDir dir;
@@ -91,13 +106,54 @@ TEST(BestReplays, OlderTablesLoadAndOnlyTheGamesOwnNamesAreTouched)
     ASSERT_EQ(parsed.entries.size(), 2u);
     EXPECT_EQ(parsed.entries[0].replay, "");
     EXPECT_EQ(parsed.entries[1].replay, "best-20261203-100000.dem");
-    EXPECT_EQ(parsed.damagedLines, 1) << "a replay named outside the game's own names";
+    EXPECT_EQ(parsed.damaged.size(), 1u) << "a replay named outside the game's own names";
 
     dropReplays(dir.path(), {"../notes.dem", "notes.dem", "best-scores.txt"});
     EXPECT_EQ(readFile(notes), "the player's own");
     EXPECT_TRUE(exists(table));
     EXPECT_FALSE(replayNameAllowed("best-/..dem"));
     EXPECT_TRUE(replayNameAllowed("best-20261203-100000-2.dem"));
+}
+
+// A line the game cannot read may name a replay of the player's: the line
+// stays in the table's file and its replay on the disk.
+TEST(BestReplays, ADamagedLinesReplayStaysNamedAndOnTheDisk)
+{
+    const TempDir dir;
+    const std::string damaged = "600 2026-12-04T10:00:00Z 5O.0 60 40.0 best-20261204-100000.dem";
+    const std::string table = dir.write("best-scores.txt", damaged + "\n");
+    const std::string replay = dir.write("best-20261204-100000.dem", "the player's game");
+    const std::string recording = dir.write("last.dem", "a recorded game");
+    for (int i = 0; i < kBestScoresKept + 1; ++i) recordQuietly(table, game(100 * (i + 1), i), recording);
+    EXPECT_EQ(readFile(replay), "the player's game");
+    const ParsedScores parsed = parseScores(readFile(table));
+    ASSERT_EQ(parsed.damaged.size(), 1u);
+    EXPECT_EQ(parsed.damaged[0].text, damaged);
+    EXPECT_EQ(parsed.entries.size(), std::size_t(kBestScoresKept));
+}
+
+// A game that scored nothing is no best game: no place, no row, no replay.
+// The 0-point rows an older table holds leave it at the next best game, and
+// their replays with them, as any game's that leaves the table.
+TEST(BestReplays, AGameWithoutAScoreIsNoBestGame)
+{
+    const TempDir dir;
+    const std::string table = dir.file("best-scores.txt");
+    const std::string recording = dir.write("last.dem", "a recorded game");
+    for (int i = 0; i < kBestScoresKept; ++i) {
+        const RecordedScores r = recordQuietly(table, game(0, i), recording);
+        EXPECT_EQ(r.place, -1);
+        EXPECT_TRUE(r.table.empty()) << r.table.size() << " rows";
+    }
+    EXPECT_FALSE(exists(dir.file("best-20261216-193000.dem"))) << "a replay kept";
+
+    dir.write("best-scores.txt", "0 2026-12-01T10:00:00Z 10.0 0 0.0 best-20261201-100000.dem\n");
+    const std::string older = dir.write("best-20261201-100000.dem", "an older game");
+    const RecordedScores r = recordQuietly(table, game(10, 1), recording);
+    EXPECT_EQ(r.place, 0);
+    ASSERT_EQ(r.table.size(), 1u);
+    EXPECT_EQ(parseScores(readFile(table)).entries, r.table);
+    EXPECT_FALSE(exists(older));
 }
 
 // The table fits, the replay does not: one line, and the game keeps its place.

@@ -1,8 +1,8 @@
 // The best games' file: entries in their rank and ten at most; damaged files
 // (cut, random bytes, a folder, numbers out of range) reported in one line
-// with their good entries kept; a full disk that keeps the old table; a new
-// table that reaches the disk before it replaces the old; and two games ending
-// at once that both get in.
+// with their good entries read and their damaged lines kept; a full disk
+// that keeps the old table; a new table that reaches the disk before it
+// replaces the old; and two games ending at once that both get in.
 #include "around_play/best_scores.h"
 #include "engine/whole_file.h"
 
@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <filesystem>
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -73,7 +74,7 @@ TEST(BestScores, TheBestTenInRankAndTheGameMarkedWhereItLands)
 
 struct DamageCase {
     const char* name;
-    std::string file;  // the table's file as found; "{good}" stands for three good entries
+    std::string file;  // the table's file as found
     std::vector<int> kept;
     const char* printed;  // "{path}" for the file's path
 };
@@ -88,27 +89,41 @@ std::string randomBytes()
     return bytes;
 }
 
+// The lines of a table's text that are no game, as the game found them.
+std::vector<std::string> damagedTexts(const std::string& text)
+{
+    std::vector<std::string> texts;
+    for (const DamagedLine& line : parseScores(text).damaged) texts.push_back(line.text);
+    return texts;
+}
+
 const std::string kGood = "900 2026-12-01T10:00:00Z 60.0 90 50.0\n800 2026-12-02T10:00:00Z 50.0 80 40.0\n"
                           "700 2026-12-03T10:00:00Z 40.0 70 30.0\n";
 
 const DamageCase kDamage[] = {
     {"cut_in_a_line", kGood + "600 2026-12-04T1", {900, 800, 700, 650},
-     "Best scores: 1 line of '{path}' could not be read and was dropped; the other games are kept\n"},
+     "Best scores: line 4 of '{path}' is not a game; it is kept as it was, and the games that are were read\n"},
     {"random_bytes", randomBytes(), {650},
-     "Best scores: "},  // as many lines as the bytes make
+     "Best scores: line"},  // as many lines as the bytes make
     {"numbers_out_of_range",
      kGood + "-5 2026-12-04T10:00:00Z 1.0 1 1.0\n5 2026-12-04T10:00:00Z nan 1 1.0\n"
              "5 2026-12-04T10:00:00Z 1.0 1 101\n99999999999 2026-12-04T10:00:00Z 1.0 1 1.0\n"
              "5 2026-13-04X10:00:00Z 1.0 1 1.0\n5 2026-12-04T10:00:00Z 1.0 1 1.0 extra\n",
      {900, 800, 700, 650},
-     "Best scores: 6 lines of '{path}' could not be read and were dropped; the other games are kept\n"},
+     "Best scores: lines 4, 5, 6, 7, 8 and 9 of '{path}' are not games; they are kept as they were, and the games "
+     "that are were read\n"},
+    {"more_than_are_named", kGood + "x\nx\nx\nx\nx\nx\nx\nx\nx\nx\nx\nx\n", {900, 800, 700, 650},
+     "Best scores: lines 4, 5, 6, 7, 8, 9, 10, 11 and 4 more of '{path}' are not games; they are kept as they were, "
+     "and the games that are were read\n"},
     {"empty", "", {650}, ""},
     {"header_only", "# Mudfray's ten best games\n\n", {650}, ""},
 };
 
 class DamagedScores : public ::testing::TestWithParam<DamageCase> {};
 
-TEST_P(DamagedScores, AreReportedInOneLineAndTheGoodEntriesKept)
+// Each damaged line is named, and kept as it was: it may name a replay of
+// the player's that the game could not read.
+TEST_P(DamagedScores, AreNamedInOneLineAndKeptAsTheyWereBesideTheGoodEntries)
 {
     TempDir dir;
     const std::string path = dir.write("best-scores.txt", GetParam().file);
@@ -116,22 +131,23 @@ TEST_P(DamagedScores, AreReportedInOneLineAndTheGoodEntriesKept)
     const RecordedScores r = recordCapturing(path, entry(650), printed);
     std::string expected = GetParam().printed;
     if (expected.find("{path}") != std::string::npos) expected.replace(expected.find("{path}"), 6, path);
-    if (std::string(GetParam().name) == "random_bytes") {
+    if (!expected.empty() && expected.back() != '\n') {
         EXPECT_EQ(printed.rfind(expected, 0), 0u) << printed;
     } else {
         EXPECT_EQ(printed, expected);
     }
     EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), expected.empty() ? 0 : 1);
     EXPECT_EQ(scoresOf(r.table), GetParam().kept);
-    EXPECT_EQ(scoresOf(parseScores(readFile(path)).entries), GetParam().kept) << "the file holds the table";
-    EXPECT_EQ(parseScores(readFile(path)).damagedLines, 0) << "written back clean";
+    const std::string after = readFile(path);
+    EXPECT_EQ(scoresOf(parseScores(after).entries), GetParam().kept) << "the file holds the table";
+    EXPECT_EQ(damagedTexts(after), damagedTexts(GetParam().file)) << "the damaged lines are still there";
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedScores, ::testing::ValuesIn(kDamage),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A folder where the file should be may be the player's: it is reported and
-// left alone, and the game is shown but not kept.
+// left alone, and the game is not kept, nor shown as kept.
 TEST(BestScores, AFolderInThePlaceOfTheFileIsLeftAlone)
 {
     TempDir dir;
@@ -140,12 +156,15 @@ TEST(BestScores, AFolderInThePlaceOfTheFileIsLeftAlone)
     std::string printed;
     const RecordedScores r = recordCapturing(path, entry(650), printed);
     EXPECT_EQ(printed, "Best scores: cannot read '" + path + "' (not a file); this game is not kept\n");
-    EXPECT_EQ(scoresOf(r.table), (std::vector<int>{650}));
+    EXPECT_EQ(scoresOf(r.table), (std::vector<int>{})) << "no table is shown as if it held the game";
+    EXPECT_EQ(r.place, -1);
+    EXPECT_EQ(r.notSaved, "not a file");
     EXPECT_EQ(readFile(dir.file("best-scores.txt/mine")), "the player's");
 }
 
 // On a full disk the new table cannot be written: the old one stays whole,
-// one line says so, and nothing half-written is left behind.
+// one line says so, the table shown is the one that stays, with why the game
+// is not in it, and nothing half-written is left behind.
 TEST(BestScores, AFullDiskKeepsTheOldTable)
 {
     TempDir dir;
@@ -162,9 +181,47 @@ TEST(BestScores, AFullDiskKeepsTheOldTable)
     EXPECT_EQ(printed.rfind("Best scores: cannot write '" + path + "' (", 0), 0u) << printed;
     EXPECT_NE(printed.find("); the table stays as it was\n"), std::string::npos) << printed;
     EXPECT_EQ(after, before);
-    EXPECT_EQ(scoresOf(r.table), (std::vector<int>{950, 900})) << "the game is still shown";
+    EXPECT_EQ(scoresOf(r.table), (std::vector<int>{900})) << "the table as it stays";
+    EXPECT_EQ(r.place, -1);
+    EXPECT_EQ(r.notSaved, "No space left on device");
     ASSERT_TRUE(listed);
     EXPECT_EQ(readFile(dir.file("listing")), "best-scores.txt\nbest-scores.txt.lock\nfiller\n");
+}
+
+// Links beside the table are never followed: a lock that is a link to
+// nothing makes nothing where it points, and a link planted under the new
+// table's name keeps the file it names as it was; the game is kept all the
+// same, with one line for the lock.
+TEST(BestScores, LinksPlantedBesideTheTableAreNotFollowed)
+{
+    TempDir dir;
+    const std::string path = dir.file("best-scores.txt");
+    const std::string victim = dir.write("victim", "the player's");
+    std::filesystem::create_symlink(dir.file("elsewhere"), path + ".lock");
+    std::filesystem::create_symlink(victim, path + ".new." + std::to_string(getpid()));
+    std::string printed;
+    const RecordedScores r = recordCapturing(path, entry(650), printed);
+    EXPECT_EQ(printed, "Best scores: '" + path + ".lock' is a link, not a lock; the table is written without it\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("elsewhere"))) << "made where the lock's link points";
+    EXPECT_EQ(readFile(victim), "the player's");
+    EXPECT_EQ(r.place, 0);
+    EXPECT_EQ(scoresOf(parseScores(readFile(path)).entries), (std::vector<int>{650}));
+}
+
+// A table kept as a link (into a dotfiles folder) stays a link, and the file
+// it names gets each game.
+TEST(BestScores, ATableKeptAsALinkStaysALinkAndTheFileItNamesGetsTheGames)
+{
+    TempDir dir;
+    const std::string kept = dir.write("dotfiles/scores.txt", "");
+    const std::string path = dir.file("best-scores.txt");
+    std::filesystem::create_symlink("dotfiles/scores.txt", path);
+    std::string printed;
+    recordCapturing(path, entry(650), printed);
+    recordCapturing(path, entry(700), printed);
+    EXPECT_EQ(printed, "");
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(scoresOf(parseScores(readFile(kept)).entries), (std::vector<int>{700, 650}));
 }
 
 // What the table's writer synced, in order: the name each synced descriptor

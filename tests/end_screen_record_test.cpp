@@ -1,7 +1,8 @@
-// The end screen's table of the best games, laid out with a stand-in font (no
-// window): ten rows numbered from 1 down to 10 as the player counts places,
-// this game's row marked wherever it lands, and no mark when it is not among
-// them.
+// The end screen's lines beside the design's, laid out with a stand-in font
+// (no window): ten rows numbered from 1 down to 10 as the player counts
+// places, this game's row marked wherever it lands, and no mark when it is
+// not among them; only what the table holds claimed of this game; the play
+// again line in the form of the design's prompt.
 #include "around_play/end_screen_record.h"
 
 #include "stand_in_font.h"
@@ -74,6 +75,67 @@ TEST_P(BestGamesTable, NumbersItsRowsFrom1To10TopDownAndMarksThisGame)
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, BestGamesTable, ::testing::ValuesIn(kTables),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The line below the design's prompt has the prompt's form ("Press Esc to
+// Exit."): a capital after "to", a full stop.
+TEST(EndScreenPlayAgain, TakesTheFormOfTheDesignsPrompt)
+{
+    for (const bool pad : {false, true}) {
+        const std::vector<ScreenText> texts = endScreenRecordTextsFor(standInFont(), kWindow, recordOf(kTables[0]), {}, pad);
+        EXPECT_EQ(texts.at(0).text, pad ? "Press Enter or A to Play again." : "Press Enter to Play again.");
+    }
+}
+
+// What the left column and the table claim of this game: "New best!" only
+// for a game that tops the table, nothing for a game that scored nothing,
+// and a game that could not be saved is in no row, with a line that says so
+// above the table.
+struct ClaimCase {
+    const char* name;
+    int others;            // as in TableCase
+    int score;
+    const char* notSaved;  // why the table could not be written, or empty
+    bool newBest;
+};
+
+void PrintTo(const ClaimCase& c, std::ostream* out) { *out << c.name; }
+
+const ClaimCase kClaims[] = {
+    {"a_new_best", kBestScoresKept - 1, 2000, "", true},
+    {"no_score_on_an_empty_table", 0, 0, "", false},
+    {"not_saved", kBestScoresKept - 1, 2000, "No space left on device", false},
+};
+
+class EndScreenClaims : public ::testing::TestWithParam<ClaimCase> {};
+
+TEST_P(EndScreenClaims, AreWhatTheTableHolds)
+{
+    const ClaimCase& c = GetParam();
+    GameRecord record = recordOf({c.name, c.others, c.score, 0});
+    if (*c.notSaved) {  // the table as it stays, without this game
+        record.table.erase(record.table.begin() + record.place);
+        record.place = -1;
+        record.notSaved = c.notSaved;
+    }
+    const std::vector<ScreenText> texts = endScreenRecordTextsFor(standInFont(), kWindow, record, {});
+    const auto shown = [&](const std::string& line) {
+        return std::find_if(texts.begin(), texts.end(), [&](const ScreenText& t) { return t.text == line; });
+    };
+    EXPECT_EQ(shown("New best!") != texts.end(), c.newBest);
+    for (const ScreenText& row : tableRows(texts)) {
+        if (!c.newBest) {
+            EXPECT_NE(row.text.substr(0, 1), ">") << '"' << row.text << "\" claims this game";
+        }
+    }
+    const auto notice = shown(std::string("This game was not saved (") + c.notSaved + ")");
+    ASSERT_EQ(notice != texts.end(), !record.notSaved.empty());
+    if (notice != texts.end()) {
+        EXPECT_GT(notice->y, shown("Best games")->y) << "above the table";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, EndScreenClaims, ::testing::ValuesIn(kClaims),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

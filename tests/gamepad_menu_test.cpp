@@ -102,7 +102,7 @@ TEST_F(PadMenus, TheEndScreenNamesAAndAPlaysAgain)
     pass(0.016f);
     ASSERT_EQ(game->shownScreen(), Screen::End);
     const auto lines = endScreenRecordTexts(game->record(), {}, pads.connected > 0);
-    EXPECT_EQ(lines[0].text, "Press Enter or A to play again");
+    EXPECT_EQ(lines[0].text, "Press Enter or A to Play again.");
     tap(SDL_CONTROLLER_BUTTON_A);
     EXPECT_EQ(game->player().lives, 3);
 }

@@ -175,7 +175,8 @@ GameRecord fullRecord(int score)
 // its widest (lives below zero in the frame the last two go, a score as long
 // as it gets, full ammunition) with the frame counter, the end screen with a
 // score written in exponent form, short and long, and the same with the
-// record of a long game beside it, and the pause screen.
+// record of a long game beside it, or with a full table and a game that
+// could not be saved, and the pause screen.
 std::vector<std::vector<ScreenText>> screensShown()
 {
     std::vector<std::vector<ScreenText>> screens;
@@ -191,6 +192,15 @@ std::vector<std::vector<ScreenText>> screensShown()
         const auto end = endScreenTexts(endScreenScoreLine(score));
         std::vector<ScreenText> screen(end.begin(), end.end());
         for (const ScreenText& text : endScreenRecordTexts(fullRecord(score), screen)) screen.push_back(text);
+        screens.push_back(screen);
+    }
+    {  // a game that could not be saved: the line that says so above a full table
+        const auto end = endScreenTexts(endScreenScoreLine(12345670));
+        std::vector<ScreenText> screen(end.begin(), end.end());
+        GameRecord record = fullRecord(1);
+        record.place = -1;
+        record.notSaved = "No space left on device";
+        for (const ScreenText& text : endScreenRecordTexts(record, screen)) screen.push_back(text);
         screens.push_back(screen);
     }
     return screens;

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -603,6 +604,86 @@ TEST(SettingsSave, AFullDiskKeepsTheOldFile)
     EXPECT_EQ(problem, "cannot write the file (No space left on device)");
     EXPECT_EQ(after, "[window]\nwidth = 1024\n");
     EXPECT_EQ(names, (std::vector<std::string>{"config.ini", "filler"}));
+}
+
+namespace fs = std::filesystem;
+
+// What the link at `path` names; empty when it is no link.
+std::string linkTarget(const std::string& path)
+{
+    std::error_code notALink;
+    return fs::read_symlink(path, notALink).string();
+}
+
+// A config.ini kept as a link (into a dotfiles folder) stays a link and the
+// file it names gets the save, with nothing left beside either; a link to
+// nothing is refused, and nothing is made where it points.
+TEST(SettingsSave, ALinkedFileStaysALinkAndTheFileItNamesGetsTheSave)
+{
+    struct Linked {
+        bool named;  // whether the file the link names is there
+        bool saved;
+        const char* problem;
+    };
+    for (const Linked linked : {Linked{true, true, ""}, Linked{false, false, "cannot write the file (a link to a missing file)"}}) {
+        TempDir dir;
+        const std::string kept = dir.file("dotfiles/mudfray.ini");
+        if (linked.named) dir.write("dotfiles/mudfray.ini", kShipped);
+        fs::create_directories(dir.file("dotfiles"));
+        fs::create_directories(dir.file("game"));
+        const std::string path = dir.file("game/config.ini");
+        fs::create_symlink("../dotfiles/mudfray.ini", path);
+        std::string problem;
+        EXPECT_EQ(saveSettingChanges(path, {kWidth}, problem), linked.saved) << problem;
+        EXPECT_EQ(problem, linked.problem);
+        EXPECT_EQ(linkTarget(path), "../dotfiles/mudfray.ini") << "named " << linked.named;
+        EXPECT_EQ(namesIn(dir.file("game")), std::vector<std::string>{"config.ini"});
+        if (linked.named) {
+            EXPECT_EQ(INIReader(kept).GetInteger("window", "width", 0), 1024);
+            EXPECT_EQ(namesIn(dir.file("dotfiles")), std::vector<std::string>{"mudfray.ini"});
+        } else {
+            EXPECT_EQ(namesIn(dir.file("dotfiles")), std::vector<std::string>{}) << "made where the link points";
+        }
+    }
+}
+
+// Whatever lies under the new file's name before a save (a link planted there,
+// one to nothing, a file left by a save that never finished) is passed over:
+// the file a link names keeps its bytes, nothing is made where one points,
+// and the save is made all the same.
+TEST(SettingsSave, WhateverLiesUnderTheNewFilesNameIsPassedOver)
+{
+    struct Planted {
+        const char* name;
+        bool link;
+        bool named;  // a link's file is there
+    };
+    for (const Planted planted : {Planted{"a link to the player's file", true, true},
+                                  Planted{"a link to nothing", true, false}, Planted{"a leftover file", false, false}}) {
+        TempDir dir;
+        const std::string path = dir.write("config.ini", kShipped);
+        const std::string freshName = "config.ini.new." + std::to_string(getpid());
+        const std::string victim = dir.file("victim");
+        if (planted.named) dir.write("victim", "the player's");
+        if (planted.link)
+            fs::create_symlink(victim, dir.file(freshName));
+        else
+            dir.write(freshName, "half a save");
+        std::string problem;
+        EXPECT_TRUE(saveSettingChanges(path, {kWidth}, problem)) << planted.name << ": " << problem;
+        EXPECT_EQ(INIReader(path).GetInteger("window", "width", 0), 1024) << planted.name;
+        EXPECT_FALSE(fs::is_symlink(path)) << planted.name;
+        if (planted.named) {
+            EXPECT_EQ(readFile(victim), "the player's") << planted.name;
+        } else {
+            EXPECT_FALSE(fs::exists(victim)) << planted.name << ": made where the link points";
+        }
+        if (planted.link) {
+            EXPECT_EQ(linkTarget(dir.file(freshName)), victim) << planted.name << " is left as it was";
+        } else {
+            EXPECT_EQ(readFile(dir.file(freshName)), "half a save") << planted.name << " is left as it was";
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/whole_file.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <iostream>
@@ -24,12 +25,14 @@ std::string stampOf(const std::string& date)
 }
 
 // Two games that end in the same second (two instances of the game) each
-// get their own: the second takes "-2", and so on.
+// get their own: the second takes "-2", and so on. Anything under a name
+// takes it, a link to nothing too.
 std::string freeName(const std::string& folder, const std::string& stamp)
 {
     for (int n = 1;; ++n) {
         const std::string name = kPrefix + stamp + (n == 1 ? "" : "-" + std::to_string(n)) + kSuffix;
-        if (access((folder + "/" + name).c_str(), F_OK) != 0) return name;
+        struct stat there {};
+        if (lstat((folder + "/" + name).c_str(), &there) != 0) return name;
     }
 }
 

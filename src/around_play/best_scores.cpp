@@ -16,6 +16,7 @@
 #include <cstring>
 #include <ctime>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 
 const char* const kBestScoresPath = "best-scores.txt";
@@ -35,6 +36,11 @@ const char* const kHeader =
 const long kMostScore = 1000000000L;
 const long kMostPlates = 100000000L;
 const double kMostSeconds = 10000000.0;
+// How many damaged lines the report names by number.
+const std::size_t kDamagedNamed = 8;
+
+// A game that scored nothing is no best game.
+bool scored(const ScoreEntry& entry) { return entry.score > 0; }
 
 bool wholeNumber(const std::string& text, long most, long& value)
 {
@@ -81,12 +87,21 @@ bool parseEntry(const std::string& line, ScoreEntry& entry)
 }
 
 // Holds an exclusive lock on a file beside the table while it lives: two
-// games ending at once take turns, and each reads what the other wrote.
+// games ending at once take turns, and each reads what the other wrote. A
+// link in the lock's place is never followed (else a link to nothing would
+// make a file where it points); the game is then written without the lock,
+// as when the lock cannot be made at all: a game kept is worth more to the
+// player than the turn kept against a second game ending in the same moment.
 class TableLock {
 public:
-    explicit TableLock(const std::string& path) : fd_(open((path + ".lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0644))
+    explicit TableLock(const std::string& path)
+        : fd_(open((path + ".lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC | O_NOFOLLOW, 0644))
     {
-        if (fd_ >= 0) flock(fd_, LOCK_EX);
+        if (fd_ >= 0)
+            flock(fd_, LOCK_EX);
+        else if (errno == ELOOP)
+            std::cout << "Best scores: '" << path << ".lock' is a link, not a lock; the table is written without it"
+                      << std::endl;
     }
     ~TableLock()
     {
@@ -118,18 +133,18 @@ ParsedScores parseScores(const std::string& text)
     ParsedScores parsed;
     std::istringstream lines(text);
     std::string line;
-    while (std::getline(lines, line)) {
+    for (int number = 1; std::getline(lines, line); ++number) {
         if (line.find_first_not_of(" \t\r") == std::string::npos || line[0] == '#') continue;
         ScoreEntry entry;
         if (parseEntry(line, entry))
             parsed.entries.push_back(entry);
         else
-            ++parsed.damagedLines;
+            parsed.damaged.push_back({number, line});
     }
     return parsed;
 }
 
-std::string formatScores(const std::vector<ScoreEntry>& entries)
+std::string formatScores(const std::vector<ScoreEntry>& entries, const std::vector<DamagedLine>& damaged)
 {
     std::string text = kHeader;
     for (const ScoreEntry& e : entries) {
@@ -137,11 +152,13 @@ std::string formatScores(const std::vector<ScoreEntry>& entries)
                 std::to_string(e.plates) + " " + oneDecimal(e.accuracy) + (e.replay.empty() ? "" : " " + e.replay) +
                 "\n";
     }
+    for (const DamagedLine& line : damaged) text += line.text + "\n";
     return text;
 }
 
 int placeEntry(std::vector<ScoreEntry>& table, const ScoreEntry& entry)
 {
+    if (!scored(entry)) return -1;
     std::stable_sort(table.begin(), table.end(), ranksBefore);
     const auto at = std::upper_bound(table.begin(), table.end(), entry, ranksBefore);
     const int place = static_cast<int>(at - table.begin());
@@ -170,40 +187,63 @@ std::vector<std::string> replaysLeaving(const std::vector<ScoreEntry>& before, c
     return leaving;
 }
 
+
+// The lines that are no game, in one line: the first few by their numbers.
+void reportDamaged(const std::string& path, const std::vector<DamagedLine>& damaged)
+{
+    if (damaged.empty()) return;
+    const bool one = damaged.size() == 1;
+    const std::size_t named = std::min(damaged.size(), kDamagedNamed);
+    std::string numbers;
+    for (std::size_t i = 0; i < named; ++i) {
+        const bool last = i + 1 == named && named == damaged.size();
+        numbers += (i == 0 ? "" : last ? " and " : ", ") + std::to_string(damaged[i].number);
+    }
+    if (named < damaged.size()) numbers += " and " + std::to_string(damaged.size() - named) + " more";
+    std::cout << "Best scores: " << (one ? "line " : "lines ") << numbers << " of '" << path << "' "
+              << (one ? "is not a game; it is kept as it was" : "are not games; they are kept as they were")
+              << ", and the games that are were read" << std::endl;
+}
+
+// The best games of a file's entries: those that scored (older tables kept
+// games of 0 points).
+std::vector<ScoreEntry> bestGamesOf(const std::vector<ScoreEntry>& entries)
+{
+    std::vector<ScoreEntry> best;
+    std::copy_if(entries.begin(), entries.end(), std::back_inserter(best), scored);
+    return best;
+}
+
 }  // namespace
 
+// A table that is not written shows as it stays, and the game says why it is
+// not in it. A game that is not among the best changes nothing in the file.
 RecordedScores recordScore(const std::string& path, const ScoreEntry& entry, const std::string& replay)
 {
     RecordedScores recorded;
     const TableLock lock(path);
     std::string text, reason;
-    const WholeRead read = readWholeFile(path, text, reason);
-    if (read == WholeRead::Failed) {
+    if (readWholeFile(path, text, reason) == WholeRead::Failed) {
         // Nothing is written over what could not be read: it may be the player's.
         std::cout << "Best scores: cannot read '" << path << "' (" << reason << "); this game is not kept"
                   << std::endl;
-        recorded.place = placeEntry(recorded.table, entry);
+        if (scored(entry)) recorded.notSaved = reason;
         return recorded;
     }
     const ParsedScores parsed = parseScores(text);
-    if (parsed.damagedLines > 0) {
-        std::cout << "Best scores: " << parsed.damagedLines << (parsed.damagedLines == 1 ? " line" : " lines")
-                  << " of '" << path << "' could not be read and " << (parsed.damagedLines == 1 ? "was" : "were")
-                  << " dropped; the other games are kept" << std::endl;
-    }
-    recorded.table = parsed.entries;
+    reportDamaged(path, parsed.damaged);
+    const std::vector<ScoreEntry> before = bestGamesOf(parsed.entries);
+    recorded.table = before;
     recorded.place = placeEntry(recorded.table, entry);
+    if (recorded.place < 0) return recorded;
     const std::string folder = folderOf(path);
-    if (recorded.place >= 0 && !replay.empty())
-        recorded.table[recorded.place].replay = keepReplay(folder, replay, entry.date);
-    if (!writeWholeFile(path, formatScores(recorded.table), reason)) {
+    std::string& kept = recorded.table[recorded.place].replay;
+    if (!replay.empty()) kept = keepReplay(folder, replay, entry.date);
+    if (!writeWholeFile(path, formatScores(recorded.table, parsed.damaged), reason)) {
         std::cout << "Best scores: cannot write '" << path << "' (" << reason << "); the table stays as it was"
                   << std::endl;
-        if (recorded.place >= 0) {  // no table names the replay just kept
-            dropReplays(folder, {recorded.table[recorded.place].replay});
-            recorded.table[recorded.place].replay.clear();
-        }
-        return recorded;
+        dropReplays(folder, {kept});  // no table names the replay just kept
+        return {before, -1, reason};
     }
     dropReplays(folder, replaysLeaving(parsed.entries, recorded.table));
     return recorded;

@@ -1,9 +1,10 @@
 // The ten best games, kept in a small text file beside the game's working
 // files: each a line of score, date, seconds survived, plates shot and
-// accuracy, and the file of its replay where it has one. Games that end at the same moment in two instances both get in: a
-// game's entry is written under a lock, read and merged with what is there,
-// into a new file that replaces the old one whole. A file that cannot be read
-// or written is reported in one line, and the table that was stays.
+// accuracy, and the file of its replay where it has one. Games that end at
+// the same moment in two instances both get in: a game's entry is written
+// under a lock, read and merged with what is there, into a new file that
+// replaces the old one whole. A file that cannot be read or written is
+// reported in one line, and the table that was stays.
 #pragma once
 
 #include <string>
@@ -36,17 +37,26 @@ struct ScoreEntry {
 // The best games first: higher scores, then the earlier of equal scores.
 bool ranksBefore(const ScoreEntry& a, const ScoreEntry& b);
 
-// The entries of a file's text; lines that are no entry, or hold a number out
-// of its range, are left out and counted.
+// A line of the file that is no entry, or holds a number out of its range:
+// its number from 1, and its text as found.
+struct DamagedLine {
+    int number = 0;
+    std::string text;
+};
+
+// The entries of a file's text, and the lines that are none.
 struct ParsedScores {
     std::vector<ScoreEntry> entries;
-    int damagedLines = 0;
+    std::vector<DamagedLine> damaged;
 };
 ParsedScores parseScores(const std::string& text);
-std::string formatScores(const std::vector<ScoreEntry>& entries);
+// The file's text: the entries, then the damaged lines as they were found,
+// kept for the player to mend (one may name a replay of theirs).
+std::string formatScores(const std::vector<ScoreEntry>& entries, const std::vector<DamagedLine>& damaged = {});
 
 // `entry` added to `table` in its rank, the table cut to the best ten; the
-// entry's place (0 for the best), or -1 when it did not make it.
+// entry's place (0 for the best), or -1 when it did not make it. A game that
+// scored nothing is no best game: -1, and the table as it was.
 int placeEntry(std::vector<ScoreEntry>& table, const ScoreEntry& entry);
 
 // What recording a game gave: the table as it stands now, and the game's
@@ -54,15 +64,17 @@ int placeEntry(std::vector<ScoreEntry>& table, const ScoreEntry& entry);
 struct RecordedScores {
     std::vector<ScoreEntry> table;
     int place = -1;
+    std::string notSaved;  // why this game could not be kept, or empty
 };
 
 // Adds `entry` to the table in the file at `path` (made when missing), under
 // a lock against another game doing the same. When it makes the table, the
 // game's recording at `replay` (if given) is kept beside the table as its
 // replay, and the replays of games that leave the table go with them. Prints
-// one line for a file that is damaged (its good entries are kept) or cannot
-// be read or written (the old table stays as it was), and for a replay that
-// cannot be kept.
+// one line for a file with damaged lines (they are kept as they were, and
+// the good entries read), for one that cannot be read or written (the old
+// table stays as it was, and is the table returned, with `notSaved`), and
+// for a replay that cannot be kept.
 RecordedScores recordScore(const std::string& path, const ScoreEntry& entry, const std::string& replay = "");
 
 // The game's entry for now: the date is the current UTC time.

@@ -14,6 +14,7 @@ const glm::vec3 kPromptColor(1.0f, 1.0f, 1.0f);
 const glm::vec3 kRecordColor(0.7f, 0.7f, 0.7f);
 const glm::vec3 kBestColor(1.0f, 0.8f, 0.2f);
 const glm::vec3 kMarkedColor(1.0f, 0.0f, 0.5f);  // the design's score pink
+const glm::vec3 kNotSavedColor(1.0f, 0.45f, 0.1f);  // the menu's warning orange
 // The left column starts where the design's lines do; the table's column
 // starts a little past the middle, clear of the longest left line.
 const float kLeftDivisor = 60.0f;
@@ -62,7 +63,7 @@ std::vector<ScreenText> endScreenRecordTextsFor(const GlyphMap& font, glm::vec2 
     const float inset = w / kLeftDivisor;
     const ScoreEntry& e = record.entry;
     std::vector<ScreenText> left = {
-        {padConnected ? "Press Enter or A to play again" : "Press Enter to play again", inset, h * kPlayAgainY,
+        {padConnected ? "Press Enter or A to Play again." : "Press Enter to Play again.", inset, h * kPlayAgainY,
          kPlayAgainScale, kPromptColor},
         {"Time survived: " + oneDecimal(e.seconds) + " s", inset, h * kRecordY, kRecordScale, kRecordColor},
         {"Plates shot: " + std::to_string(e.plates), inset, h * (kRecordY - kRecordStep), kRecordScale,
@@ -82,17 +83,22 @@ std::vector<ScreenText> endScreenRecordTextsFor(const GlyphMap& font, glm::vec2 
     std::vector<std::string> rows;
     for (std::size_t i = 0; i < record.table.size(); ++i)
         rows.push_back(scoreTableRow(int(i), &record.table[i], int(i) == record.place));
-    // Below the table, where this game can be watched again.
+    // Below the table, where this game can be watched again; above it, why
+    // this game is not in it when it could not be saved.
     const std::string replay = record.replay.empty() ? "" : "Watch it again: mudfray --play " + record.replay;
+    const std::string notSaved = record.notSaved.empty() ? "" : "This game was not saved (" + record.notSaved + ")";
     float widest = inkBox(font, header, 0.0f, 0.0f, 1.0f).max.x;
     for (const std::string& row : rows) widest = std::max(widest, inkBox(font, row, 0.0f, 0.0f, 1.0f).max.x);
-    widest = std::max(widest, inkBox(font, replay, 0.0f, 0.0f, 1.0f).max.x);
+    for (const std::string* line : {&replay, &notSaved})
+        widest = std::max(widest, inkBox(font, *line, 0.0f, 0.0f, 1.0f).max.x);
     const float room = w - inset - tableX;
     const float fit = widest > 0.0f ? room / widest : kRowScale;
     const float rowScale = std::max(0.0f, std::min(kRowScale, fit));
     const float titleScale = std::max(0.0f, std::min(kTitleScale, fit * 2.0f));
 
     std::vector<ScreenText> texts = left;
+    if (!notSaved.empty())
+        texts.push_back({notSaved, tableX, h * (kTableTop + kRowStep), rowScale, kNotSavedColor});
     texts.push_back({"Best games", tableX, h * kTableTop, titleScale, kBestColor});
     texts.push_back({header, tableX, h * (kTableTop - kRowStep), rowScale, kRecordColor});
     for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -1,8 +1,9 @@
 // What the end screen shows beside the design's two lines: how to play again,
 // this game's record (time survived, plates shot, accuracy), "New best!" when
 // it tops the table, the table of the ten best games with this game's entry
-// marked, and the file that keeps this game's replay. Laid out for the window like the design's lines, so that all
-// of it fits from 640 x 360 up.
+// marked (or why it is not there when it could not be saved), and the file
+// that keeps this game's replay. Laid out for the window like the design's
+// lines, so that all of it fits from 640 x 360 up.
 #pragma once
 
 #include "around_play/best_scores.h"
@@ -20,6 +21,7 @@ struct GameRecord {
     std::vector<ScoreEntry> table;  // the best games, this one among them if it made it
     int place = -1;                 // its place in the table, -1 if not there
     std::string replay;             // the file its replay is kept in beside the table, or empty
+    std::string notSaved;           // why this game could not be kept in the table, or empty
 };
 
 // The lines for a window of `window` pixels in the glyphs of `font`, clear of

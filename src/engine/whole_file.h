@@ -13,9 +13,10 @@ enum class WholeRead { Missing, Read, Failed };
 WholeRead readWholeFile(const std::string& path, std::string& text, std::string& reason);
 
 // `text` as the whole of the file at `path`, made when missing (0644, less the
-// umask); a file that was there keeps its permission bits. False, with
-// `reason` in the system's words, when it could not be written: the file at
-// `path`, if any, is then as it was.
+// umask); a file that was there keeps its permission bits. A link at `path`
+// stays a link and the file it names is written; a link to nothing is not
+// followed. False, with `reason` in the system's words, when it could not be
+// written: the file at `path`, if any, is then as it was.
 bool writeWholeFile(const std::string& path, const std::string& text, std::string& reason);
 
 // The folder that holds `path` ("." for a bare name), and its name in it.

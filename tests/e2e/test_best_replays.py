@@ -1,6 +1,8 @@
 """Every game is recorded, and each best game keeps its recording as its
 replay: two games played through the real window, one shooting and one
-standing still, then both table entries' replays verified to their scores."""
+standing still, then the table's entry verified to its score by its replay.
+The game that stood still scored nothing: it is no best game, and keeps no
+replay."""
 
 import os
 import re
@@ -41,11 +43,14 @@ class BestGamesReplays(unittest.TestCase):
         self.assertEqual(game.hold_key_until_exit("Escape", timeout=120), 0, game.output())
         self.assertEqual([line for line in game.lines if line.startswith("Best scores")], [], game.output())
 
-        scores = sorted((int(GAME_OVER.match(line)[1]) for line in (first, second)), reverse=True)
-        self.assertGreater(scores[0], scores[1], "the shooting game scored more than the one standing still")
+        shooting, standing = (int(GAME_OVER.match(line)[1]) for line in (first, second))
+        self.assertGreater(shooting, 0, "the shooting game scored")
+        self.assertEqual(standing, 0, "the game standing still scored nothing")
         with open(os.path.join(work.path, "best-scores.txt")) as f:
             entries = [line.split() for line in f if line.strip() and not line.startswith("#")]
-        self.assertEqual([int(e[0]) for e in entries], scores)
+        self.assertEqual([int(e[0]) for e in entries], [shooting])
+        self.assertEqual([name for name in os.listdir(work.path) if name.startswith("best-") and name.endswith(".dem")],
+                         [entries[0][5]], "one replay, the best game's")
         for entry in entries:
             self.assertEqual(len(entry), 6, entry)
             replay = os.path.join(work.path, entry[5])

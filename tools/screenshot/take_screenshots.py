@@ -1,7 +1,7 @@
 """Screenshots of the real game for the README: play (turned round to face the
 first plate, firing) and the end screen at 1280 x 720; and the pause menu
-with its Options and Controls pages, and the end screen with the best games,
-at 640 x 360 and 1920 x 1080. Each
+with its Options and Controls pages, and the end screen with the best games
+after a game that shot a plate or more, at 640 x 360 and 1920 x 1080. Each
 game starts with a table of earlier games, so that its own entry is marked
 among them. With --pad-game, the Controls page too with a virtual gamepad
 connected, walked and bound with the pad (tools/pad_game), at 640 x 360; with
@@ -28,7 +28,7 @@ EARLIER_GAMES = ("# Mudfray's ten best games: score, date (UTC), seconds survive
                  "1200 2026-12-01T20:14:02Z 241.8 120 62.5\n"
                  "540 2026-12-03T18:40:11Z 118.0 54 48.2\n"
                  "80 2026-12-05T21:02:55Z 40.6 8 30.8\n"
-                 "0 2026-12-06T09:12:40Z 31.2 0 0.0\n")
+                 "20 2026-12-06T09:12:40Z 31.2 2 6.5\n")
 
 
 def pink(r, g, b):  # the end screen's score colour
@@ -75,6 +75,12 @@ def pause_and_end(binary, out_dir, width, height):
                 time.sleep(1.0)
                 game.grab().write_png(os.path.join(out_dir, f"{page}-{width}x{height}.png"))
             game.hold_key("p", 0.2)
+            # A game that scores nothing is no best game: turned round to the
+            # first plate and firing, so that this game is marked in the table.
+            turn_round(game)
+            h.xdotool("mousedown", 1)
+            time.sleep(3.0)
+            h.xdotool("mouseup", 1)
             wait_for_end_screen(game, os.path.join(out_dir, f"end-{width}x{height}.png"))
             game.hold_key_until_exit("Escape")
         finally:
