@@ -639,7 +639,7 @@ TEST(SettingsSave, ALinkedFileStaysALinkAndTheFileItNamesGetsTheSave)
         EXPECT_EQ(linkTarget(path), "../dotfiles/mudfray.ini") << "named " << linked.named;
         EXPECT_EQ(namesIn(dir.file("game")), std::vector<std::string>{"config.ini"});
         if (linked.named) {
-            EXPECT_EQ(INIReader(kept).GetInteger("window", "width", 0), 1024);
+            EXPECT_EQ(gameReads(readFile(kept), "window", "width"), "1024");
             EXPECT_EQ(namesIn(dir.file("dotfiles")), std::vector<std::string>{"mudfray.ini"});
         } else {
             EXPECT_EQ(namesIn(dir.file("dotfiles")), std::vector<std::string>{}) << "made where the link points";
@@ -671,7 +671,7 @@ TEST(SettingsSave, WhateverLiesUnderTheNewFilesNameIsPassedOver)
             dir.write(freshName, "half a save");
         std::string problem;
         EXPECT_TRUE(saveSettingChanges(path, {kWidth}, problem)) << planted.name << ": " << problem;
-        EXPECT_EQ(INIReader(path).GetInteger("window", "width", 0), 1024) << planted.name;
+        EXPECT_EQ(gameReads(readFile(path), "window", "width"), "1024") << planted.name;
         EXPECT_FALSE(fs::is_symlink(path)) << planted.name;
         if (planted.named) {
             EXPECT_EQ(readFile(victim), "the player's") << planted.name;
