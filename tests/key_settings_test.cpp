@@ -10,6 +10,7 @@
 #include "settings.h"
 #include "temp_dir.h"
 
+#include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,12 +34,13 @@ TEST(KeySettings, NamesAreReadAndOneTheGameDoesNotKnowIsNamedWithItsLine)
     EXPECT_EQ(settings.keys[int(Action::Left)], keyBinding(kKeyA)) << "left out: the default";
 }
 
-// Every key and button with a name reads back as itself; Esc and Enter,
-// whose roles are fixed, are no name a binding takes.
+// Every key and button with a name reads back as itself, up to GLFW's last
+// key (Menu); Esc and Enter, whose roles are fixed, are no name a binding
+// takes.
 TEST(KeyNames, EveryNamedBindingReadsBackAsItself)
 {
     int named = 0;
-    for (int key = 0; key < kKeyCount; ++key) {
+    for (int key = 0; key <= GLFW_KEY_LAST; ++key) {
         const Binding binding = keyBinding(key);
         const std::string name = bindingName(binding);
         if (name.empty()) continue;
