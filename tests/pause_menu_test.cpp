@@ -1,7 +1,8 @@
 // The pause menu's logic without a window: moving through the pages, values
 // at their limits, binding a key (and the move of a key from another action,
 // and cancel), a pad's button bound beside the key, defaults asked for
-// first, and the pointer on the page as it is laid out; and every page laid
+// first (and a pause after one left open opening afresh), and the pointer on
+// the page as it is laid out; and every page laid
 // out inside its panel at every window shape.
 #include "menu/pause_menu.h"
 
@@ -213,6 +214,7 @@ TEST_F(PauseMenuTest, BackToDefaultsAsksFirst)
     goToRow(optionRow("Field of view"));
     right();
     settings.keys[int(Action::Forward)] = keyBinding(265);
+    settings.padKeys[int(Action::Fire)] = padBinding(kPadA);
     goToRow(int(optionItems().size()));
     take();
     for (int pass = 0; pass < 3; ++pass) EXPECT_EQ(idle().kind, MenuEvent::Kind::None);
@@ -225,6 +227,7 @@ TEST_F(PauseMenuTest, BackToDefaultsAsksFirst)
     EXPECT_EQ(take().kind, MenuEvent::Kind::OptionsReset);
     EXPECT_EQ(settings.controls.field_of_view, 45.0f);
     EXPECT_EQ(settings.keys[int(Action::Forward)], keyBinding(265)) << "the keys are the Controls page's";
+    EXPECT_EQ(settings.padKeys[int(Action::Fire)], padBinding(kPadA)) << "and so are the pad's buttons";
 
     // On Controls, with the mouse: a click on the item asks, a click
     // elsewhere is no, and a click on the item again is yes.
@@ -240,6 +243,38 @@ TEST_F(PauseMenuTest, BackToDefaultsAsksFirst)
     EXPECT_EQ(pointer(item.row.min + glm::vec2(2.0f), true, false).kind, MenuEvent::Kind::KeysReset);
     EXPECT_EQ(settings.keys[int(Action::Forward)], keyBinding(kKeyW));
 }
+
+// P resumes from any page, whatever the menu was doing: the next pause opens
+// on Resume, and Enter there plays on and changes nothing.
+struct LeftOpenCase {
+    const char* name;
+    int mainRow;  // the page left: 1 Options, 2 Controls
+    int row;      // the row Enter was taken on there
+};
+
+void PrintTo(const LeftOpenCase& c, std::ostream* os) { *os << c.name; }
+
+class PauseMenuLeftOpen : public PauseMenuTest, public ::testing::WithParamInterface<LeftOpenCase> {};
+
+TEST_P(PauseMenuLeftOpen, TheNextPauseOpensAfreshOnResume)
+{
+    open(GetParam().mainRow);
+    goToRow(GetParam().row);
+    take();
+    const Settings before = settings;
+    menu.open();
+    EXPECT_EQ(view().title, "Paused");
+    EXPECT_FALSE(menu.takesEscape()) << "nothing is asked or awaited";
+    EXPECT_EQ(take().kind, MenuEvent::Kind::Resume);
+    EXPECT_EQ(settings.keys, before.keys);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pauses, PauseMenuLeftOpen,
+    ::testing::Values(LeftOpenCase{"ControlsAskingForDefaults", 2, kActionCount},
+                      LeftOpenCase{"OptionsAskingForDefaults", 1, int(optionItems().size())},
+                      LeftOpenCase{"ControlsWaitingForAKey", 2, int(Action::Fire)}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A click takes the row it lands on; on a range's value it sets the value
 // where it lands, and a drag goes on setting it.
