@@ -2,8 +2,8 @@
 // at their limits, binding a key (and the move of a key from another action,
 // and cancel), a pad's button bound beside the key, defaults asked for
 // first (and a pause after one left open opening afresh), and the pointer on
-// the page as it is laid out; and every page laid
-// out inside its panel at every window shape.
+// the page as it is laid out; and every page laid out inside its panel at
+// every window shape.
 #include "menu/pause_menu.h"
 
 #include "input.h"
