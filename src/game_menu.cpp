@@ -82,8 +82,11 @@ void fillBox(const Shader& dim, const ScreenBox& box, const glm::vec4& colour)
 
 }  // namespace
 
+// The Full screen row says what the window is now, which F11 may have
+// changed since the last pass; a change of the row then changes the window.
 void Game::runMenu()
 {
+    settings_.fullscreen = window && glfwGetWindowMonitor(window);
     const Settings before = settings_;
     const MenuEvent event = menu_.handle(menuInput(), settings_, quality_, menuLayout_.rows);
     actOn(event, before);
