@@ -33,7 +33,7 @@ protected:
 
     MenuEvent step(MenuInput in)
     {
-        const MenuEvent event = menu.handle(in, settings, drawn, layout.rows);
+        const MenuEvent event = menu.handle(in, settings, drawn, layout);
         drawn = resolveRenderQuality(settings.graphics, kRenderer);  // as the game applies a change
         layOut();
         return event;
@@ -166,11 +166,14 @@ TEST_F(PauseMenuTest, AKeyBoundToAnotherActionMovesAndLeavesItUnbound)
     const MenuRowView forward = view().rows[int(Action::Forward)];
     EXPECT_EQ(forward.value, "unbound");
     EXPECT_TRUE(forward.warning);
+    EXPECT_EQ(view().footer, "W moved from Forward, which is now unbound");
+    EXPECT_TRUE(view().footerWarning);
 
     goToRow(int(Action::Fire));
     take();
     EXPECT_EQ(press(mouseBinding(1)).kind, MenuEvent::Kind::KeyBound);
     EXPECT_EQ(view().rows[int(Action::Fire)].value, "Mouse Right");
+    EXPECT_FALSE(view().footerWarning) << "the next binding, which moved nothing: " << view().footer;
 }
 
 TEST_F(PauseMenuTest, EscCancelsABindingAndEnterIsNoKeyToBind)
@@ -206,6 +209,7 @@ TEST_F(PauseMenuTest, APadButtonIsBoundBesideTheKeyAndBIsNoButtonToBind)
     EXPECT_EQ(view().rows[int(Action::Hud)].value, "H");
     EXPECT_EQ(view().rows[int(Action::Hud)].second, "Start");
     EXPECT_EQ(view().rows[int(Action::Pause)].second, "-");
+    EXPECT_EQ(view().footer, "Start moved from Pause, which now has no button");
 }
 
 TEST_F(PauseMenuTest, BackToDefaultsAsksFirst)
@@ -274,6 +278,45 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LeftOpenCase{"ControlsAskingForDefaults", 2, kActionCount},
                       LeftOpenCase{"OptionsAskingForDefaults", 1, int(optionItems().size())},
                       LeftOpenCase{"ControlsWaitingForAKey", 2, int(Action::Fire)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The question's answers are items in the foot: a click on Yes answers yes,
+// on No no, on either page.
+struct AnswerCase {
+    const char* name;
+    int mainRow;  // 1 Options, 2 Controls
+    int answer;   // 0 Yes, 1 No
+    MenuEvent::Kind kind;
+};
+
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
+
+class PauseMenuAnswer : public PauseMenuTest, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(PauseMenuAnswer, AClickOnAnAnswerGivesIt)
+{
+    const AnswerCase& c = GetParam();
+    settings.controls.field_of_view = 90.0f;
+    settings.keys[int(Action::Forward)] = keyBinding(265);
+    open(c.mainRow);
+    goToRow(int(view().rows.size()) - 1);
+    take();
+    ASSERT_EQ(layout.answers.size(), 2u) << "Yes and No, each with its box";
+    EXPECT_LE(layout.answers[0].max.x, layout.answers[1].min.x) << "Yes before No";
+    const ScreenBox box = layout.answers[c.answer];
+    EXPECT_EQ(pointer((box.min + box.max) * 0.5f, true, false).kind, c.kind);
+    EXPECT_TRUE(layout.answers.empty()) << "answered";
+    const bool reset = c.kind != MenuEvent::Kind::None;
+    EXPECT_EQ(settings.controls.field_of_view == 45.0f, reset && c.mainRow == 1);
+    EXPECT_EQ(settings.keys[int(Action::Forward)] == keyBinding(kKeyW), reset && c.mainRow == 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, PauseMenuAnswer,
+    ::testing::Values(AnswerCase{"OptionsYes", 1, 0, MenuEvent::Kind::OptionsReset},
+                      AnswerCase{"OptionsNo", 1, 1, MenuEvent::Kind::None},
+                      AnswerCase{"ControlsYes", 2, 0, MenuEvent::Kind::KeysReset},
+                      AnswerCase{"ControlsNo", 2, 1, MenuEvent::Kind::None}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A click takes the row it lands on; on a range's value it sets the value
@@ -352,9 +395,10 @@ TEST_F(PauseMenuTest, TheFootOfAQuestionOrABindingNamesThePadsButtonsWhileOneIsC
     back();
     goToRow(kActionCount);
     take();
-    EXPECT_EQ(view().footer, "Every key back to its default? Enter or A: yes, Esc or B: no");
+    EXPECT_EQ(view().footer, "Every key back to its default?");
+    EXPECT_EQ(view().answers, (std::vector<std::string>{"Yes (Enter or A)", "No (Esc or B)"}));
     padConnected = false;
-    EXPECT_EQ(view().footer, "Every key back to its default? Enter: yes, Esc: no");
+    EXPECT_EQ(view().answers, (std::vector<std::string>{"Yes (Enter)", "No (Esc)"}));
 }
 
 // Each page at its widest (the longest names a key and a pad's button have,
@@ -374,6 +418,14 @@ TEST_F(PauseMenuTest, EveryPageFitsItsPanelWithNoTextOverAnotherAtEveryShape)
         settings.keys[a] = keyBinding(332);  // Keypad Multiply
         settings.padKeys[a] = padBinding(kPadRightTrigger);
     }
+    goToRow(kActionCount);
+    take();
+    pages.push_back({"controls asking for the defaults", view()});
+    back();
+    goToRow(kActionCount - 2);
+    take();
+    press(keyBinding(332));
+    pages.push_back({"controls with a key moved", view()});
     goToRow(kActionCount - 1);
     take();
     pages.push_back({"controls waiting for a key", view()});
