@@ -82,10 +82,13 @@ void fillBox(const Shader& dim, const ScreenBox& box, const glm::vec4& colour)
 
 }  // namespace
 
+// The Full screen row says what the window is now, which F11 may have
+// changed since the last pass; a change of the row then changes the window.
 void Game::runMenu()
 {
+    settings_.fullscreen = window && glfwGetWindowMonitor(window);
     const Settings before = settings_;
-    const MenuEvent event = menu_.handle(menuInput(), settings_, quality_, menuLayout_.rows);
+    const MenuEvent event = menu_.handle(menuInput(), settings_, quality_, menuLayout_);
     actOn(event, before);
 }
 
@@ -164,6 +167,7 @@ void Game::drawMenu()
     menuLayout_ = layOutMenu(view, glyphs, glm::vec2(screenWidth, screenHeight));
     fillBox(dim_, menuLayout_.panel, kPanelColour);
     fillBox(dim_, menuLayout_.highlight, kHighlightColour);
+    for (const ScreenBox& answer : menuLayout_.answers) fillBox(dim_, answer, kHighlightColour);
     for (const ScreenBox& track : menuLayout_.barTracks) fillBox(dim_, track, kTrackColour);
     for (const ScreenBox& fill : menuLayout_.barFills) fillBox(dim_, fill, kFillColour);
     for (const ScreenText& text : menuLayout_.texts) renderText(textShader_, text);

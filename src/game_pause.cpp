@@ -10,8 +10,6 @@
 #include "input.h"
 #include "screen.h"
 
-#include <GLFW/glfw3.h>
-
 namespace {
 // The music plays on under the pause screen, this much of its loudness.
 const float kPausedMusicShare = 0.35f;
@@ -38,7 +36,6 @@ void Game::enterPause()
     releaseCursor(window);
     setPausedVolumes();
     settings_.frame_counter = frameCounterShown;
-    settings_.fullscreen = window && glfwGetWindowMonitor(window);
     menu_.open();
 }
 

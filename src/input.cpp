@@ -4,6 +4,8 @@
 
 #include <GLFW/glfw3.h>
 
+static_assert(kKeyCount == GLFW_KEY_LAST + 1, "the key tables hold every key GLFW names");
+
 bool keysPressed[kKeyCount] = {};
 bool altEnterPressed = false;
 bool keysHeld[kKeyCount] = {};

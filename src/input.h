@@ -4,7 +4,7 @@
 
 struct GLFWwindow;
 
-constexpr int kKeyCount = 348;        // GLFW key codes 0 to 347
+constexpr int kKeyCount = 349;        // GLFW key codes 0 to 348 (the Menu key, its last)
 constexpr int kMouseButtonCount = 7;  // GLFW mouse buttons 0 to 6
 
 // GLFW codes of the keys and the button the game reacts to.

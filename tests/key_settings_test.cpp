@@ -1,7 +1,8 @@
 // The settings file's [keys]: names a player would write, read in any case;
 // a name the game does not know named with its line, its action kept at the
 // default; an empty name unbinding; and every binding's name reading back as
-// itself. [gamepad] the same, apart from [keys].
+// itself. [gamepad] the same, apart from [keys]; and both sections as the
+// menu saves them, read back at the next start.
 #include "menu/key_names.h"
 #include "menu/key_settings.h"
 
@@ -10,7 +11,15 @@
 #include "settings.h"
 #include "temp_dir.h"
 
+#include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
+
+// A binding in a failure's message by the name the file gives it.
+void PrintTo(const Binding& binding, std::ostream* os)
+{
+    const std::string name = bindingName(binding);
+    *os << (name.empty() ? "none" : name);
+}
 
 namespace {
 
@@ -33,12 +42,13 @@ TEST(KeySettings, NamesAreReadAndOneTheGameDoesNotKnowIsNamedWithItsLine)
     EXPECT_EQ(settings.keys[int(Action::Left)], keyBinding(kKeyA)) << "left out: the default";
 }
 
-// Every key and button with a name reads back as itself; Esc and Enter,
-// whose roles are fixed, are no name a binding takes.
+// Every key and button with a name reads back as itself, up to GLFW's last
+// key (Menu); Esc and Enter, whose roles are fixed, are no name a binding
+// takes.
 TEST(KeyNames, EveryNamedBindingReadsBackAsItself)
 {
     int named = 0;
-    for (int key = 0; key < kKeyCount; ++key) {
+    for (int key = 0; key <= GLFW_KEY_LAST; ++key) {
         const Binding binding = keyBinding(key);
         const std::string name = bindingName(binding);
         if (name.empty()) continue;
@@ -107,5 +117,51 @@ TEST(KeySettings, TheLinesSaveEachActionByName)
     EXPECT_EQ(pad[0].key + " = " + pad[0].value, "fire = Right Trigger");
     EXPECT_EQ(pad[1].key + " = " + pad[1].value, "forward = ");
 }
+
+// Controls' "Back to defaults" saves every action's lines, the keys' and the
+// pad's: what the next start reads is what the menu set, in both sections.
+struct SavedBindingsCase {
+    const char* name;
+    const char* file;
+    void (*change)(Bindings& keys, Bindings& pad);
+};
+
+void PrintTo(const SavedBindingsCase& c, std::ostream* os) { *os << c.name; }
+
+class SavedBindings : public ::testing::TestWithParam<SavedBindingsCase> {};
+
+TEST_P(SavedBindings, ReadBackAsTheMenuSetThem)
+{
+    const TempDir dir;
+    const std::string path = dir.write("config.ini", GetParam().file);
+    Bindings keys = defaultBindings(), pad = defaultPadBindings();
+    GetParam().change(keys, pad);
+    std::string problem;
+    ASSERT_TRUE(saveSettingChanges(path, allKeyLines(keys, pad), problem)) << problem;
+    ::testing::internal::CaptureStdout();
+    const Settings read = readSettings(path);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    for (int a = 0; a < kActionCount; ++a) {
+        EXPECT_EQ(read.keys[a], keys[a]) << "[keys] " << actionKey(Action(a));
+        EXPECT_EQ(read.padKeys[a], pad[a]) << "[gamepad] " << actionKey(Action(a));
+    }
+}
+
+void toDefaults(Bindings&, Bindings&) {}
+void rebound(Bindings& keys, Bindings& pad)
+{
+    keys[int(Action::Forward)] = keyBinding(265);
+    keys[int(Action::Hud)] = Binding{};
+    keys[int(Action::Fire)] = mouseBinding(1);
+    pad[int(Action::Fire)] = padBinding(kPadA);
+    pad[int(Action::Pause)] = Binding{};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SavedBindings,
+    ::testing::Values(SavedBindingsCase{"DefaultsOverRebound", "[keys]\nforward = Up\n\n[gamepad]\nfire = A\nhud = Start\n",
+                                        toDefaults},
+                      SavedBindingsCase{"ReboundIntoAFileWithout", "[window]\nwidth = 320\n", rebound}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

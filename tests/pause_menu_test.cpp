@@ -1,8 +1,9 @@
 // The pause menu's logic without a window: moving through the pages, values
 // at their limits, binding a key (and the move of a key from another action,
 // and cancel), a pad's button bound beside the key, defaults asked for
-// first, and the pointer on the page as it is laid out; and every page laid
-// out inside its panel at every window shape.
+// first (and a pause after one left open opening afresh), and the pointer on
+// the page as it is laid out; and every page laid out inside its panel at
+// every window shape.
 #include "menu/pause_menu.h"
 
 #include "input.h"
@@ -32,7 +33,7 @@ protected:
 
     MenuEvent step(MenuInput in)
     {
-        const MenuEvent event = menu.handle(in, settings, drawn, layout.rows);
+        const MenuEvent event = menu.handle(in, settings, drawn, layout);
         drawn = resolveRenderQuality(settings.graphics, kRenderer);  // as the game applies a change
         layOut();
         return event;
@@ -165,11 +166,14 @@ TEST_F(PauseMenuTest, AKeyBoundToAnotherActionMovesAndLeavesItUnbound)
     const MenuRowView forward = view().rows[int(Action::Forward)];
     EXPECT_EQ(forward.value, "unbound");
     EXPECT_TRUE(forward.warning);
+    EXPECT_EQ(view().footer, "W moved from Forward, which is now unbound");
+    EXPECT_TRUE(view().footerWarning);
 
     goToRow(int(Action::Fire));
     take();
     EXPECT_EQ(press(mouseBinding(1)).kind, MenuEvent::Kind::KeyBound);
     EXPECT_EQ(view().rows[int(Action::Fire)].value, "Mouse Right");
+    EXPECT_FALSE(view().footerWarning) << "the next binding, which moved nothing: " << view().footer;
 }
 
 TEST_F(PauseMenuTest, EscCancelsABindingAndEnterIsNoKeyToBind)
@@ -205,6 +209,7 @@ TEST_F(PauseMenuTest, APadButtonIsBoundBesideTheKeyAndBIsNoButtonToBind)
     EXPECT_EQ(view().rows[int(Action::Hud)].value, "H");
     EXPECT_EQ(view().rows[int(Action::Hud)].second, "Start");
     EXPECT_EQ(view().rows[int(Action::Pause)].second, "-");
+    EXPECT_EQ(view().footer, "Start moved from Pause, which now has no button");
 }
 
 TEST_F(PauseMenuTest, BackToDefaultsAsksFirst)
@@ -213,6 +218,7 @@ TEST_F(PauseMenuTest, BackToDefaultsAsksFirst)
     goToRow(optionRow("Field of view"));
     right();
     settings.keys[int(Action::Forward)] = keyBinding(265);
+    settings.padKeys[int(Action::Fire)] = padBinding(kPadA);
     goToRow(int(optionItems().size()));
     take();
     for (int pass = 0; pass < 3; ++pass) EXPECT_EQ(idle().kind, MenuEvent::Kind::None);
@@ -225,6 +231,7 @@ TEST_F(PauseMenuTest, BackToDefaultsAsksFirst)
     EXPECT_EQ(take().kind, MenuEvent::Kind::OptionsReset);
     EXPECT_EQ(settings.controls.field_of_view, 45.0f);
     EXPECT_EQ(settings.keys[int(Action::Forward)], keyBinding(265)) << "the keys are the Controls page's";
+    EXPECT_EQ(settings.padKeys[int(Action::Fire)], padBinding(kPadA)) << "and so are the pad's buttons";
 
     // On Controls, with the mouse: a click on the item asks, a click
     // elsewhere is no, and a click on the item again is yes.
@@ -240,6 +247,77 @@ TEST_F(PauseMenuTest, BackToDefaultsAsksFirst)
     EXPECT_EQ(pointer(item.row.min + glm::vec2(2.0f), true, false).kind, MenuEvent::Kind::KeysReset);
     EXPECT_EQ(settings.keys[int(Action::Forward)], keyBinding(kKeyW));
 }
+
+// P resumes from any page, whatever the menu was doing: the next pause opens
+// on Resume, and Enter there plays on and changes nothing.
+struct LeftOpenCase {
+    const char* name;
+    int mainRow;  // the page left: 1 Options, 2 Controls
+    int row;      // the row Enter was taken on there
+};
+
+void PrintTo(const LeftOpenCase& c, std::ostream* os) { *os << c.name; }
+
+class PauseMenuLeftOpen : public PauseMenuTest, public ::testing::WithParamInterface<LeftOpenCase> {};
+
+TEST_P(PauseMenuLeftOpen, TheNextPauseOpensAfreshOnResume)
+{
+    open(GetParam().mainRow);
+    goToRow(GetParam().row);
+    take();
+    const Settings before = settings;
+    menu.open();
+    EXPECT_EQ(view().title, "Paused");
+    EXPECT_FALSE(menu.takesEscape()) << "nothing is asked or awaited";
+    EXPECT_EQ(take().kind, MenuEvent::Kind::Resume);
+    EXPECT_EQ(settings.keys, before.keys);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pauses, PauseMenuLeftOpen,
+    ::testing::Values(LeftOpenCase{"ControlsAskingForDefaults", 2, kActionCount},
+                      LeftOpenCase{"OptionsAskingForDefaults", 1, int(optionItems().size())},
+                      LeftOpenCase{"ControlsWaitingForAKey", 2, int(Action::Fire)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The question's answers are items in the foot: a click on Yes answers yes,
+// on No no, on either page.
+struct AnswerCase {
+    const char* name;
+    int mainRow;  // 1 Options, 2 Controls
+    int answer;   // 0 Yes, 1 No
+    MenuEvent::Kind kind;
+};
+
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
+
+class PauseMenuAnswer : public PauseMenuTest, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(PauseMenuAnswer, AClickOnAnAnswerGivesIt)
+{
+    const AnswerCase& c = GetParam();
+    settings.controls.field_of_view = 90.0f;
+    settings.keys[int(Action::Forward)] = keyBinding(265);
+    open(c.mainRow);
+    goToRow(int(view().rows.size()) - 1);
+    take();
+    ASSERT_EQ(layout.answers.size(), 2u) << "Yes and No, each with its box";
+    EXPECT_LE(layout.answers[0].max.x, layout.answers[1].min.x) << "Yes before No";
+    const ScreenBox box = layout.answers[c.answer];
+    EXPECT_EQ(pointer((box.min + box.max) * 0.5f, true, false).kind, c.kind);
+    EXPECT_TRUE(layout.answers.empty()) << "answered";
+    const bool reset = c.kind != MenuEvent::Kind::None;
+    EXPECT_EQ(settings.controls.field_of_view == 45.0f, reset && c.mainRow == 1);
+    EXPECT_EQ(settings.keys[int(Action::Forward)] == keyBinding(kKeyW), reset && c.mainRow == 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, PauseMenuAnswer,
+    ::testing::Values(AnswerCase{"OptionsYes", 1, 0, MenuEvent::Kind::OptionsReset},
+                      AnswerCase{"OptionsNo", 1, 1, MenuEvent::Kind::None},
+                      AnswerCase{"ControlsYes", 2, 0, MenuEvent::Kind::KeysReset},
+                      AnswerCase{"ControlsNo", 2, 1, MenuEvent::Kind::None}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A click takes the row it lands on; on a range's value it sets the value
 // where it lands, and a drag goes on setting it.
@@ -334,9 +412,10 @@ TEST_F(PauseMenuTest, TheFootOfAQuestionOrABindingNamesThePadsButtonsWhileOneIsC
     back();
     goToRow(kActionCount);
     take();
-    EXPECT_EQ(view().footer, "Every key back to its default? Enter or A: yes, Esc or B: no");
+    EXPECT_EQ(view().footer, "Every key back to its default?");
+    EXPECT_EQ(view().answers, (std::vector<std::string>{"Yes (Enter or A)", "No (Esc or B)"}));
     padConnected = false;
-    EXPECT_EQ(view().footer, "Every key back to its default? Enter: yes, Esc: no");
+    EXPECT_EQ(view().answers, (std::vector<std::string>{"Yes (Enter)", "No (Esc)"}));
 }
 
 // Each page at its widest (the longest names a key and a pad's button have,
@@ -356,6 +435,14 @@ TEST_F(PauseMenuTest, EveryPageFitsItsPanelWithNoTextOverAnotherAtEveryShape)
         settings.keys[a] = keyBinding(332);  // Keypad Multiply
         settings.padKeys[a] = padBinding(kPadRightTrigger);
     }
+    goToRow(kActionCount);
+    take();
+    pages.push_back({"controls asking for the defaults", view()});
+    back();
+    goToRow(kActionCount - 2);
+    take();
+    press(keyBinding(332));
+    pages.push_back({"controls with a key moved", view()});
     goToRow(kActionCount - 1);
     take();
     pages.push_back({"controls waiting for a key", view()});

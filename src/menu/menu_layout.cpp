@@ -39,6 +39,7 @@ const float kColumnGap = 0.5f;        // the least room between two columns' tex
 const float kLeastFooterPixels = 12.0f;
 const float kBarHeight = 0.09f;       // a range's bar, in rows
 const float kBarDrop = 0.22f;         // below the row's baseline
+const float kAnswerGap = 0.8f;        // between the foot's line and each answer, in rows
 
 struct Frame {
     float rowStep;
@@ -78,6 +79,36 @@ ScreenText centredIn(const GlyphMap& font, std::string text, float left, float r
     const InkBox ink = inkBox(font, text, 0.0f, baseline, scale);
     const float x = std::floor(0.5f * (left + right - (ink.max.x - ink.min.x)) - ink.min.x);
     return {std::move(text), x, baseline, scale, color};
+}
+
+// The foot's line and its answers after it on one line, centred together and
+// shrunk together to fit between `left` and `right`; each answer's box (its
+// ink, a little wider, the foot's whole height) for the pointer.
+void layOutFoot(MenuLayout& layout, const MenuView& view, const GlyphMap& font, float left, float right,
+                float baseline, float scale, float rowStep)
+{
+    std::vector<std::string> pieces{view.footer};
+    pieces.insert(pieces.end(), view.answers.begin(), view.answers.end());
+    const float gap = kAnswerGap * rowStep;
+    const float gaps = gap * float(pieces.size() - 1);
+    const auto inkWidth = [&](const std::string& text, float s) {
+        const InkBox ink = inkBox(font, text, 0.0f, 0.0f, s);
+        return ink.empty ? 0.0f : ink.max.x - ink.min.x;
+    };
+    float inks = 0.0f;
+    for (const std::string& piece : pieces) inks += inkWidth(piece, scale);
+    if (inks + gaps > right - left && inks > 0.0f) scale *= std::max(0.0f, right - left - gaps) / inks;
+    float total = gaps;
+    for (const std::string& piece : pieces) total += inkWidth(piece, scale);
+    float x = std::floor(0.5f * (left + right - total));
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const InkBox ink = inkBox(font, pieces[i], 0.0f, baseline, scale);
+        const glm::vec3 color = i > 0 ? kRowColor : view.footerWarning ? kWarningColor : kFooterColor;
+        layout.texts.push_back({pieces[i], std::floor(x - ink.min.x), baseline, scale, color});
+        const float width = inkWidth(pieces[i], scale);
+        if (i > 0) layout.answers.push_back({{x - gap * 0.25f, layout.panel.min.y}, {x + width + gap * 0.25f, baseline + 0.68f * rowStep}});
+        x += width + gap;
+    }
 }
 
 glm::vec3 rowColor(const MenuRowView& row)
@@ -153,9 +184,7 @@ MenuLayout layOutMenu(const MenuView& view, const GlyphMap& font, glm::vec2 wind
             {track.min, {track.min.x + (track.max.x - track.min.x) * std::clamp(row.fraction, 0.0f, 1.0f), track.max.y}});
     }
     const float footerBaseline = f.panel.min.y + f.rowStep * 0.55f;
-    const float footerScale = fitted(font, view.footer, smallScale, right - left);
-    layout.texts.push_back(centredIn(font, view.footer, left, right, footerBaseline, footerScale,
-                                     view.footerWarning ? kWarningColor : kFooterColor));
+    layOutFoot(layout, view, font, left, right, footerBaseline, smallScale, f.rowStep);
     for (ScreenText& text : layout.texts) text = keptInside(text, font, window, pad * 0.5f);
     return layout;
 }

@@ -30,6 +30,9 @@ struct MenuView {
     std::vector<MenuRowView> rows;
     std::string footer;
     bool footerWarning = false;
+    // Items after the foot's line that the pointer takes, in this order: a
+    // question's answers.
+    std::vector<std::string> answers;
 };
 
 // A rectangle in window pixels, from the bottom left.
@@ -56,6 +59,7 @@ struct MenuLayout {
     std::vector<ScreenBox> barTracks;  // one per range row, in row order
     std::vector<ScreenBox> barFills;
     ScreenBox highlight;  // behind the selected row
+    std::vector<ScreenBox> answers;  // each of the foot's answers, in the view's order
 };
 
 MenuLayout layOutMenu(const MenuView& view, const GlyphMap& font, glm::vec2 window);

@@ -12,6 +12,8 @@ const char* const kMainItems[] = {"Resume", "Options", "Controls", "Quit"};
 const int kMainRows = 4;
 enum MainRow { kResume, kOptions, kControls, kQuit };
 const char* const kBackToDefaults = "Back to defaults";
+// The question's answers, in the foot in this order.
+enum Answer { kYes, kNo };
 // An item with more values than this is a range, set along a bar.
 const int kLongestChoice = 4;
 
@@ -58,7 +60,14 @@ void PauseMenu::open()
     confirming_ = false;
     binding_.reset();
     dragging_ = -1;
+    clearFoot();
+}
+
+// What the foot told of the last change goes with the next.
+void PauseMenu::clearFoot()
+{
     notice_.clear();
+    moved_.reset();
 }
 
 int PauseMenu::rowCount() const
@@ -78,18 +87,18 @@ void PauseMenu::goTo(Page page)
     selected_ = page == Page::Main ? (from == Page::Controls ? kControls : kOptions) : 0;
     confirming_ = false;
     dragging_ = -1;
-    notice_.clear();
+    clearFoot();
 }
 
 MenuEvent PauseMenu::handle(const MenuInput& input, Settings& settings, const RenderQuality& drawn,
-                            const std::vector<RowBox>& rows)
+                            const MenuLayout& layout)
 {
     if (binding_) {
         if (input.back) binding_.reset();  // the old key stays
         else if (input.pressed && bindable(*input.pressed)) return bindTo(*input.pressed, settings);
         return {};
     }
-    if (confirming_) return answer(input, settings, rows);
+    if (confirming_) return answer(input, settings, layout);
     const int count = rowCount();
     if (input.up) selected_ = (selected_ + count - 1) % count;
     if (input.down) selected_ = (selected_ + 1) % count;
@@ -97,17 +106,19 @@ MenuEvent PauseMenu::handle(const MenuInput& input, Settings& settings, const Re
     if (input.right) return change(selected_, +1, settings, drawn);
     if (input.take) return take(settings, drawn);
     if (input.back) return back(input.padBack);
-    return handlePointer(input, settings, drawn, rows);
+    return handlePointer(input, settings, drawn, layout.rows);
 }
 
 // "Back to defaults?" is asked until the player answers, however many passes
-// that takes: Enter or a click on the item again is yes; Esc, a move or a
-// click elsewhere is no.
-MenuEvent PauseMenu::answer(const MenuInput& input, Settings& settings, const std::vector<RowBox>& rows)
+// that takes: Enter, a click on Yes or on the item again is yes; Esc, a move
+// or a click on No or elsewhere is no.
+MenuEvent PauseMenu::answer(const MenuInput& input, Settings& settings, const MenuLayout& layout)
 {
+    const auto clickedOn = [&](const ScreenBox& box) { return input.clicked && box.contains(input.pointer); };
     const int item = rowCount() - 1;
-    const bool onItem = input.clicked && item < int(rows.size()) && rows[item].row.contains(input.pointer);
-    const bool yes = input.take || onItem;
+    const bool onItem = item < int(layout.rows.size()) && clickedOn(layout.rows[item].row);
+    const bool onYes = kYes < int(layout.answers.size()) && clickedOn(layout.answers[kYes]);
+    const bool yes = input.take || onItem || onYes;
     const bool no = input.back || input.up || input.down || input.left || input.right || input.clicked;
     if (!yes && !no) return {};
     confirming_ = false;
@@ -125,7 +136,7 @@ MenuEvent PauseMenu::answer(const MenuInput& input, Settings& settings, const st
 // on (round to its first), defaults are asked for.
 MenuEvent PauseMenu::take(Settings& settings, const RenderQuality& drawn)
 {
-    notice_.clear();
+    clearFoot();
     if (page_ == Page::Main) {
         switch (selected_) {
         case kResume: return happened(MenuEvent::Kind::Resume);
@@ -165,7 +176,7 @@ MenuEvent PauseMenu::change(int row, int step, Settings& settings, const RenderQ
     const int to = std::clamp(from + step, 0, item.steps - 1);
     if (to == from) return {};
     item.setStep(settings, to);
-    notice_.clear();
+    clearFoot();
     return happened(MenuEvent::Kind::OptionChanged, row);
 }
 
@@ -210,6 +221,7 @@ MenuEvent PauseMenu::bindTo(const Binding& input, Settings& settings)
     event.action = action;
     event.pad = pad;
     event.unbound = bindIn(pad ? settings.padKeys : settings.keys, action, input);
+    if (event.unbound) moved_ = MovedBinding{input, *event.unbound};
     return event;
 }
 
@@ -275,11 +287,16 @@ MenuView PauseMenu::view(const Settings& settings, const RenderQuality& drawn,
         v.footer = std::string("Press a key, a mouse button or a pad's button for ") + actionLabel(*binding_) + "; " +
                    back + " cancels";
     } else if (confirming_) {
-        v.footer = std::string(page_ == Page::Options ? "Every option" : "Every key") + " back to its default? " +
-                   take + ": yes, " + back + ": no";
+        v.footer = std::string(page_ == Page::Options ? "Every option" : "Every key") + " back to its default?";
+        v.answers = {"Yes (" + take + ")", "No (" + back + ")"};
         v.footerWarning = true;
     } else if (!notice_.empty()) {
         v.footer = notice_;
+        v.footerWarning = true;
+    } else if (moved_) {
+        const bool pad = moved_->binding.kind == Binding::Kind::PadButton;
+        v.footer = keyName(moved_->binding) + " moved from " + actionLabel(moved_->from) +
+                   (pad ? ", which now has no button" : ", which is now unbound");
         v.footerWarning = true;
     }
     return v;

@@ -59,15 +59,16 @@ public:
     bool takesEscape() const { return page_ != Page::Main || binding_ || confirming_; }
 
     // One pass: moves, changes `settings` (its options and keys), and says
-    // what the game must do. `rows` is the page as last laid out, for the
+    // what the game must do. `layout` is the page as last laid out, for the
     // pointer.
     MenuEvent handle(const MenuInput& input, Settings& settings, const RenderQuality& drawn,
-                     const std::vector<RowBox>& rows);
+                     const MenuLayout& layout);
 
     // The page as it is to be shown. `keyName` names a binding for the
     // player (on the player's keyboard layout; a pad's button by its name).
     // The foot names the keys that do what it says, and a pad's buttons
-    // beside them while one is connected.
+    // beside them while one is connected; a question's answers are items
+    // in it, and a key taken from another action is named there.
     MenuView view(const Settings& settings, const RenderQuality& drawn,
                   const std::function<std::string(const Binding&)>& keyName, bool padConnected) const;
 
@@ -78,7 +79,7 @@ public:
 private:
     int rowCount() const;
     MenuEvent take(Settings& settings, const RenderQuality& drawn);
-    MenuEvent answer(const MenuInput& input, Settings& settings, const std::vector<RowBox>& rows);
+    MenuEvent answer(const MenuInput& input, Settings& settings, const MenuLayout& layout);
     MenuEvent back(bool padBack);
     MenuEvent change(int row, int step, Settings& settings, const RenderQuality& drawn);
     MenuEvent handlePointer(const MenuInput& input, Settings& settings, const RenderQuality& drawn,
@@ -87,6 +88,7 @@ private:
                        const std::vector<RowBox>& rows);
     MenuEvent bindTo(const Binding& input, Settings& settings);
     void goTo(Page page);
+    void clearFoot();
 
     Page page_ = Page::Main;
     int selected_ = 0;
@@ -94,4 +96,10 @@ private:
     std::optional<Action> binding_;     // waiting for a key or button
     int dragging_ = -1;                 // the row whose value the pointer holds
     std::string notice_;
+    // The key or button last bound, and the action it was taken from.
+    struct MovedBinding {
+        Binding binding;
+        Action from;
+    };
+    std::optional<MovedBinding> moved_;
 };
