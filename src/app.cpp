@@ -1,7 +1,7 @@
 #include "app.h"
 
 #include "around_play/best_scores.h"
-#include "around_play/fullscreen_toggle.h"
+#include "screens/key_router.h"
 #include "engine/render/driver_residency.h"
 #include "engine/render/gl_errors.h"
 #include "frame_timer.h"
@@ -131,13 +131,17 @@ const double kPadWait = 1.0 / 60.0;
 // then looks for a request to quit, which a wait for events does not see.
 const double kPlaybackWaitSlice = 0.05;
 
-// Loop step 4: Escape, or a quit signal from the desktop, ends the game once
-// the pass in progress has finished; but Escape is the pause menu's to read
-// where it goes back a page or cancels a binding.
-void handleQuitRequests(const Game& game)
+// Loop step 4: a quit signal from the desktop ends the game once the pass in
+// progress has finished. Escape does where the key router gives it the way
+// out (in play and on the end screen, not in the pause menu), in the game's
+// step; a minimised game, which runs no step, asks the router itself and
+// drops every other press.
+void handleQuitRequests() { if (quitSignal() != 0) glfwSetWindowShouldClose(window, GLFW_TRUE); }
+
+void handleQuitRequestsWhileMinimised(const Game& game)
 {
-    const bool escape = !game.takesEscape() && consumeKeyPress(kKeyEscape);
-    if (escape || quitSignal() != 0) glfwSetWindowShouldClose(window, GLFW_TRUE);
+    if (routePresses(game.keyScreen()).quit) glfwSetWindowShouldClose(window, GLFW_TRUE);
+    handleQuitRequests();
 }
 
 bool quitRequested() { return keysPressed[kKeyEscape] || quitSignal() != 0 || glfwWindowShouldClose(window); }
@@ -148,8 +152,7 @@ void drawPass(Game& game, float dt)
 {
     game.beginPass();
     if (needsRelayout(reportedWindow)) game.followWindow(reportedWindow);
-    handleQuitRequests(game);  // the pass still runs to its end
-    toggleFullscreenOnKeys(window);
+    handleQuitRequests();  // the pass still runs to its end
     game.step(dt);
     if (game.demoEnded()) glfwSetWindowShouldClose(window, GLFW_TRUE);
 }
@@ -202,7 +205,7 @@ void runMainLoop(Game& game, const BeforePass& beforePass)
         // A minimised game stands still: nothing can be drawn or seen, and
         // the time it spends minimised is no frame time for anything.
         if (!drawable(reportedWindow)) {
-            handleQuitRequests(game);
+            handleQuitRequestsWhileMinimised(game);
             waitWindowEvents(kIdleWait);
             lastFrameTime = frameClockNow();
             continue;

@@ -15,6 +15,7 @@
 #include "game/play_models.h"
 #include "game/play_random.h"
 #include "game/power_up.h"
+#include "around_play/fullscreen_toggle.h"
 #include "game/text_renderer.h"
 #include "gamepad/gamepads.h"
 #include "input.h"
@@ -140,6 +141,7 @@ void Game::step(float dt)
     // The pads' state for the pass, before anything reads a pad; the
     // watcher of a playback plays nothing with one.
     if (!demo_.playsBack()) pollGamepads(std::cout);
+    routeKeys();
     screen_.show(screenToShow());
     if (screen_.current() == Screen::End) {
         endScreen();
@@ -162,6 +164,24 @@ void Game::rumbleOnLostLife(int livesBefore)
     const float kStrength = 0.7f, kSeconds = 0.35f;
     if (player().lives < livesBefore && settings_.controls.gamepad_rumble && !demo_.playsBack())
         rumblePads(kStrength, kSeconds);
+}
+
+KeyScreen Game::keyScreen() const
+{
+    if (player().lives < 1) return KeyScreen::End;
+    if (demo_.playsBack()) return KeyScreen::Playback;
+    if (!pause_.paused()) return KeyScreen::Play;
+    return menu_.waitingForKey() ? KeyScreen::Binding : KeyScreen::Menu;
+}
+
+// Esc ends the game once the pass is done, as the design's main loop has it;
+// the pass still runs to its end.
+void Game::routeKeys()
+{
+    const RoutedPresses routed = routePresses(keyScreen());
+    if (routed.quit) glfwSetWindowShouldClose(window, GLFW_TRUE);
+    if (routed.fullScreen && window) toggleFullscreen(window);
+    pausePressed_ = routed.pause;
 }
 
 // The screen as the last pass left the game; a pause or a resume read in

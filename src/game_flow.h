@@ -18,6 +18,7 @@
 #include "menu/menu_view.h"
 #include "menu/pause_menu.h"
 #include "menu/settings_writer.h"
+#include "screens/key_router.h"
 #include "settings.h"
 #include "window_size.h"
 
@@ -55,9 +56,8 @@ public:
     Screen shownScreen() const { return screen_.current(); }
     // Paused: the main loop may wait for the player instead of drawing on.
     bool paused() const { return pause_.paused(); }
-    // Escape is the pause menu's to read this pass (back, cancel), not the
-    // main loop's to end the game with.
-    bool takesEscape() const { return pause_.paused() && menu_.takesEscape(); }
+    // Which reader the game's keys go to as it stands (screens/key_router.h).
+    KeyScreen keyScreen() const;
     // The settings as they stand: read at start-up, changed in the menu.
     const Settings& settings() const { return settings_; }
     const PauseMenu& menu() const { return menu_; }
@@ -118,6 +118,9 @@ private:
     void chooseRenderQuality(const GraphicsSettings& graphics);
     void buildShaderPrograms();
     Screen screenToShow() const;
+    // The pass's presses through the key router, before any reader: the
+    // design's Esc and full screen answered, the pause key kept for the pause.
+    void routeKeys();
     void playStep(float dt);
     void drawIntoTargets();
     void drawScene();
@@ -127,6 +130,7 @@ private:
     void recordGame();
     // Pausing (game_pause.cpp).
     bool followPause();
+    bool pausePressed_ = false;  // this pass, as the key router gave it
     void enterPause();
     void leavePause();
     void setPausedVolumes();

@@ -107,8 +107,7 @@ MenuInput Game::menuInput()
     in.left = moved(kKeyLeft, kPadLeft);
     in.right = moved(kKeyRight, kPadRight);
     in.take = consumeKeyPress(kKeyEnter) | consumeKeyPress(kKeyKeypadEnter) | consumePadPress(kPadA);
-    in.padBack = consumePadPress(kPadB);
-    in.back = (menu_.takesEscape() && consumeKeyPress(kKeyEscape)) | consumeKeyPress(kKeyBackspace) | in.padBack;
+    in.back = consumeKeyPress(kKeyEscape) | consumeKeyPress(kKeyBackspace) | consumePadPress(kPadB);
     in.clicked = consumeMousePress(kMouseLeft) && windowFocused;
     in.buttonHeld = mouseHeld[kMouseLeft];
     const float toPixelsX = windowWidth > 0 ? screenWidth / float(windowWidth) : 1.0f;

@@ -15,15 +15,20 @@ namespace {
 const float kPausedMusicShare = 0.35f;
 }  // namespace
 
-// P and a lost focus first; then, while paused, the menu, which may resume
-// too. Either way a resume plays this pass.
+// The pause key and a lost focus first; then, while paused, the menu, which
+// may resume too. Either way a resume plays this pass. A focus lost while
+// Controls waits for a key calls the wait off: the press that brings the
+// window back is the window system's, no binding.
 bool Game::followPause()
 {
-    switch (pause_.follow(consumePadLoss())) {
+    const bool focusGone = consumeFocusLoss();
+    const bool lost = focusGone | consumePadLoss();
+    switch (pause_.follow(pausePressed_, lost)) {
     case PauseChange::Paused: enterPause(); break;
     case PauseChange::Resumed: leavePause(); break;
     case PauseChange::None: break;
     }
+    if (focusGone) menu_.cancelWait();
     if (pause_.paused()) runMenu();
     return pause_.paused();
 }

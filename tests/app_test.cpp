@@ -187,14 +187,18 @@ TEST(PadDemo, AGameRecordedWithThePadVerifies)
     testing::internal::CaptureStdout();
     const int status = runGame({LaunchMode::Record, demo}, [&](Game&) {
         if (++passes == 1) pad = std::make_unique<VirtualPad>();
+        // Esc until the game ends: a focus taken by another test's window
+        // pauses the game, and Esc in the menu first plays on.
+        if (passes > 240) {
+            keysPressed[kKeyEscape] = true;
+            return;
+        }
         const float t = float(passes);
         pad->stick(true, 0.8f * std::sin(t * 0.05f), -0.9f * std::cos(t * 0.03f));
         pad->stick(false, 0.6f * std::sin(t * 0.11f), 0.3f * std::sin(t * 0.07f));
         pad->trigger(false, passes % 30 < 10 ? 1.0f : 0.0f);
         pad->trigger(true, passes % 90 < 20 ? 1.0f : 0.0f);
-        if (passes < 240) return;
-        pad.reset();
-        keysPressed[kKeyEscape] = true;
+        if (passes == 240) pad.reset();
     });
     const std::string out = testing::internal::GetCapturedStdout();
     ASSERT_EQ(status, 0) << out;

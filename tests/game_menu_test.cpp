@@ -57,11 +57,10 @@ protected:
         glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_NORMAL);
         window = nullptr;
     }
-    // A key's press read in the next pass, after the main loop's full-screen keys.
+    // A key's press read in the next pass.
     void press(int key)
     {
         keysPressed[key] = true;
-        toggleFullscreenOnKeys(window);
         pass(kPass);
     }
     void openOptions()

@@ -13,6 +13,7 @@
 #include "gamepad/gamepads.h"
 #include "gamepad/stick.h"
 #include "input.h"
+#include "screens/key_router.h"
 #include "temp_dir.h"
 #include "virtual_pad.h"
 
@@ -151,18 +152,27 @@ TEST_F(PadInPlay, ATriggerCountsOnlyPastHalfWay)
     }
 }
 
+// A pass's look at the pause, as the game makes it: the pause key's press as
+// the key router gives it on the screen shown, and a lost focus or pad.
+PauseChange lookAtPause(Pause& pause)
+{
+    const bool pausePressed = routePresses(pause.paused() ? KeyScreen::Menu : KeyScreen::Play).pause;
+    const bool lost = consumeFocusLoss() | consumePadLoss();
+    return pause.follow(pausePressed, lost);
+}
+
 TEST_F(PadInPlay, StartPausesAndResumes)
 {
     Pause pause;
     pad->button(SDL_CONTROLLER_BUTTON_START, true);
     poll();
-    EXPECT_EQ(pause.follow(consumePadLoss()), PauseChange::Paused);
+    EXPECT_EQ(lookAtPause(pause), PauseChange::Paused);
     pad->button(SDL_CONTROLLER_BUTTON_START, false);
     poll();
-    EXPECT_EQ(pause.follow(consumePadLoss()), PauseChange::None);
+    EXPECT_EQ(lookAtPause(pause), PauseChange::None);
     pad->button(SDL_CONTROLLER_BUTTON_START, true);
     poll();
-    EXPECT_EQ(pause.follow(consumePadLoss()), PauseChange::Resumed);
+    EXPECT_EQ(lookAtPause(pause), PauseChange::Resumed);
 }
 
 // A tap can be over between two looks at the pads: it still pauses, resumes
@@ -172,14 +182,14 @@ TEST_F(PadInPlay, AButtonTappedBetweenTwoPollsIsStillPressed)
     Pause pause;
     pad->tap(SDL_CONTROLLER_BUTTON_START);
     poll();
-    EXPECT_EQ(pause.follow(consumePadLoss()), PauseChange::Paused);
+    EXPECT_EQ(lookAtPause(pause), PauseChange::Paused);
     pad->tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
     poll();
     EXPECT_TRUE(consumePadPress(kPadDown));
     EXPECT_FALSE(pads.held[kPadDown]);
     pad->tap(SDL_CONTROLLER_BUTTON_START);
     poll();
-    EXPECT_EQ(pause.follow(consumePadLoss()), PauseChange::Resumed);
+    EXPECT_EQ(lookAtPause(pause), PauseChange::Resumed);
 }
 
 // A paused game looks at the pads between its passes and wakes for what its
@@ -210,15 +220,15 @@ TEST_F(PadInPlay, APausedGameWakesForAPressAMoveOrALossUntilItIsRead)
 TEST_F(PadInPlay, APadPulledOutPausesAndOnePluggedInDoesNotResume)
 {
     Pause pause;
-    EXPECT_EQ(pause.follow(consumePadLoss()), PauseChange::None);
+    EXPECT_EQ(lookAtPause(pause), PauseChange::None);
     pad->unplug();
     poll();
     EXPECT_EQ(pads.connected, 0);
-    EXPECT_EQ(pause.follow(consumePadLoss()), PauseChange::Paused);
+    EXPECT_EQ(lookAtPause(pause), PauseChange::Paused);
     pad->plugIn();
     poll();
     EXPECT_EQ(pads.connected, 1);
-    EXPECT_EQ(pause.follow(consumePadLoss()), PauseChange::None);
+    EXPECT_EQ(lookAtPause(pause), PauseChange::None);
     EXPECT_TRUE(pause.paused()) << "the player resumes";
 }
 

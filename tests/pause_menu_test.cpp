@@ -94,7 +94,6 @@ TEST_F(PauseMenuTest, TheMainPageMovesRoundAndOpensItsPagesAndEscGoesBack)
     std::vector<std::string> labels;
     for (const MenuRowView& row : view().rows) labels.push_back(row.label);
     EXPECT_EQ(labels, (std::vector<std::string>{"Resume", "Options", "Controls", "Quit"}));
-    EXPECT_FALSE(menu.takesEscape()) << "Esc on the main page ends the game, as in play";
     up();
     EXPECT_EQ(menu.selected(), 3) << "up from the first row goes round to the last";
     EXPECT_EQ(take().kind, MenuEvent::Kind::Quit);
@@ -103,10 +102,10 @@ TEST_F(PauseMenuTest, TheMainPageMovesRoundAndOpensItsPagesAndEscGoesBack)
     EXPECT_EQ(take().kind, MenuEvent::Kind::Resume);
     open(2);
     EXPECT_EQ(menu.page(), PauseMenu::Page::Controls);
-    EXPECT_TRUE(menu.takesEscape());
     back();
     EXPECT_EQ(menu.page(), PauseMenu::Page::Main);
     EXPECT_EQ(menu.selected(), 2) << "back on the item that opened the page";
+    EXPECT_EQ(back().kind, MenuEvent::Kind::Resume) << "back from the first page is back to play";
 }
 
 TEST_F(PauseMenuTest, ValuesStopAtTheirEndsAndEnterStepsRoundAChoice)
@@ -268,7 +267,8 @@ TEST_P(PauseMenuLeftOpen, TheNextPauseOpensAfreshOnResume)
     const Settings before = settings;
     menu.open();
     EXPECT_EQ(view().title, "Paused");
-    EXPECT_FALSE(menu.takesEscape()) << "nothing is asked or awaited";
+    EXPECT_FALSE(menu.waitingForKey()) << "nothing awaited";
+    EXPECT_FALSE(view().footerWarning) << "nothing asked";
     EXPECT_EQ(take().kind, MenuEvent::Kind::Resume);
     EXPECT_EQ(settings.keys, before.keys);
 }
@@ -391,11 +391,11 @@ void pauseUnbound(Settings& s)
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, PauseMenuFoot,
-    ::testing::Values(FootCase{"Main", 0, false, asShipped, "P plays on, Esc quits"},
-                      FootCase{"MainWithAPad", 0, true, asShipped, "P or Start plays on, Esc quits"},
-                      FootCase{"MainPauseRebound", 0, true, pauseOnF1, "F1 or Back plays on, Esc quits"},
-                      FootCase{"MainPauseReboundNoPad", 0, false, pauseOnF1, "F1 plays on, Esc quits"},
-                      FootCase{"MainPauseUnbound", 0, true, pauseUnbound, "Esc quits"},
+    ::testing::Values(FootCase{"Main", 0, false, asShipped, "P or Esc plays on"},
+                      FootCase{"MainWithAPad", 0, true, asShipped, "P, Start, Esc or B plays on"},
+                      FootCase{"MainPauseRebound", 0, true, pauseOnF1, "F1, Back, Esc or B plays on"},
+                      FootCase{"MainPauseReboundNoPad", 0, false, pauseOnF1, "F1 or Esc plays on"},
+                      FootCase{"MainPauseUnbound", 0, true, pauseUnbound, "Esc or B plays on"},
                       FootCase{"Options", 1, false, asShipped, "Left and Right change a value, Esc goes back"},
                       FootCase{"OptionsWithAPad", 1, true, asShipped,
                                "Left and Right change a value, Esc or B goes back"},

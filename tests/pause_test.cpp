@@ -1,5 +1,5 @@
-// Pausing, decided from the input tables and the focus before each pass: P
-// pauses and resumes, a lost focus pauses, and P or the menu's Resume goes
+// Pausing, decided from the pause key's press and the focus before each pass:
+// P pauses and resumes, a lost focus pauses, and P or the menu's Resume goes
 // on; no button held fires after it, and the first play step after a pause
 // runs no time.
 #include "around_play/pause.h"
@@ -35,11 +35,10 @@ protected:
         poll();
     }
     void grab() { noteCursorGrab(now); }
-    PauseChange pressP()
-    {
-        keysPressed[kKeyP] = true;
-        return pause.follow();
-    }
+    // A pass's look at the pause: the pause key's press as the key router
+    // gives it, and the focus lost since the last look.
+    PauseChange follow(bool pausePressed = false) { return pause.follow(pausePressed, consumeFocusLoss()); }
+    PauseChange pressP() { return follow(true); }
     void click()
     {
         mousePressed[kMouseLeft] = true;
@@ -51,10 +50,10 @@ protected:
 
 TEST_F(PauseRules, PPausesAndResumesOncePerPress)
 {
-    EXPECT_EQ(pause.follow(), PauseChange::None);
+    EXPECT_EQ(follow(), PauseChange::None);
     EXPECT_EQ(pressP(), PauseChange::Paused);
     EXPECT_TRUE(pause.paused());
-    EXPECT_EQ(pause.follow(), PauseChange::None) << "the press is consumed";
+    EXPECT_EQ(follow(), PauseChange::None) << "the press is consumed";
     EXPECT_TRUE(pause.paused());
     EXPECT_EQ(pressP(), PauseChange::Resumed);
     EXPECT_FALSE(pause.paused());
@@ -65,11 +64,11 @@ TEST_F(PauseRules, PPausesAndResumesOncePerPress)
 TEST_F(PauseRules, ALostFocusPausesUntilThePlayerGoesOn)
 {
     focusTrip(false);
-    EXPECT_EQ(pause.follow(), PauseChange::Paused);
-    EXPECT_EQ(pause.follow(), PauseChange::None);
+    EXPECT_EQ(follow(), PauseChange::Paused);
+    EXPECT_EQ(follow(), PauseChange::None);
     report(true);
     poll();
-    EXPECT_EQ(pause.follow(), PauseChange::None);
+    EXPECT_EQ(follow(), PauseChange::None);
     EXPECT_TRUE(pause.paused());
     EXPECT_EQ(pressP(), PauseChange::Resumed);
 }
@@ -80,9 +79,9 @@ TEST_F(PauseRules, ALostFocusPausesUntilThePlayerGoesOn)
 TEST_F(PauseRules, AFocusLostAndBackWithinOnePassStillPauses)
 {
     focusTrip();
-    EXPECT_EQ(pause.follow(), PauseChange::Paused);
+    EXPECT_EQ(follow(), PauseChange::Paused);
     EXPECT_EQ(pressP(), PauseChange::Resumed);
-    EXPECT_EQ(pause.follow(), PauseChange::None) << "the loss counts once";
+    EXPECT_EQ(follow(), PauseChange::None) << "the loss counts once";
 }
 
 // A desktop without a window manager takes the focus away and gives it back
@@ -93,29 +92,29 @@ TEST_F(PauseRules, TheWindowSystemsFocusFlickerAtTheGrabIsNoLoss)
 {
     grab();
     focusTrip();
-    EXPECT_EQ(pause.follow(), PauseChange::None);
+    EXPECT_EQ(follow(), PauseChange::None);
     EXPECT_FALSE(pause.paused());
 
     grab();
     poll(0.01);  // the first poll, before the server answered
     focusTrip();
-    EXPECT_EQ(pause.follow(), PauseChange::None);
+    EXPECT_EQ(follow(), PauseChange::None);
 
     focusTrip();
-    EXPECT_EQ(pause.follow(), PauseChange::Paused) << "a trip in a later poll is the player's";
+    EXPECT_EQ(follow(), PauseChange::Paused) << "a trip in a later poll is the player's";
     pressP();
 
     grab();
     focusTrip(false);
     report(true);
     poll();
-    EXPECT_EQ(pause.follow(), PauseChange::Paused) << "a loss that outlasts the grab's poll";
+    EXPECT_EQ(follow(), PauseChange::Paused) << "a loss that outlasts the grab's poll";
     pressP();
 
     focusTrip(false);  // a real loss, still unread when the game grabs again
     grab();
     focusTrip();
-    EXPECT_EQ(pause.follow(), PauseChange::Paused);
+    EXPECT_EQ(follow(), PauseChange::Paused);
 }
 
 // A game whose window never had the focus (started behind another window)
@@ -124,7 +123,7 @@ TEST_F(PauseRules, AWindowThatNeverHadTheFocusPlaysOn)
 {
     resetInput(320, 180);
     windowFocused = false;
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(pause.follow(), PauseChange::None);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(follow(), PauseChange::None);
     EXPECT_FALSE(pause.paused());
 }
 
@@ -145,9 +144,9 @@ TEST_F(PauseRules, ResumeFromTheMenuFiresNothing)
 TEST_F(PauseRules, AButtonHeldThroughThePauseNeitherResumesNorFires)
 {
     click();
-    EXPECT_EQ(pause.follow(), PauseChange::None) << "a click in play is the weapon's";
+    EXPECT_EQ(follow(), PauseChange::None) << "a click in play is the weapon's";
     EXPECT_EQ(pressP(), PauseChange::Paused);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(pause.follow(), PauseChange::None);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(follow(), PauseChange::None);
     EXPECT_EQ(pressP(), PauseChange::Resumed);
     EXPECT_FALSE(mouseHeld[kMouseLeft]);
 }

@@ -1,8 +1,5 @@
 #include "around_play/fullscreen_toggle.h"
 
-#include "actions.h"
-#include "input.h"
-
 #include <GLFW/glfw3.h>
 
 namespace {
@@ -59,15 +56,4 @@ void toggleFullscreen(GLFWwindow* window)
     const GLFWvidmode* mode = glfwGetVideoMode(monitor);
     if (!mode) return;
     glfwSetWindowMonitor(window, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
-}
-
-void toggleFullscreenOnKeys(GLFWwindow* window)
-{
-    const bool altEnter = altEnterPressed;
-    if (altEnter) {
-        altEnterPressed = false;
-        consumeKeyPress(kKeyEnter);  // no play-again Enter
-        consumeKeyPress(kKeyKeypadEnter);
-    }
-    if (consumeBoundPress(Action::FullScreen) || altEnter) toggleFullscreen(window);
 }

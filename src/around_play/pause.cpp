@@ -1,18 +1,15 @@
 #include "around_play/pause.h"
 
-#include "actions.h"
 #include "input.h"
 
-PauseChange Pause::follow(bool padLost)
+PauseChange Pause::follow(bool pausePressed, bool lost)
 {
-    const bool lostFocus = consumeFocusLoss() || padLost;
-    const bool pPressed = consumeBoundPress(Action::Pause);
     if (!paused_) {
-        if (!lostFocus && !pPressed) return PauseChange::None;
+        if (!lost && !pausePressed) return PauseChange::None;
         paused_ = true;
         return PauseChange::Paused;
     }
-    if (!pPressed) return PauseChange::None;
+    if (!pausePressed) return PauseChange::None;
     resume();
     return PauseChange::Resumed;
 }

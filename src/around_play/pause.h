@@ -10,10 +10,10 @@ enum class PauseChange { None, Paused, Resumed };
 
 class Pause {
 public:
-    // Reads P and a focus lost since the last pass from the input tables,
-    // with whether a gamepad was pulled out; says what changed this pass.
-    // Only a focus lost pauses: a game that never had the focus plays on.
-    PauseChange follow(bool padLost = false);
+    // The pause action's press (as the key router gave it) and a loss of
+    // the focus or of a pad since the last pass; says what changed this
+    // pass. Only a loss pauses: a game that never had the focus plays on.
+    PauseChange follow(bool pausePressed, bool lost);
     bool paused() const { return paused_; }
     // The player chose to play on from the pause menu.
     void resume();

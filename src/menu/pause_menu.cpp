@@ -105,7 +105,7 @@ MenuEvent PauseMenu::handle(const MenuInput& input, Settings& settings, const Re
     if (input.left) return change(selected_, -1, settings, drawn);
     if (input.right) return change(selected_, +1, settings, drawn);
     if (input.take) return take(settings, drawn);
-    if (input.back) return back(input.padBack);
+    if (input.back) return back();
     return handlePointer(input, settings, drawn, layout.rows);
 }
 
@@ -159,11 +159,12 @@ MenuEvent PauseMenu::take(Settings& settings, const RenderQuality& drawn)
     return happened(MenuEvent::Kind::OptionChanged, selected_);
 }
 
-// A pad's B on the first page plays on: a pad has no Esc to quit with, and
-// must not quit by a slip.
-MenuEvent PauseMenu::back(bool padBack)
+// Back from the first page is back to play, as back from every other page
+// is to the page before: leaving the game is the Quit item's, never a slip
+// of one Esc too many.
+MenuEvent PauseMenu::back()
 {
-    if (page_ == Page::Main) return padBack ? happened(MenuEvent::Kind::Resume) : MenuEvent{};
+    if (page_ == Page::Main) return happened(MenuEvent::Kind::Resume);
     goTo(Page::Main);
     return {};
 }
@@ -227,11 +228,16 @@ MenuEvent PauseMenu::bindTo(const Binding& input, Settings& settings)
 
 namespace {
 
-// "P or Start", one of them alone, or nothing when neither is bound.
-std::string eitherOf(const std::string& key, const std::string& padButton)
+// "P, Start, Esc or B": the names given, the empty ones left out.
+std::string anyOf(const std::vector<std::string>& names)
 {
-    if (key.empty() || padButton.empty()) return key + padButton;
-    return key + " or " + padButton;
+    std::string listed;
+    std::vector<std::string> given;
+    for (const std::string& name : names)
+        if (!name.empty()) given.push_back(name);
+    for (std::size_t i = 0; i < given.size(); ++i)
+        listed += (i == 0 ? "" : i + 1 == given.size() ? " or " : ", ") + given[i];
+    return listed;
 }
 
 std::string boundName(const Binding& binding, const std::function<std::string(const Binding&)>& keyName)
@@ -252,9 +258,10 @@ MenuView PauseMenu::view(const Settings& settings, const RenderQuality& drawn,
         v.title = "Paused";
         for (const char* item : kMainItems) v.rows.push_back(rowOf(item));
         const int pause = int(Action::Pause);
-        const std::string playOn = eitherOf(boundName(settings.keys[pause], keyName),
-                                            padConnected ? boundName(settings.padKeys[pause], keyName) : "");
-        v.footer = playOn.empty() ? "Esc quits" : playOn + " plays on, Esc quits";
+        v.footer = anyOf({boundName(settings.keys[pause], keyName),
+                          padConnected ? boundName(settings.padKeys[pause], keyName) : "", "Esc",
+                          padConnected ? "B" : ""}) +
+                   " plays on";
     } else if (page_ == Page::Options) {
         v.title = "Options";
         for (const OptionItem& item : optionItems()) {

@@ -22,8 +22,7 @@ struct MenuInput {
     bool left = false;
     bool right = false;
     bool take = false;  // Enter, or a pad's A
-    bool back = false;  // Esc, when the menu takes it, Backspace, or a pad's B
-    bool padBack = false;  // the back was a pad's B: on the first page it resumes
+    bool back = false;  // Esc, Backspace, or a pad's B: on the first page it plays on
     // A click that began this pass, where the pointer is, and whether the
     // button is still held (a drag), in window pixels from the bottom left.
     bool clicked = false;
@@ -54,9 +53,9 @@ public:
     Page page() const { return page_; }
     int selected() const { return selected_; }
     bool waitingForKey() const { return binding_.has_value(); }
-    // Esc is the menu's (back, cancel) everywhere but on the main page,
-    // where it ends the game as in play.
-    bool takesEscape() const { return page_ != Page::Main || binding_ || confirming_; }
+    // Calls off a wait for a key: the old key stays (the window lost the
+    // focus, and the press that brings it back is no binding).
+    void cancelWait() { binding_.reset(); }
 
     // One pass: moves, changes `settings` (its options and keys), and says
     // what the game must do. `layout` is the page as last laid out, for the
@@ -80,7 +79,7 @@ private:
     int rowCount() const;
     MenuEvent take(Settings& settings, const RenderQuality& drawn);
     MenuEvent answer(const MenuInput& input, Settings& settings, const MenuLayout& layout);
-    MenuEvent back(bool padBack);
+    MenuEvent back();
     MenuEvent change(int row, int step, Settings& settings, const RenderQuality& drawn);
     MenuEvent handlePointer(const MenuInput& input, Settings& settings, const RenderQuality& drawn,
                             const std::vector<RowBox>& rows);

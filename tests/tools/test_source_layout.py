@@ -23,7 +23,7 @@ SRC = os.path.join(ROOT, "src")
 # are bound to, which the rules read in place of the keys.
 DESIGN_GLOBALS = {"./settings", "./input", "./screen", "./actions"}
 ALLOWED = {
-    ".": {"engine", "engine/render", "engine/physics", "game", "demo", "around_play", "menu", "gamepad"},
+    ".": {"engine", "engine/render", "engine/physics", "game", "demo", "around_play", "menu", "gamepad", "screens"},
     "engine": {"engine/render"} | DESIGN_GLOBALS,
     "engine/render": {"engine"},
     "engine/physics": {"engine", "engine/render"} | DESIGN_GLOBALS,
@@ -32,6 +32,7 @@ ALLOWED = {
     "around_play": {".", "engine", "engine/render", "engine/physics", "game"},
     "menu": {".", "engine", "engine/render", "engine/physics", "game", "gamepad/pad_inputs"},
     "gamepad": {"engine"},
+    "screens": {".", "engine", "engine/render", "engine/physics", "game", "demo", "around_play", "menu", "gamepad"},
 }
 
 
