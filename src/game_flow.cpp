@@ -143,6 +143,10 @@ void Game::step(float dt)
         endScreen();
         return;
     }
+    if (screen_.current() == Screen::ReplayEnd) {
+        replayEndScreen(dt);
+        return;
+    }
     if (!demo_.playsBack() && followPause()) {
         pauseScreen();
         return;
@@ -166,6 +170,7 @@ void Game::rumbleOnLostLife(int livesBefore)
 // this pass changes it again (game_pause.cpp).
 Screen Game::screenToShow() const
 {
+    if (demo_.ended() && demo_.holdsItsEnd()) return Screen::ReplayEnd;
     if (player().lives < 1) return Screen::End;
     return pause_.paused() ? Screen::Paused : Screen::Play;
 }

@@ -118,6 +118,7 @@ DemoSession DemoSession::playBack(Demo demo, const std::string& path, LaunchMode
 bool DemoSession::playsBack() const { return playback_ != nullptr; }
 bool DemoSession::records() const { return recording_ && recording_->recording(); }
 bool DemoSession::ended() const { return playback_ && playback_->ended; }
+bool DemoSession::holdsItsEnd() const { return playback_ && playback_->mode == LaunchMode::Replay; }
 int DemoSession::exitStatus() const
 {
     const bool cutReached = playback_ && playback_->ended && !playback_->cut.empty();

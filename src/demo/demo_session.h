@@ -90,6 +90,9 @@ public:
     long secondsPlayed() const { return clock_.wholeSeconds(); }
     // A playback has nothing more to show: the window may close.
     bool ended() const;
+    // A playback at the recorded pace, whose watcher sees its end held
+    // before the window closes; a timedemo's window closes at once.
+    bool holdsItsEnd() const;
     // 1 when a playback went out of step with its recording or reached the
     // cut of a file cut short, else 0.
     int exitStatus() const;
