@@ -2,8 +2,10 @@
 back to its recorded end at two window sizes and qualities; a game recorded
 with real input in a real window plays back to the same end; a recording
 keeps its whole seconds when the game is killed, and a full disk stops it
-with one line while the game goes on; a file that is no demo, or a command
-line that is none of the game's, gets one line and status 2 before any play."""
+with one line while the game goes on; --play holds its last frame with its
+end, and a demo cut short plays up to its cut and says so; a file that is no
+demo, or a command line that is none of the game's, gets one line and status 2
+before any play."""
 
 import os
 import random
@@ -170,7 +172,8 @@ class Demos(unittest.TestCase):
         cases = {
             "missing": (None, "No such file or directory"),
             "empty": (b"", "the file is empty"),
-            "truncated": (good[:len(good) // 2], "it is cut short at byte "),
+            # Cut before its first whole second: nothing to play up to the cut.
+            "cut_in_its_first_second": (good[:h.demo_second_ends(good)[0] - 3], "it is cut short at byte "),
             "picture": (b"\x89PNG\r\n\x1a\n" + bytes(100), "it is not a Mudfray demo"),
             "newer": (good[:8] + b"\x03\x00" + good[10:], "it was recorded by a newer Mudfray (demo format 3; "),
             "random": (random.Random(27).randbytes(5000), "it is not a Mudfray demo"),
