@@ -42,7 +42,9 @@ public:
 
     // The demo the options ask for, made or read before the window opens;
     // for a playback the settings that change play become the demo's. Empty,
-    // after one line on `err`, when the file cannot be made or is no demo.
+    // after one line on `err`, when the file cannot be made or is no demo;
+    // a file cut short after a whole second is played, not verified, up to
+    // its cut.
     // A game played (recorded or not) is also recorded to `lastGame` when
     // given, made anew for each game; one that cannot be made there costs its
     // replay only, after one line.
