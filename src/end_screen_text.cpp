@@ -13,21 +13,36 @@ const float kPromptScale = 1.1f;
 const float kLeftDivisor = 60.0f;
 }  // namespace
 
+namespace {
+
 // As the HUD: positions are fractions of the window and the font grows with
 // it, so both lines are those of 1920 x 1080 scaled; a line that would still
 // leave the window (a long score in a narrow one) is moved back inside.
-std::array<ScreenText, 2> endScreenTextsFor(const GlyphMap& font, glm::vec2 window,
-                                            const std::string& scoreLine)
+std::array<ScreenText, 2> scoreAndPrompt(const GlyphMap& font, glm::vec2 window, const std::string& scoreLine,
+                                         const char* promptLine)
 {
     const float w = window.x;
     const float h = window.y;
     const float inset = w / kLeftDivisor;
     const ScreenText score{scoreLine, w / kLeftDivisor, h * 0.5f, kScoreScale, kScoreColor};
-    const ScreenText prompt{"Press Esc to Exit.", w / kLeftDivisor, h / 2.5f, kPromptScale, kPromptColor};
+    const ScreenText prompt{promptLine, w / kLeftDivisor, h / 2.5f, kPromptScale, kPromptColor};
     return {{keptInside(score, font, window, inset), keptInside(prompt, font, window, inset)}};
+}
+
+}  // namespace
+
+std::array<ScreenText, 2> endScreenTextsFor(const GlyphMap& font, glm::vec2 window,
+                                            const std::string& scoreLine)
+{
+    return scoreAndPrompt(font, window, scoreLine, "Press Esc to Exit.");
 }
 
 std::array<ScreenText, 2> endScreenTexts(const std::string& scoreLine)
 {
     return endScreenTextsFor(glyphs, glm::vec2(screenWidth, screenHeight), scoreLine);
+}
+
+std::array<ScreenText, 2> replayEndTexts(const std::string& scoreLine)
+{
+    return scoreAndPrompt(glyphs, glm::vec2(screenWidth, screenHeight), scoreLine, "End of the replay");
 }

@@ -16,3 +16,6 @@ std::array<ScreenText, 2> endScreenTextsFor(const GlyphMap& font, glm::vec2 wind
                                             const std::string& scoreLine);
 // The same for the game's window and font.
 std::array<ScreenText, 2> endScreenTexts(const std::string& scoreLine);
+// A playback's end, laid out as the end screen: the score line, and below it
+// "End of the replay" in the prompt's place.
+std::array<ScreenText, 2> replayEndTexts(const std::string& scoreLine);

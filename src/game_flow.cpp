@@ -147,6 +147,10 @@ void Game::step(float dt)
         endScreen();
         return;
     }
+    if (screen_.current() == Screen::ReplayEnd) {
+        replayEndScreen(dt);
+        return;
+    }
     if (!demo_.playsBack() && followPause()) {
         pauseScreen();
         return;
@@ -188,6 +192,7 @@ void Game::routeKeys()
 // this pass changes it again (game_pause.cpp).
 Screen Game::screenToShow() const
 {
+    if (demo_.ended() && demo_.holdsItsEnd()) return Screen::ReplayEnd;
     if (player().lives < 1) return Screen::End;
     return pause_.paused() ? Screen::Paused : Screen::Play;
 }

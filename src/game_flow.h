@@ -73,7 +73,9 @@ public:
     // Demos (game_demo.cpp): a playback shown to its end, or out of step,
     // has nothing more to show; its exit status; a recording's last part
     // written when the player ends the game.
-    bool demoEnded() const { return demo_.ended(); }
+    bool demoEnded() const;
+    // The end of a playback held on the screen, until a key or a while.
+    bool showsReplayEnd() const { return screen_.current() == Screen::ReplayEnd; }
     int demoStatus() const { return demo_.exitStatus(); }
     void finishDemo();
 
@@ -128,6 +130,8 @@ private:
     // The best scores and the summary line, once at the end of a game
     // (game_play_again.cpp).
     void recordGame();
+    // The last frame of a playback with its end and score (game_demo.cpp).
+    void replayEndScreen(float dt);
     // Pausing (game_pause.cpp).
     bool followPause();
     bool pausePressed_ = false;  // this pass, as the key router gave it
@@ -187,4 +191,7 @@ private:
     std::unique_ptr<ParticleSystem> explosionParticles_;
     std::unique_ptr<ParticleSystem> weaponParticles_;
     bool firstEndFrame_ = true;
+    // Seconds the replay's end has been held; once over, the window closes.
+    float replayEndSeconds_ = 0.0f;
+    bool replayEndOver_ = false;
 };

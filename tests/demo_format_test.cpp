@@ -104,7 +104,8 @@ TEST(DemoFormat, PassesTakeSixOrTenBytesUnlessTheTurnHasFractions)
 
 
 // A file cut anywhere is read safely: only a cut between two seconds leaves
-// a demo (the one a crash leaves behind), anything else is refused.
+// a demo (the one a crash leaves behind), anything else is refused; a cut
+// after a whole second keeps the seconds before it, as they were written.
 TEST(DemoFormat, EveryCutOfADemoIsReadSafely)
 {
     const Demo demo = sampleDemo();
@@ -115,6 +116,10 @@ TEST(DemoFormat, EveryCutOfADemoIsReadSafely)
         const DecodedDemo read = decode(DemoBytes(whole.begin(), whole.begin() + size));
         EXPECT_EQ(read.demo.has_value(), size == firstEnd) << "cut at " << size << ": " << read.problem;
         EXPECT_NE(read.demo.has_value(), !read.problem.empty()) << "cut at " << size;
+        EXPECT_EQ(read.beforeCut.has_value(), size > firstEnd) << "cut at " << size << ": " << read.problem;
+        if (!read.beforeCut) continue;
+        SCOPED_TRACE("cut at " + std::to_string(size));
+        expectSameDemo(*read.beforeCut, Demo{demo.header, {demo.seconds[0]}});
     }
 }
 

@@ -5,6 +5,7 @@
 #include "rules_fixture.h"
 
 #include "actions.h"
+#include "demo/demo_file.h"
 #include "demo/game_state.h"
 #include "game/play_random.h"
 #include "input.h"
@@ -119,6 +120,42 @@ TEST_F(DemoRules, ARecordingAcrossAJumpOfTheClockPlaysBack)
     EXPECT_NE(output.find("Demo: '" + path + "' verified, "), std::string::npos) << output;
     EXPECT_EQ(demo.exitStatus(), 0);
     EXPECT_EQ(stateLines(*play), end);
+}
+
+// A demo cut short inside a second (a crash, a copy stopped half way): shown
+// and timed up to its last whole second, every second checked, then one line
+// says where it was cut and the status is 1; never verified. Cut in a
+// second's passes and in its checksums.
+TEST_F(DemoRules, ADemoCutShortPlaysToItsCutAndIsNeverVerified)
+{
+    const DecodedDemo whole = readDemoFile(kCommittedDemo);
+    ASSERT_TRUE(whole.demo) << whole.problem;
+    const DemoBytes bytes = encodeDemo(*whole.demo);
+    const std::size_t secondEnd = encodeDemoHeader(whole.demo->header).size() +
+                                  encodeDemoSecond(whole.demo->seconds[0]).size() +
+                                  encodeDemoSecond(whole.demo->seconds[1]).size();
+    const struct {
+        LaunchMode mode;
+        std::size_t cutAt;
+    } cases[] = {{LaunchMode::Replay, secondEnd + 40}, {LaunchMode::Timedemo, secondEnd + 40},
+                 {LaunchMode::Replay, bytes.size() - 2}};
+    for (const auto& c : cases) {
+        const std::string path = dir.write("cut.dem", std::string(bytes.begin(), bytes.begin() + c.cutAt));
+        const DecodedDemo cut = readDemoFile(path);
+        ASSERT_FALSE(cut.demo);
+        SCOPED_TRACE("cut at byte " + std::to_string(c.cutAt) + " of " + std::to_string(bytes.size()));
+        start(session(c.mode, path));
+        const std::string output = playBack();
+        EXPECT_EQ(demo.secondsPlayed(), c.cutAt < bytes.size() / 2 ? 2 : long(whole.demo->seconds.size()) - 1);
+        EXPECT_EQ(output.find("out of step"), std::string::npos) << output;
+        EXPECT_NE(output.find("Demo: '" + path + "' was played up to its cut: " + cut.problem + "\n"),
+                  std::string::npos)
+            << output;
+        EXPECT_EQ(demo.exitStatus(), 1);
+        std::ostringstream err;
+        EXPECT_FALSE(DemoSession::open({LaunchMode::Verify, path}, settings, err));
+        EXPECT_EQ(err.str(), "Demo: cannot verify '" + path + "': " + cut.problem + "\n");
+    }
 }
 
 // Every game is recorded beside the best games; a folder where that cannot

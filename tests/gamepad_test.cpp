@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -106,6 +107,55 @@ TEST_F(PadInPlay, TheRightStickTurnsAndNotAtAllInsideItsDeadZone)
     pad->stick(false, 0.0f, -1.0f);  // pushed up: it looks up
     playFor(0.2f);
     EXPECT_GT(play->player().pitch, pitch);
+}
+
+// The dead zone is a circle: a tilt walks and turns by how far it is past
+// the circle, whatever its direction, and keeps its direction. A zone taken
+// per axis (the larger of |x| and |y|) leaves diagonals just past the circle
+// dead and the rest short.
+TEST(StickDeadZone, IsRoundAndKeepsTheTiltsDirection)
+{
+    const struct {
+        float zone, degrees, past;  // past: the share of the way from the zone's edge to a full tilt
+    } cases[] = {{kWalkDeadZone, 0.0f, 0.5f},   {kWalkDeadZone, 45.0f, 0.05f}, {kWalkDeadZone, 45.0f, 0.5f},
+                 {kWalkDeadZone, 135.0f, 0.5f}, {kWalkDeadZone, 30.0f, 1.0f},  {kLookDeadZone, 45.0f, 0.05f},
+                 {kLookDeadZone, 225.0f, 0.5f}, {kLookDeadZone, 300.0f, 0.25f}};
+    for (const auto& c : cases) {
+        const glm::vec2 direction(std::cos(glm::radians(c.degrees)), std::sin(glm::radians(c.degrees)));
+        const glm::vec2 tilt = pastDeadZone(direction * (c.zone + c.past * (1.0f - c.zone)), c.zone);
+        EXPECT_NEAR(glm::length(tilt), c.past, 1e-4f) << c.degrees << " degrees, zone " << c.zone;
+        EXPECT_NEAR(glm::dot(tilt, direction), glm::length(tilt), 1e-4f) << c.degrees << " degrees";
+    }
+    const glm::vec2 justInside = glm::normalize(glm::vec2(1.0f)) * (kWalkDeadZone - 0.01f);
+    EXPECT_EQ(pastDeadZone(justInside, kWalkDeadZone), glm::vec2(0.0f)) << "a diagonal inside the circle";
+}
+
+// The left stick moves a menu once each time it is pushed over and comes back
+// near the middle: a thumb trembling about the push moves it once, however
+// far it trembles short of the middle, and a thumb that never pushes far
+// enough moves it not at all.
+TEST_F(PadInPlay, TheStickMovesTheMenuOnceUntilItComesBackNearTheMiddle)
+{
+    const struct {
+        const char* thumb;
+        std::vector<float> downs;  // the stick's tilt down, poll by poll
+        int moves;
+    } cases[] = {{"one push", {0.9f, 0.9f, 0.0f}, 1},
+                 {"trembling about the push", {0.65f, 0.55f, 0.65f, 0.45f, 0.7f, 0.35f, 0.8f}, 1},
+                 {"two pushes", {0.9f, 0.1f, 0.9f}, 2},
+                 {"never far enough", {0.5f, 0.55f, 0.2f, 0.55f}, 0}};
+    for (const auto& c : cases) {
+        pad->stick(true, 0.0f, 0.0f);
+        poll();
+        dropPadPresses();
+        int moves = 0;
+        for (const float down : c.downs) {
+            pad->stick(true, 0.0f, down);
+            poll();
+            moves += consumeStickMove(kPadDown);
+        }
+        EXPECT_EQ(moves, c.moves) << c.thumb;
+    }
 }
 
 // The look's curve: half way past the dead zone turns a quarter as fast as a

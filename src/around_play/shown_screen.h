@@ -6,7 +6,8 @@
 // No GL here.
 #pragma once
 
-enum class Screen { Play, Paused, End };
+// ReplayEnd: a playback shown at its pace holds its last frame a while.
+enum class Screen { Play, Paused, End, ReplayEnd };
 
 class ShownScreen {
 public:

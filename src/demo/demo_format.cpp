@@ -48,13 +48,20 @@ private:
 };
 
 // Reads little-endian values; every read checks what is left first, and a
-// read past the end fails and leaves the value alone.
+// read past the end fails, leaves the value alone and says the bytes ran out.
 class ByteReader {
 public:
     ByteReader(const unsigned char* data, std::size_t size) : data_(data), size_(size) {}
 
     std::size_t offset() const { return at_; }
     std::size_t left() const { return size_ - at_; }
+    bool ranOut() const { return ranOut_; }
+    // Whether `count` more bytes are there, before anything is read.
+    bool holds(std::size_t count)
+    {
+        ranOut_ = ranOut_ || left() < count;
+        return left() >= count;
+    }
 
     bool u8(std::uint8_t& v)
     {
@@ -94,7 +101,7 @@ public:
     }
     bool text(std::size_t count, std::string& v)
     {
-        if (left() < count) return false;
+        if (!holds(count)) return false;
         v.assign(reinterpret_cast<const char*>(data_ + at_), count);
         at_ += count;
         return true;
@@ -103,7 +110,7 @@ public:
 private:
     bool little(std::uint64_t& v, int count)
     {
-        if (left() < static_cast<std::size_t>(count)) return false;
+        if (!holds(static_cast<std::size_t>(count))) return false;
         v = 0;
         for (int i = 0; i < count; ++i) v |= static_cast<std::uint64_t>(data_[at_ + i]) << (8 * i);
         at_ += count;
@@ -113,6 +120,7 @@ private:
     const unsigned char* data_;
     std::size_t size_;
     std::size_t at_ = 0;
+    bool ranOut_ = false;
 };
 
 bool isWholePixels(float turn)
@@ -212,7 +220,7 @@ std::string readSecond(ByteReader& in, DemoSecond& second, std::uint16_t version
     if (count == 0) return "it is damaged at byte " + std::to_string(start) + " (a second without passes)";
     // Checked before anything is made of the count, so that a count of
     // billions costs nothing.
-    if (count > in.left() / kSmallestPassBytes)
+    if (!in.holds(std::size_t(count) * kSmallestPassBytes))
         return "it is damaged at byte " + std::to_string(start) + " (it counts " + std::to_string(count) +
                " passes, more than the file holds)";
     for (std::uint32_t i = 0; i < count; ++i) {
@@ -226,7 +234,16 @@ std::string readSecond(ByteReader& in, DemoSecond& second, std::uint16_t version
     return "";
 }
 
-DecodedDemo failed(std::string problem) { return {std::nullopt, std::move(problem)}; }
+DecodedDemo failed(std::string problem) { return {std::nullopt, std::move(problem), std::nullopt}; }
+
+// The seconds before the one that ended with the bytes.
+DecodedDemo cutAfterWholeSeconds(Demo demo, std::string problem)
+{
+    demo.seconds.pop_back();
+    DecodedDemo cut = failed(std::move(problem));
+    if (!demo.seconds.empty()) cut.beforeCut = std::move(demo);
+    return cut;
+}
 
 }  // namespace
 
@@ -285,8 +302,9 @@ DecodedDemo decodeDemo(const unsigned char* data, std::size_t size)
     while (in.left() > 0) {
         demo.seconds.emplace_back();
         problem = readSecond(in, demo.seconds.back(), version);
+        if (!problem.empty() && in.ranOut()) return cutAfterWholeSeconds(std::move(demo), problem);
         if (!problem.empty()) return failed(problem);
     }
     if (demo.seconds.empty()) return failed("it holds no play");
-    return {std::move(demo), ""};
+    return {std::move(demo), "", std::nullopt};
 }

@@ -77,8 +77,12 @@ DemoBytes encodeDemo(const Demo& demo);
 
 // The demo in `size` bytes from `data`, or why it is none this game plays:
 // a short reason in words ("it is cut short at byte 40"), empty on success.
+// Bytes that end inside a second (a recording stopped by a crash, a copy
+// stopped half way) are no demo, but every whole second before the cut is
+// sound: those are `beforeCut`, when there is at least one.
 struct DecodedDemo {
     std::optional<Demo> demo;
     std::string problem;
+    std::optional<Demo> beforeCut;
 };
 DecodedDemo decodeDemo(const unsigned char* data, std::size_t size);

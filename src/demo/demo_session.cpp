@@ -38,6 +38,7 @@ struct DemoSession::Playback {
     Demo demo;
     std::string path;
     LaunchMode mode = LaunchMode::Replay;
+    std::string cut;  // why the file ends before its last second does; empty for a whole demo
     std::size_t second = 0;
     std::size_t pass = 0;
     bool ended = false;
@@ -88,17 +89,21 @@ std::optional<DemoSession> DemoSession::open(const LaunchOptions& options, Setti
         return session;
     }
     DecodedDemo read = readDemoFile(path);
-    if (!read.demo) {
+    // A file cut short is shown to its cut, every second checked; but no cut
+    // file is verified.
+    const bool showsToTheCut = !read.demo && read.beforeCut && options.mode != LaunchMode::Verify;
+    if (!read.demo && !showsToTheCut) {
         const char* verb = options.mode == LaunchMode::Verify ? "verify" : "play";
         err << "Demo: cannot " << verb << " '" << path << "': " << read.problem << std::endl;
         return std::nullopt;
     }
-    settings.controls.mouse_sensitivity = read.demo->header.mouseSensitivity;
-    settings.controls.invert_mouse = read.demo->header.invertMouse;
-    return playBack(std::move(*read.demo), path, options.mode);
+    Demo& demo = showsToTheCut ? *read.beforeCut : *read.demo;
+    settings.controls.mouse_sensitivity = demo.header.mouseSensitivity;
+    settings.controls.invert_mouse = demo.header.invertMouse;
+    return playBack(std::move(demo), path, options.mode, showsToTheCut ? read.problem : "");
 }
 
-DemoSession DemoSession::playBack(Demo demo, const std::string& path, LaunchMode mode)
+DemoSession DemoSession::playBack(Demo demo, const std::string& path, LaunchMode mode, const std::string& cut)
 {
     DemoSession session;
     session.seed_ = demo.header.seed;
@@ -106,13 +111,19 @@ DemoSession DemoSession::playBack(Demo demo, const std::string& path, LaunchMode
     session.playback_->demo = std::move(demo);
     session.playback_->path = path;
     session.playback_->mode = mode;
+    session.playback_->cut = cut;
     return session;
 }
 
 bool DemoSession::playsBack() const { return playback_ != nullptr; }
 bool DemoSession::records() const { return recording_ && recording_->recording(); }
 bool DemoSession::ended() const { return playback_ && playback_->ended; }
-int DemoSession::exitStatus() const { return playback_ && playback_->outOfStep ? 1 : 0; }
+bool DemoSession::holdsItsEnd() const { return playback_ && playback_->mode == LaunchMode::Replay; }
+int DemoSession::exitStatus() const
+{
+    const bool cutReached = playback_ && playback_->ended && !playback_->cut.empty();
+    return playback_ && (playback_->outOfStep || cutReached) ? 1 : 0;
+}
 
 float DemoSession::passTime(float measured)
 {
@@ -249,7 +260,13 @@ void DemoSession::endPlayback(const PlayStanding& standing, std::ostream& out)
         return;
     }
     out << "Demo: the end of '" << p.path << "', " << result << std::endl;
-    if (p.mode != LaunchMode::Timedemo) return;
+    if (p.mode == LaunchMode::Timedemo) printTimedemo(out);
+    if (!p.cut.empty()) out << "Demo: '" << p.path << "' was played up to its cut: " << p.cut << std::endl;
+}
+
+void DemoSession::printTimedemo(std::ostream& out) const
+{
+    const Playback& p = *playback_;
     const double wall = frameClockNow() - p.startedAt;
     out << "Timedemo: " << p.frames << " frames, " << std::fixed << std::setprecision(2) << wall << " seconds, "
         << std::setprecision(1) << (wall > 0.0 ? double(p.frames) / wall : 0.0) << " frames a second"

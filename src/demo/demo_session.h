@@ -42,14 +42,18 @@ public:
 
     // The demo the options ask for, made or read before the window opens;
     // for a playback the settings that change play become the demo's. Empty,
-    // after one line on `err`, when the file cannot be made or is no demo.
+    // after one line on `err`, when the file cannot be made or is no demo;
+    // a file cut short after a whole second is played, not verified, up to
+    // its cut.
     // A game played (recorded or not) is also recorded to `lastGame` when
     // given, made anew for each game; one that cannot be made there costs its
     // replay only, after one line.
     static std::optional<DemoSession> open(const LaunchOptions& options, Settings& settings, std::ostream& err,
                                            const std::string& lastGame = "");
-    // The playback of a demo already read, from `path`.
-    static DemoSession playBack(Demo demo, const std::string& path, LaunchMode mode);
+    // The playback of a demo already read, from `path`; for one whose file
+    // is cut short (`cut`, the reader's reason), the seconds before the cut,
+    // after which the playback ends by saying where it was cut.
+    static DemoSession playBack(Demo demo, const std::string& path, LaunchMode mode, const std::string& cut = "");
 
     std::uint64_t seed() const { return seed_; }
     bool playsBack() const;
@@ -88,7 +92,11 @@ public:
     long secondsPlayed() const { return clock_.wholeSeconds(); }
     // A playback has nothing more to show: the window may close.
     bool ended() const;
-    // 1 when a playback went out of step with its recording, else 0.
+    // A playback at the recorded pace, whose watcher sees its end held
+    // before the window closes; a timedemo's window closes at once.
+    bool holdsItsEnd() const;
+    // 1 when a playback went out of step with its recording or reached the
+    // cut of a file cut short, else 0.
     int exitStatus() const;
 
 private:
@@ -97,6 +105,7 @@ private:
     // The line that names the second and the part that differs; the playback ends.
     void stopOutOfStep(const std::string& part, std::ostream& out);
     void endPlayback(const PlayStanding& standing, std::ostream& out);
+    void printTimedemo(std::ostream& out) const;
     void keepPace();
     const DemoPass& nextRecordedPass() const;
     double nextPassDue() const;

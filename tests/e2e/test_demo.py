@@ -2,8 +2,10 @@
 back to its recorded end at two window sizes and qualities; a game recorded
 with real input in a real window plays back to the same end; a recording
 keeps its whole seconds when the game is killed, and a full disk stops it
-with one line while the game goes on; a file that is no demo, or a command
-line that is none of the game's, gets one line and status 2 before any play."""
+with one line while the game goes on; --play holds its last frame with its
+end, and a demo cut short plays up to its cut and says so; a file that is no
+demo, or a command line that is none of the game's, gets one line and status 2
+before any play."""
 
 import os
 import random
@@ -66,6 +68,34 @@ class Demos(unittest.TestCase):
         self.assertEqual(game.lines[-1], "Dere")
         self.assertFalse(any(line.startswith("Demo:") for line in game.lines), game.output())
         self.assertEqual(game.err_lines, [])
+
+    def test_play_holds_the_last_frame_with_its_end_then_a_cut_demo_says_where_it_was_cut(self):
+        """--play holds its last frame with the score and "End of the replay"
+        until a key (or a while, left alone); a demo cut short plays to its
+        cut, says where, and ends with status 1."""
+        whole = os.path.join(self.dir, "two.dem")
+        h.write_demo_seconds(COMMITTED, 2, whole)
+        cut = os.path.join(self.dir, "cut.dem")
+        with open(whole, "rb") as f:
+            data = f.read()
+        with open(cut, "wb") as f:
+            f.write(data + b"\x3c\x00\x00\x00\x00")  # the third second's count of passes, and no more
+        for path, key, status, last_demo_line in (
+                (whole, "space", 0, end_line(whole, "")),
+                (cut, None, 1, f"Demo: '{cut}' was played up to its cut: it is damaged at byte {len(data)} "
+                               "(it counts 60 passes, more than the file holds)")):
+            with self.subTest(path=os.path.basename(path), key=key), h.WorkDir(config=h.small_config()) as work:
+                game = h.launch(BINARY, work.path, args=("--play", path))
+                self.addCleanup(game.kill)
+                ended = game.wait_for_line(lambda line: line.startswith(last_demo_line[:30]), timeout=120)
+                self.assertIsNotNone(ended, game.output())
+                self.assertTrue(ended.startswith(last_demo_line), ended)
+                score_pink = game.grab().count(lambda r, g, b: r > 180 and g < 70 and 70 < b < 180)
+                self.assertGreater(score_pink, 20, "the score line over the last frame")
+                code = game.hold_key_until_exit(key) if key else game.wait_exit(60)
+                self.assertEqual(code, status, game.output())
+                self.assertEqual(game.lines[-1], "Dere")
+                self.assertEqual(game.err_lines, [])
 
     def test_a_game_recorded_with_real_input_plays_back_to_the_same_end(self):
         path = os.path.join(self.dir, "real.dem")
@@ -142,7 +172,8 @@ class Demos(unittest.TestCase):
         cases = {
             "missing": (None, "No such file or directory"),
             "empty": (b"", "the file is empty"),
-            "truncated": (good[:len(good) // 2], "it is cut short at byte "),
+            # Cut before its first whole second: nothing to play up to the cut.
+            "cut_in_its_first_second": (good[:h.demo_second_ends(good)[0] - 3], "it is cut short at byte "),
             "picture": (b"\x89PNG\r\n\x1a\n" + bytes(100), "it is not a Mudfray demo"),
             "newer": (good[:8] + b"\x03\x00" + good[10:], "it was recorded by a newer Mudfray (demo format 3; "),
             "random": (random.Random(27).randbytes(5000), "it is not a Mudfray demo"),

@@ -1,8 +1,10 @@
 // The soak player's legs, checked against the game itself: the keys it holds
 // walk the way it means to go by the game's own walking step, and its route
-// from the middle and between the corners passes the game's boxes.
+// from the middle and between the corners passes the game's boxes. And its
+// judge of the heap: a leak fails it, the driver's odd megabyte does not.
 #include "actions.h"
 #include "arena_route.h"
+#include "soak_record.h"
 #include "walk_keys.h"
 
 #include "engine/physics/physics_world.h"
@@ -15,6 +17,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -95,6 +99,58 @@ TEST_F(SoakPlayerRoute, ReachesEveryCornerFromTheMiddleAndFromEveryOtherCorner)
         walk(to, glm::vec2(0.0f));
         for (const glm::vec2& from : corners)
             if (from != to) walk(from, to);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Two minutes of play at 20 passes a second (a loaded machine's sanitizer
+// build), each pass's reading of the heap in use given by `heap` (KiB at a
+// pass), sampled as the soak samples it.
+std::vector<MemorySample> heapSamples(const std::function<double(int)>& heap)
+{
+    const int passesASecond = 20, samplePasses = 10 * passesASecond;
+    HeapWindow window;
+    std::vector<MemorySample> samples;
+    for (int pass = 0; pass <= 120 * passesASecond; ++pass) {
+        window.add(long(50 * 1024 + heap(pass)));
+        if (pass % samplePasses == 0) samples.push_back({pass / double(passesASecond), 0, window.takeMedian()});
+    }
+    return samples;
+}
+
+// A leak of 1 KiB a pass grows the heap by 1200 KiB a minute here, over the
+// 1024 allowed. What the driver does beside other tests is no growth: a
+// buffer of 1.6 MiB freed and made again between two passes, so that a few
+// passes of a sample (here 5 of its 200) read the heap that much lower, in the
+// minute's first samples or in every other one; memory taken within a frame
+// and given back; 64 KiB of jitter.
+TEST(SoakHeapGrowth, ALeakFailsItAndTheDriversPassingMovesDoNot)
+{
+    const auto dipped = [](int pass, int from, int to) {
+        const int window = pass / 200, inWindow = pass % 200;
+        return window >= from && window < to && inWindow >= 50 && inWindow < 55 ? -1664.0 : 0.0;
+    };
+    const struct {
+        const char* heap;
+        std::function<double(int)> reads;
+        bool grows;
+    } cases[] = {
+        {"flat, jittering by 64 KiB", [](int pass) { return pass % 2 ? 64.0 : 0.0; }, false},
+        {"dipping in the minute's first two samples", [&](int pass) { return dipped(pass, 6, 8); }, false},
+        {"dipping in every other sample", [&](int pass) { return (pass / 200) % 2 ? dipped(pass, 6, 12) : 0.0; },
+         false},
+        {"taking 2 MiB within every third frame", [](int pass) { return pass % 3 == 0 ? 2048.0 : 0.0; }, false},
+        {"leaking 1 KiB a pass", [](int pass) { return 1.0 * pass; }, true},
+        {"leaking and dipping", [&](int pass) { return 1.0 * pass + dipped(pass, 6, 8); }, true},
+    };
+    const double limit = SoakRequirements::forMinutes(2.0).maxGrowthKibPerMinute;
+    for (const auto& c : cases) {
+        double growth = 0.0;
+        ASSERT_TRUE(growthPerMinute(heapSamples(c.reads), &MemorySample::heapKib, 60.0, growth)) << c.heap;
+        EXPECT_EQ(growth > limit, c.grows) << c.heap << ": " << growth << " KiB/min";
     }
 }
 

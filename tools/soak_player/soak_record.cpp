@@ -77,11 +77,10 @@ void SoakRecord::afterPass(Game& game, double seconds)
     }
     if (inPlay_) {
         const long heap = heapInUseKib();
-        if (heap >= 0 && (heapFloorKib_ < 0 || heap < heapFloorKib_)) heapFloorKib_ = heap;
+        if (heap >= 0) heap_.add(heap);
     }
     if (inPlay_ && playSeconds_ >= nextSample_) {
-        samples_.push_back({playSeconds_, residentKib(), heapFloorKib_});
-        heapFloorKib_ = -1;
+        samples_.push_back({playSeconds_, residentKib(), heap_.takeMedian()});
         nextSample_ += kSampleSeconds;
     }
     inPlay_ = player.lives >= 1;
@@ -103,15 +102,15 @@ std::vector<const char*> SoakRecord::report(std::ostream& out, const SoakRequire
     double residentGrowth = 0.0;
     if (growthPerMinute(samples_, &MemorySample::residentKib, kWarmUpSeconds, residentGrowth))
         out << "\nsoak: resident memory growth after the first minute of play: " << residentGrowth << " KiB/min";
-    out << "\nsoak: heap in use, the lowest of every " << kSampleSeconds << " s of play (MiB):";
+    out << "\nsoak: heap in use, the median of every " << kSampleSeconds << " s of play (MiB):";
     for (const MemorySample& s : samples_) {
-        if (s.heapFloorKib >= 0)
-            out << ' ' << double(s.heapFloorKib) / 1024.0;
+        if (s.heapKib >= 0)
+            out << ' ' << double(s.heapKib) / 1024.0;
         else
             out << " -";
     }
     double growth = 0.0;
-    const bool measured = growthPerMinute(samples_, &MemorySample::heapFloorKib, kWarmUpSeconds, growth);
+    const bool measured = growthPerMinute(samples_, &MemorySample::heapKib, kWarmUpSeconds, growth);
     out << "\nsoak: heap in use growth after the first minute of play: ";
     if (measured)
         out << growth << " KiB/min (allowed " << needs.maxGrowthKibPerMinute << ")\n";

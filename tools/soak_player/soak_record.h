@@ -1,9 +1,11 @@
 // What the soak measures, read from the game's objects after every pass: the
 // seconds in play and on the end screen, plates shot, lives lost, pickups
-// collected, and every ten seconds of play the resident memory and the lowest
-// heap in use over those seconds. It prints the report and judges it against
+// collected, and every ten seconds of play the resident memory and the heap
+// in use that those seconds' passes stayed at. It prints the report and judges it against
 // the requirements: a leak is a heap in use that grows.
 #pragma once
+
+#include "heap_window.h"
 
 #include <array>
 #include <ostream>
@@ -25,12 +27,12 @@ struct SoakRequirements {
 struct MemorySample {
     double playSeconds;
     long residentKib;
-    // The lowest heap in use over the passes since the last sample, or -1
-    // when the allocator could not say. The resident size keeps the highest
-    // a frame ever took (the driver's per-frame memory grows with the busiest
-    // scene so far, and freed pages stay); the lowest heap in use is what
-    // stays allocated from frame to frame.
-    long heapFloorKib;
+    // The median heap in use over the passes since the last sample
+    // (heap_window.h), or -1 when the allocator could not say. The resident
+    // size keeps the highest a frame ever took (the driver's per-frame memory
+    // grows with the busiest scene so far, and freed pages stay); the heap in
+    // use that most passes read is what stays allocated from frame to frame.
+    long heapKib;
 };
 
 class SoakRecord {
@@ -55,7 +57,7 @@ private:
     std::array<bool, 4> pickupOut_{};
     double nextSample_ = 0.0;
     std::vector<MemorySample> samples_;
-    long heapFloorKib_ = -1;
+    HeapWindow heap_;
 };
 
 // Least-squares slope in KiB per minute of one of the samples' measures
