@@ -183,7 +183,7 @@ KeyScreen Game::keyScreen() const
 void Game::routeKeys()
 {
     const RoutedPresses routed = routePresses(keyScreen());
-    if (routed.quit) glfwSetWindowShouldClose(window, GLFW_TRUE);
+    if (routed.quit && window) glfwSetWindowShouldClose(window, GLFW_TRUE);
     if (routed.fullScreen && window) toggleFullscreen(window);
     pausePressed_ = routed.pause;
 }

@@ -11,6 +11,7 @@
 #include "menu/key_settings.h"
 #include "menu/options.h"
 #include "screen.h"
+#include "screens/key_router.h"
 
 #include <GLFW/glfw3.h>
 
@@ -30,20 +31,6 @@ const glm::vec4 kPanelColour(0.0f, 0.0f, 0.02f, 0.8f);
 const glm::vec4 kHighlightColour(1.0f, 0.0f, 0.5f, 0.16f);
 const glm::vec4 kTrackColour(1.0f, 1.0f, 1.0f, 0.18f);
 const glm::vec4 kFillColour(0.4f, 0.8f, 0.7f, 0.9f);
-
-// The first key or button pressed since the last pass, all presses taken:
-// what an action waiting for its key gets. Escape is the menu's own.
-std::optional<Binding> firstPress()
-{
-    std::optional<Binding> first;
-    for (int key = 0; key < kKeyCount; ++key)
-        if (key != kKeyEscape && consumeKeyPress(key) && !first) first = keyBinding(key);
-    for (int button = 0; button < kMouseButtonCount; ++button)
-        if (consumeMousePress(button) && !first) first = mouseBinding(button);
-    for (int input = 0; input < kPadInputCount; ++input)
-        if (input != kPadB && consumePadPress(input) && !first) first = padBinding(input);
-    return first;
-}
 
 // A menu's move: the arrow key, the pad's D-pad or its left stick.
 bool moved(int key, int padInput)
@@ -99,7 +86,7 @@ MenuInput Game::menuInput()
     MenuInput in;
     if (menu_.waitingForKey()) {
         in.back = consumeKeyPress(kKeyEscape) | consumePadPress(kPadB);
-        in.pressed = firstPress();
+        in.pressed = takeFirstPress();
         return in;
     }
     in.up = moved(kKeyUp, kPadUp);

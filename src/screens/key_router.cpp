@@ -102,3 +102,15 @@ RoutedPresses routePresses(KeyScreen screen)
         route(padPressed[input], padBinding(input), false, screen, routed);
     return routed;
 }
+
+std::optional<Binding> takeFirstPress()
+{
+    std::optional<Binding> first;
+    for (int key = 0; key < kKeyCount; ++key)
+        if (key != kKeyEscape && consumeKeyPress(key) && !first) first = keyBinding(key);
+    for (int button = 0; button < kMouseButtonCount; ++button)
+        if (consumeMousePress(button) && !first) first = mouseBinding(button);
+    for (int input = 0; input < kPadInputCount; ++input)
+        if (input != kPadB && consumePadPress(input) && !first) first = padBinding(input);
+    return first;
+}

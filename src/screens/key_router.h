@@ -11,6 +11,8 @@
 
 #include "actions.h"
 
+#include <optional>
+
 enum class KeyScreen {
     Play,      // the bound actions act
     Menu,      // the pause menu's pages: its own keys move it
@@ -46,3 +48,7 @@ RoutedPresses routePresses(KeyScreen screen);
 
 // The menu's own keys: they move the menu on its pages and nothing else.
 bool isMenuKey(const Binding& press);
+
+// The binding's reader: the first key or button pressed since the last pass,
+// every press taken, but Escape and the pad's B, which call the wait off.
+std::optional<Binding> takeFirstPress();
