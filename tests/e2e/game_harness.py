@@ -582,9 +582,10 @@ class Game:
         self.focus()
         return self.wait_passes(2)
 
-    def hold_key_until_exit(self, key, timeout=60, attempt=10):
+    def hold_key_until_exit(self, key, timeout=60, attempt=3):
         """Holds a key down until the game has ended, so the press spans whole
-        frames; presses again now and then in case focus was not yet there."""
+        frames; presses again now and then, in case focus was not yet there
+        or the game was paused (Escape in the pause menu first plays on)."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             self.focus()
