@@ -3,6 +3,15 @@
 #include "game/text_renderer.h"
 #include "screen.h"
 
+#include <sstream>
+
+std::string endScreenScoreLine(int score)
+{
+    std::ostringstream line;
+    line << "Your Score: " << static_cast<float>(score);
+    return line.str();
+}
+
 namespace {
 const glm::vec3 kScoreColor(1.0f, 0.0f, 0.5f);
 const glm::vec3 kPromptColor(1.0f, 1.0f, 1.0f);

@@ -10,7 +10,11 @@
 #include <array>
 #include <string>
 
-// The score line (see endScreenScoreLine) and the prompt, for a window of
+// "Your Score: " and the score written as a float in the stream's default
+// form (500 as 500, a million as 1e+06).
+std::string endScreenScoreLine(int score);
+
+// The score line and the prompt, for a window of
 // `window` pixels and the glyphs of `font`.
 std::array<ScreenText, 2> endScreenTextsFor(const GlyphMap& font, glm::vec2 window,
                                             const std::string& scoreLine);

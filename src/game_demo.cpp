@@ -50,15 +50,10 @@ bool Game::demoEnded() const { return demo_.ended() && (!demo_.holdsItsEnd() || 
 // the time, ends it.
 void Game::replayEndScreen(float dt)
 {
-    if (frozenSceneStale_) {
-        beginPass();
-        drawIntoTargets();
-        frozenSceneStale_ = false;
-    }
-    composite();
+    renderer_->showFrozenFrame(*play_);
     glDisable(GL_DEPTH_TEST);
     for (const ScreenText& line : replayEndTexts(endScreenScoreLine(player().score)))
-        renderText(endScreenTextShader, line);
+        renderText(renderer_->textShader(), line);
     glEnable(GL_DEPTH_TEST);
     replayEndSeconds_ += dt;
     replayEndOver_ = replayEndSeconds_ >= kReplayEndHold || anyKeyOrButtonPressed();

@@ -1,41 +1,23 @@
 #include "game_flow.h"
 
+#include "around_play/fullscreen_toggle.h"
 #include "demo/game_state.h"
 #include "end_screen_text.h"
-#include "engine/render/camera.h"
-#include "engine/render/lights.h"
 #include "engine/render/render_targets.h"
-#include "engine/render/shadow_map.h"
-#include "engine/render/shared_models.h"
 #include "engine/sound.h"
 #include "engine/sound_pack.h"
 #include "frame_timer.h"
 #include "game/frame_counter.h"
-#include "game/hud.h"
-#include "game/play_models.h"
 #include "game/play_random.h"
-#include "game/power_up.h"
-#include "around_play/fullscreen_toggle.h"
 #include "game/text_renderer.h"
 #include "gamepad/gamepads.h"
 #include "input.h"
 #include "screen.h"
+#include "screens/options_applied.h"
 
 #include <GLFW/glfw3.h>
 
 #include <iostream>
-#include <sstream>
-
-Shader endScreenTextShader;
-
-const char* const kArenaModelPath = "src/Assets/Objects/Arena/Arena1.obj";
-
-std::string endScreenScoreLine(int score)
-{
-    std::ostringstream line;
-    line << "Your Score: " << static_cast<float>(score);
-    return line.str();
-}
 
 // The start-up of the game objects, in an order that matters: the seed of
 // the game's chances first (new, or the demo's), the render quality before
@@ -47,30 +29,19 @@ std::string endScreenScoreLine(int score)
 Game::Game(const Settings& settings, DemoSession demo) : settings_(settings), demo_(std::move(demo))
 {
     playRandom.seed(demo_.seed());
-    chooseRenderQuality(settings.graphics);
-    buildShaderPrograms();
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glEnable(GL_BLEND);  // blend functions are set by the blended draws themselves
-    arena_ = Model(kArenaModelPath);
+    renderer_ = std::make_unique<Renderer>(settings.graphics);
     selectSoundPack(settings);
     setSoundVolumes(settings_.audio.music_volume, settings_.audio.effects_volume);
-    createShadowMap(quality_.shadowMapSize);
-    setupBloomTargets(screenWidth, screenHeight, quality_);
-    models_ = PlayModels::load();
+    renderer_->makeTargetsAndModels();
     play_ = std::make_unique<GamePlay>();
     play_->applyControls(settings.controls);
-    followLookFeel();
+    followLookFeel(*play_, settings.controls);
     bindings = settings.keys;
     padBindings = settings.padKeys;
     frameCounterShown = settings.frame_counter;
-    setupSceneLighting(gameShader_, settings.brightness);
-    endScreenTextShader = textShader_;
     centerCursor(window, windowWidth, windowHeight);
-    initText(screenWidth, screenHeight, textShader_);
-    explosionParticles_ = std::make_unique<ParticleSystem>(particleShader_, play_->explosions());
-    weaponParticles_ = std::make_unique<ParticleSystem>(particleShader_, play_->shots());
-    forgetSharedModels();  // every model is loaded
+    renderer_->finishStartUp(*play_, settings.brightness);
+    pauseScreen_ = std::make_unique<PauseScreen>(settings_, *renderer_, *play_, screen_);
     // A playback's pointer is the watcher's.
     if (demo_.playsBack())
         releaseCursor(window);
@@ -81,37 +52,7 @@ Game::Game(const Settings& settings, DemoSession demo) : settings_(settings), de
     firstEndFrame_ = true;
 }
 
-// Auto asks the driver which renderer draws, and says what it chose.
-void Game::chooseRenderQuality(const GraphicsSettings& graphics)
-{
-    const GLubyte* name = glGetString(GL_RENDERER);
-    renderer_ = name ? reinterpret_cast<const char*>(name) : "";
-    quality_ = resolveRenderQuality(graphics, renderer_);
-    if (graphics.quality == GraphicsQuality::Auto) std::cout << autoQualityLine(renderer_) << std::endl;
-}
-
-// The composite of a scene drawn smaller than the window lays the HUD's own
-// layer over it. Added to the design's six: the pause screen's dimming and
-// the fast bloom's steps.
-void Game::buildShaderPrograms()
-{
-    gameShader_ = assetProgram("GameShader");
-    particleShader_ = assetProgram("ParticleShader");
-    if (quality_.renderScale < 1.0f)
-        bloomShader_ = bloomWithHudLayer_ = assetProgramFrom("BloomShader", "BloomShader", {"HUD_LAYER"});
-    else
-        bloomShader_ = bloomAtWindowSize_ = assetProgram("BloomShader");
-    blur_ = assetProgram("Blur");
-    textShader_ = assetProgram("TextShader");
-    depth_ = assetProgram("Depth");
-    dim_ = assetProgramFrom("ScreenQuad", "Dim");
-    if (quality_.bloom == BloomKind::Fast) {
-        bloomDown_ = assetProgramFrom("ScreenQuad", "BloomDown");
-        bloomUp_ = assetProgramFrom("ScreenQuad", "BloomUp");
-    }
-}
-
-void Game::beginPass() { glUseProgram(gameShader_.programId); }
+void Game::beginPass() { renderer_->beginPass(); }
 
 void Game::followWindow(const WindowSize& size)
 {
@@ -119,14 +60,11 @@ void Game::followWindow(const WindowSize& size)
     screenHeight = static_cast<float>(size.framebufferHeight);
     windowWidth = size.width;
     windowHeight = size.height;
-    glViewport(0, 0, size.framebufferWidth, size.framebufferHeight);
-    resizeBloomTargets(size.framebufferWidth, size.framebufferHeight);
+    renderer_->followWindow(size.framebufferWidth, size.framebufferHeight);
     camera().fitWindow(size.framebufferWidth, size.framebufferHeight);
-    resizeText(screenWidth, screenHeight, textShader_);
     // The pointer rests at the new centre in play; the end screen and the
     // pause screen have given it back, and a playback leaves it to the watcher.
     if (screen_.current() == Screen::Play && !demo_.playsBack()) centerCursor(window, windowWidth, windowHeight);
-    frozenSceneStale_ = true;  // the scene targets have new storage
 }
 
 // Lives only ever fall, so once the end screen is reached it stays. Whether
@@ -151,11 +89,11 @@ void Game::step(float dt)
         replayEndScreen(dt);
         return;
     }
-    if (!demo_.playsBack() && followPause()) {
-        pauseScreen();
+    if (!demo_.playsBack() && pauseScreen_->follow(pausePressed_)) {
+        pauseScreen_->draw();
         return;
     }
-    const float playTime = demo_.passTime(pause_.playTime(dt));
+    const float playTime = demo_.passTime(pauseScreen_->playTime(dt));
     const int livesBefore = player().lives;
     playSeconds_ += playTime;
     playStep(playTime);
@@ -174,8 +112,8 @@ KeyScreen Game::keyScreen() const
 {
     if (player().lives < 1) return KeyScreen::End;
     if (demo_.playsBack()) return KeyScreen::Playback;
-    if (!pause_.paused()) return KeyScreen::Play;
-    return menu_.waitingForKey() ? KeyScreen::Binding : KeyScreen::Menu;
+    if (!pauseScreen_->paused()) return KeyScreen::Play;
+    return pauseScreen_->menu().waitingForKey() ? KeyScreen::Binding : KeyScreen::Menu;
 }
 
 // Esc ends the game once the pass is done, as the design's main loop has it;
@@ -189,12 +127,12 @@ void Game::routeKeys()
 }
 
 // The screen as the last pass left the game; a pause or a resume read in
-// this pass changes it again (game_pause.cpp).
+// this pass changes it again (screens/pause_screen.h).
 Screen Game::screenToShow() const
 {
     if (demo_.ended() && demo_.holdsItsEnd()) return Screen::ReplayEnd;
     if (player().lives < 1) return Screen::End;
-    return pause_.paused() ? Screen::Paused : Screen::Play;
+    return pauseScreen_->paused() ? Screen::Paused : Screen::Play;
 }
 
 // The rules, then the picture of where they left the game; the frame counter
@@ -202,7 +140,7 @@ Screen Game::screenToShow() const
 void Game::playStep(float dt)
 {
     playRules(dt);
-    drawPicture();
+    renderer_->drawPlay(*play_);
     countFrame(frameSeconds_);
     frameTimer();
 }
@@ -212,73 +150,6 @@ void Game::playRules(float dt)
     takePassInput();
     play_->step(dt);
 }
-
-void Game::drawPicture()
-{
-    drawIntoTargets();
-    composite();
-}
-
-// Everything but the composite: the pause screen composes what this left in
-// the targets again.
-void Game::drawIntoTargets()
-{
-    renderShadowMap();
-    drawScene();
-    blur();
-}
-
-// Only the arena and the plates cast shadows: the plates in play when the
-// physics step ended, the wrecks among them. The arena's depth is drawn once
-// and kept (shadow_map.h); the plates' is drawn every pass.
-void Game::renderShadowMap()
-{
-    beginShadowPass(depth_, [&] { arena_.draw(depth_); });
-    drawPlateShadowCasters(enemyPool(), models_.plate, depth_);
-    endShadowPass(sceneTargetWidth(), sceneTargetHeight());
-}
-
-// Everything from the arena to the HUD lands in the scene target.
-void Game::drawScene()
-{
-    beginScene();
-    drawArena();
-    drawEnemies();
-    drawParticles();
-    drawWeapon();
-    drawPickups();
-    drawHudText();
-}
-
-void Game::beginScene()
-{
-    beginScenePass();
-    sendCamera(camera(), gameShader_);
-    showPowerUpLook(gameShader_);
-}
-
-void Game::drawArena() { arena_.drawShadowed(gameShader_); }
-
-void Game::drawEnemies() { drawPlatesInPlay(enemyPool(), models_.plate, gameShader_); }
-
-void Game::drawParticles()
-{
-    explosionParticles_->draw(camera());
-    weaponParticles_->draw(camera());
-}
-
-void Game::drawWeapon() { drawGun(weapon(), models_.gun, gameShader_); }
-
-void Game::drawPickups() { drawPickupOut(pickups(), models_.gun, gameShader_); }
-
-void Game::drawHudText()
-{
-    drawHudIntoTargets([this] { drawHudTexts(player(), weapon(), textShader_); });
-}
-
-void Game::blur() { bloomBrightParts(blur_, bloomDown_, bloomUp_); }
-
-void Game::composite() { compositeToWindow(bloomShader_); }
 
 // Straight into the window over the clear colour; nothing moves any more.
 // Below and beside the design's two lines: how to play again, this game's
@@ -295,8 +166,8 @@ void Game::endScreen()
         recordGame();
     }
     const auto designed = endScreenTexts(endScreenScoreLine(player().score));
-    for (const ScreenText& line : designed) renderText(endScreenTextShader, line);
+    for (const ScreenText& line : designed) renderText(renderer_->textShader(), line);
     for (const ScreenText& line : endScreenRecordTexts(record_, {designed.begin(), designed.end()}, pads.connected > 0))
-        renderText(endScreenTextShader, line);
+        renderText(renderer_->textShader(), line);
     if (consumeKeyPress(kKeyEnter) || consumeKeyPress(kKeyKeypadEnter) || consumePadPress(kPadA)) playAgain();
 }

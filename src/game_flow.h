@@ -6,34 +6,20 @@
 #pragma once
 
 #include "around_play/end_screen_record.h"
-#include "around_play/pause.h"
 #include "around_play/shown_screen.h"
 #include "demo/demo_session.h"
-#include "engine/render/model.h"
 #include "engine/render/render_quality.h"
 #include "engine/render/shader.h"
-#include "game/particle_system.h"
-#include "game/play_models.h"
 #include "game_play.h"
-#include "menu/menu_view.h"
 #include "menu/pause_menu.h"
-#include "menu/settings_writer.h"
 #include "screens/key_router.h"
+#include "screens/pause_screen.h"
+#include "screens/renderer.h"
 #include "settings.h"
 #include "window_size.h"
 
 #include <memory>
 #include <string>
-
-// The arena's model file, relative to the working directory.
-extern const char* const kArenaModelPath;
-
-// The text program as the end screen uses it (a copy made at start-up).
-extern Shader endScreenTextShader;
-
-// "Your Score: " and the score written as a float in the stream's default
-// form (500 as 500, a million as 1e+06).
-std::string endScreenScoreLine(int score);
 
 class Game {
 public:
@@ -55,12 +41,12 @@ public:
     // The screen the last pass showed: play, the pause screen or the end screen.
     Screen shownScreen() const { return screen_.current(); }
     // Paused: the main loop may wait for the player instead of drawing on.
-    bool paused() const { return pause_.paused(); }
+    bool paused() const { return pauseScreen_->paused(); }
     // Which reader the game's keys go to as it stands (screens/key_router.h).
     KeyScreen keyScreen() const;
     // The settings as they stand: read at start-up, changed in the menu.
     const Settings& settings() const { return settings_; }
-    const PauseMenu& menu() const { return menu_; }
+    const PauseMenu& menu() const { return pauseScreen_->menu(); }
     // A playback at its recorded pace: how long until its next pass is due.
     double secondsUntilNextPass() const { return demo_.secondsUntilNextPass(); }
     // A new game in the same window, from what is loaded: as start-up leaves
@@ -82,25 +68,9 @@ public:
     // The play step's two halves. The pass's rules: its input (the pointer,
     // a demo's, H and F3), then the rules of play; no GL.
     void playRules(float dt);
-    // The pass's picture: the shadow map, the scene with the HUD, the bloom
-    // and the composite into the window.
-    void drawPicture();
-    // The picture's passes, in its order; the frame benchmark times each.
-    void renderShadowMap();
-    // The scene target bound and cleared, the camera and the power-up's look.
-    void beginScene();
-    void drawArena();
-    // The plates, with the wrecks of those that burst this pass.
-    void drawEnemies();
-    // The fire of the plates, then the weapon's bolts and sparks.
-    void drawParticles();
-    void drawWeapon();
-    void drawPickups();
-    // The HUD with the frame counter, where it belongs (graphics settings).
-    void drawHudText();
-    // The bloom over the bright parts, then the composite into the window.
-    void blur();
-    void composite();
+    // The pass's picture (screens/renderer.h), which reads the rules' state.
+    Renderer& renderer() { return *renderer_; }
+    const Renderer& renderer() const { return *renderer_; }
 
     GamePlay& play() { return *play_; }
     const GamePlay& play() const { return *play_; }
@@ -111,85 +81,39 @@ public:
     AmmoPickups& pickups() { return play_->pickups(); }
     Weapon& weapon() { return play_->weapon(); }
     Camera& camera() { return play_->camera(); }
-    const Model& arena() const { return arena_; }
-    const PlayModels& models() const { return models_; }
-    const Shader& gameShader() const { return gameShader_; }
-    const RenderQuality& renderQuality() const { return quality_; }
+    const RenderQuality& renderQuality() const { return renderer_->quality(); }
 
 private:
-    void chooseRenderQuality(const GraphicsSettings& graphics);
-    void buildShaderPrograms();
     Screen screenToShow() const;
     // The pass's presses through the key router, before any reader: the
     // design's Esc and full screen answered, the pause key kept for the pause.
     void routeKeys();
     void playStep(float dt);
-    void drawIntoTargets();
-    void drawScene();
     void endScreen();
     // The best scores and the summary line, once at the end of a game
     // (game_play_again.cpp).
     void recordGame();
     // The last frame of a playback with its end and score (game_demo.cpp).
     void replayEndScreen(float dt);
-    // Pausing (game_pause.cpp).
-    bool followPause();
-    bool pausePressed_ = false;  // this pass, as the key router gave it
-    void enterPause();
-    void leavePause();
-    void setPausedVolumes();
-    void pauseScreen();
-    // The pause menu (game_menu.cpp).
-    void runMenu();
-    MenuInput menuInput();
-    void actOn(const MenuEvent& event, const Settings& before);
-    void save(const std::vector<SettingChange>& lines);
-    void drawMenu();
-    // The menu's changes applied while the game runs (game_options.cpp).
-    void applySettings(const Settings& before);
-    void applyGraphics();
-    void followLookFeel();
     // A gamepad shakes when a life is lost, where it can and the player wants.
     void rumbleOnLostLife(int livesBefore);
     // Demos (game_demo.cpp).
     void takePassInput();
 
-    Shader gameShader_;
-    Shader particleShader_;
-    Shader bloomShader_;
-    Shader blur_;
-    Shader textShader_;
-    Shader depth_;
-    // The fast bloom's two steps (graphics settings).
-    Shader bloomDown_;
-    Shader bloomUp_;
-    RenderQuality quality_;
-    std::string renderer_;  // the driver's name, which auto asks for
-    // The composite for each kind of scene: drawn at the window's size, or
-    // smaller with the HUD in its own layer (built when first needed).
-    Shader bloomAtWindowSize_;
-    Shader bloomWithHudLayer_;
-    // The pause screen's dimming and the menu's panels (pause, menu).
-    Shader dim_;
-    Pause pause_;
-    PauseMenu menu_;
-    MenuLayout menuLayout_;  // the page as last shown, for the pointer
     Settings settings_;
     ShownScreen screen_;
     DemoSession demo_;
     // The pass's time as the main loop measured it, before a pause or a
     // playback decides the play step's.
     float frameSeconds_ = 0.0f;
-    // The scene targets lost what they held (a resize while paused).
-    bool frozenSceneStale_ = false;
     float playSeconds_ = 0.0f;
     GameRecord record_;
-    Model arena_;
-    PlayModels models_;  // loaded before the objects of play, in start-up's order
-    // Built in start-up order below; destroyed in reverse at exit.
+    // Built in start-up's order, the picture before the objects of play; the
+    // picture, whose particles draw the play's pools, goes first at exit.
     std::unique_ptr<GamePlay> play_;
-    std::unique_ptr<ParticleSystem> explosionParticles_;
-    std::unique_ptr<ParticleSystem> weaponParticles_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<PauseScreen> pauseScreen_;
+    bool pausePressed_ = false;  // this pass, as the key router gave it
     bool firstEndFrame_ = true;
     // Seconds the replay's end has been held; once over, the window closes.
     float replayEndSeconds_ = 0.0f;

@@ -205,27 +205,27 @@ TEST_P(PackInPlay, MusicPowerUpAndGlowThroughAWholeGame)
     for (int i = 0; i < 11; ++i) pass(0.5f);  // past the first pickup's five seconds
     const auto& out = game->pickups().pickups;
     EXPECT_TRUE(std::any_of(out.begin(), out.end(), [](const auto& p) { return p->active; }));
-    EXPECT_EQ(programInt(game->gameShader(), "buff"), 0);
+    EXPECT_EQ(programInt(game->renderer().gameShader(), "buff"), 0);
 
     game->player().score = 500;
     sounds.clear();
     pass(0.5f);
     EXPECT_EQ(music(), (std::vector<std::string>{"stop", "once:" + pack("Yooo.wav"),
                                                       "loop:" + pack("SpielLoop Buff.wav")}));
-    EXPECT_EQ(programInt(game->gameShader(), "buff"), 1);
+    EXPECT_EQ(programInt(game->renderer().gameShader(), "buff"), 1);
     EXPECT_EQ(game->player().speed, 8.0f);
     EXPECT_EQ(game->weapon().cooldown, 0.1f);
     EXPECT_TRUE(game->weapon().unlimitedAmmo);
-    EXPECT_EQ(programInt(game->gameShader(), "glow"), 0);
+    EXPECT_EQ(programInt(game->renderer().gameShader(), "glow"), 0);
 
     sounds.clear();
     for (int i = 0; i < 31; ++i) pass(0.5f);  // the 15 seconds run out, then the frame after
     EXPECT_EQ(music(), (std::vector<std::string>{"stop", "loop:" + pack("SpielLoop.wav")}));
-    EXPECT_EQ(programInt(game->gameShader(), "buff"), 0);
+    EXPECT_EQ(programInt(game->renderer().gameShader(), "buff"), 0);
     EXPECT_EQ(game->player().speed, 6.0f);
     EXPECT_EQ(game->weapon().cooldown, 0.5f);
     EXPECT_FALSE(game->weapon().unlimitedAmmo);
-    EXPECT_EQ(programInt(game->gameShader(), "glow"), 0);
+    EXPECT_EQ(programInt(game->renderer().gameShader(), "glow"), 0);
 
     game->player().lives = 0;
     sounds.clear();
@@ -401,7 +401,7 @@ TEST_F(GameFlowTest, TheFirstPassAtANewSizeDrawsWithItsProjection)
     drawPass(*game, 0.016f);
 
     GLfloat sent[16] = {};
-    const GLuint scene = game->gameShader().programId;
+    const GLuint scene = game->renderer().gameShader().programId;
     glGetUniformfv(scene, glGetUniformLocation(scene, "ViewProjMatrix"), sent);
     const glm::mat4 due = game->camera().projection * game->camera().view;
     EXPECT_NEAR(game->camera().projection[0][0], 1.811f, 0.001f) << "4:3 at 45 degrees";
@@ -484,7 +484,7 @@ TEST_F(GameFlowTest, PlayAgainStartsANewGameLikeAFreshOne)
     EXPECT_EQ(game->playSeconds(), 0.0f);
 
     pass(0.0f);
-    EXPECT_EQ(programInt(game->gameShader(), "buff"), 0) << "the new game's first frame has no power-up's look";
+    EXPECT_EQ(programInt(game->renderer().gameShader(), "buff"), 0) << "the new game's first frame has no power-up's look";
     for (int i = 0; i < 6; ++i) pass(0.5f);
     EXPECT_TRUE(game->enemyPool().slots[0]->active) << "the second game's first plate";
     EXPECT_EQ(game->player().lives, 3);

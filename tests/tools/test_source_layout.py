@@ -135,7 +135,6 @@ class SourceLayout(unittest.TestCase):
         # gone but still listed.
         still_there = [
             ["engine/physics/player", "engine/physics/player_body"],
-            ["game_demo", "game_flow", "game_menu", "game_options", "game_pause"],
         ]
         self.assertEqual(circles(calls(OBJECTS)), still_there)
 

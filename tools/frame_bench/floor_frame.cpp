@@ -60,8 +60,8 @@ void FloorFrame::run(FrameTimes& times)
 // The same casters as the game's shadow pass.
 void FloorFrame::shadowPass()
 {
-    beginShadowPass(depth_, [&] { game_.arena().draw(depth_); });
-    drawPlateShadowCasters(game_.enemyPool(), game_.models().plate, depth_);
+    beginShadowPass(depth_, [&] { game_.renderer().arena().draw(depth_); });
+    drawPlateShadowCasters(game_.enemyPool(), game_.renderer().models().plate, depth_);
     endShadowPass(sceneTargetWidth(), sceneTargetHeight());
 }
 
@@ -73,11 +73,11 @@ void FloorFrame::scenePass(FrameTimes& times)
         beginScenePass();
         setMatrix(flat_, "ViewProjMatrix", camera.projection * camera.view);
     });
-    times.time(FramePass::Arena, [&] { game_.arena().drawShadowed(flat_); });
-    times.time(FramePass::Enemies, [&] { drawPlatesInPlay(game_.enemyPool(), game_.models().plate, flat_); });
+    times.time(FramePass::Arena, [&] { game_.renderer().arena().drawShadowed(flat_); });
+    times.time(FramePass::Enemies, [&] { drawPlatesInPlay(game_.enemyPool(), game_.renderer().models().plate, flat_); });
     times.time(FramePass::Particles, [&] { drawParticles(); });
-    times.time(FramePass::Weapon, [&] { drawGun(game_.weapon(), game_.models().gun, flat_); });
-    times.time(FramePass::Pickups, [&] { drawPickupOut(game_.pickups(), game_.models().gun, flat_); });
+    times.time(FramePass::Weapon, [&] { drawGun(game_.weapon(), game_.renderer().models().gun, flat_); });
+    times.time(FramePass::Pickups, [&] { drawPickupOut(game_.pickups(), game_.renderer().models().gun, flat_); });
     times.time(FramePass::Hud, [&] {
         drawHudIntoTargets([&] { drawHudTexts(game_.player(), game_.weapon(), text_); });
     });

@@ -39,21 +39,21 @@ void runPlayStep(Game& game, FrameTimes& times, float dt)
 {
     game.beginPass();
     runRules(game, times, dt);
-    times.time(FramePass::Shadow, [&] { game.renderShadowMap(); });
-    times.time(FramePass::SceneBegin, [&] {
-        game.beginScene();
-    });
-    times.time(FramePass::Arena, [&] { game.drawArena(); });
-    times.time(FramePass::Enemies, [&] { game.drawEnemies(); });
-    times.time(FramePass::Particles, [&] { game.drawParticles(); });
-    times.time(FramePass::Weapon, [&] { game.drawWeapon(); });
-    times.time(FramePass::Pickups, [&] { game.drawPickups(); });
+    Renderer& picture = game.renderer();
+    const GamePlay& play = game.play();
+    times.time(FramePass::Shadow, [&] { picture.renderShadowMap(play); });
+    times.time(FramePass::SceneBegin, [&] { picture.beginScene(play); });
+    times.time(FramePass::Arena, [&] { picture.drawArena(); });
+    times.time(FramePass::Enemies, [&] { picture.drawEnemies(play); });
+    times.time(FramePass::Particles, [&] { picture.drawParticles(play); });
+    times.time(FramePass::Weapon, [&] { picture.drawWeapon(play); });
+    times.time(FramePass::Pickups, [&] { picture.drawPickups(play); });
     times.time(FramePass::HudStrings, [&] {
         const Player& player = game.player();
         volatile std::size_t length = hudTexts(player.lives, game.weapon().ammo, player.score)[0].text.size();
         (void)length;
     });
-    times.time(FramePass::Hud, [&] { game.drawHudText(); });
-    times.time(FramePass::Blur, [&] { game.blur(); });
-    times.time(FramePass::Composite, [&] { game.composite(); });
+    times.time(FramePass::Hud, [&] { picture.drawHudText(play); });
+    times.time(FramePass::Blur, [&] { picture.blur(); });
+    times.time(FramePass::Composite, [&] { picture.composite(); });
 }

@@ -47,9 +47,9 @@ double textureBytes(GLuint texture)
 double modelTextureMiB(Game& game)
 {
     std::set<GLuint> textures;
-    collect(game.arena(), textures);
-    collect(game.models().gun, textures);
-    collect(game.models().plate, textures);
+    collect(game.renderer().arena(), textures);
+    collect(game.renderer().models().gun, textures);
+    collect(game.renderer().models().plate, textures);
     double bytes = 0.0;
     for (GLuint texture : textures) bytes += textureBytes(texture);
     glBindTexture(GL_TEXTURE_2D, 0);

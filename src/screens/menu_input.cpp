@@ -1,0 +1,65 @@
+#include "screens/menu_input.h"
+
+#include "gamepad/gamepads.h"
+#include "input.h"
+#include "menu/key_names.h"
+#include "screen.h"
+#include "screens/key_router.h"
+
+#include <GLFW/glfw3.h>
+
+#include <cctype>
+
+namespace {
+
+// A menu's move: the arrow key, the pad's D-pad or its left stick. Every
+// way is read, so none waits for a later pass.
+bool moved(int key, int padInput)
+{
+    const bool byKey = consumeKeyPress(key);
+    const bool byPad = consumePadPress(padInput);
+    const bool byStick = consumeStickMove(padInput);
+    return byKey || byPad || byStick;
+}
+
+bool eitherPressed(bool a, bool b) { return a || b; }
+
+}  // namespace
+
+// The pointer in the framebuffer's pixels from the bottom left, as the page
+// is laid out.
+MenuInput takeMenuInput(bool waitingForKey)
+{
+    MenuInput in;
+    if (waitingForKey) {
+        in.back = eitherPressed(consumeKeyPress(kKeyEscape), consumePadPress(kPadB));
+        in.pressed = takeFirstPress();
+        return in;
+    }
+    in.up = moved(GLFW_KEY_UP, kPadUp);
+    in.down = moved(GLFW_KEY_DOWN, kPadDown);
+    in.left = moved(GLFW_KEY_LEFT, kPadLeft);
+    in.right = moved(GLFW_KEY_RIGHT, kPadRight);
+    const bool enter = eitherPressed(consumeKeyPress(kKeyEnter), consumeKeyPress(kKeyKeypadEnter));
+    in.take = eitherPressed(enter, consumePadPress(kPadA));
+    const bool backKey = eitherPressed(consumeKeyPress(kKeyEscape), consumeKeyPress(GLFW_KEY_BACKSPACE));
+    in.back = eitherPressed(backKey, consumePadPress(kPadB));
+    in.clicked = consumeMousePress(kMouseLeft) && windowFocused;
+    in.buttonHeld = mouseHeld[kMouseLeft];
+    const float toPixelsX = windowWidth > 0 ? screenWidth / float(windowWidth) : 1.0f;
+    const float toPixelsY = windowHeight > 0 ? screenHeight / float(windowHeight) : 1.0f;
+    in.pointer = glm::vec2(float(cursorX) * toPixelsX, screenHeight - float(cursorY) * toPixelsY);
+    return in;
+}
+
+std::string shownKeyName(const Binding& binding)
+{
+    if (binding.kind == Binding::Kind::Key) {
+        if (const char* name = glfwGetKeyName(binding.code, 0)) {
+            std::string shown = name;
+            for (char& c : shown) c = char(std::toupper(static_cast<unsigned char>(c)));
+            if (!shown.empty()) return shown;
+        }
+    }
+    return bindingName(binding);
+}

@@ -1,0 +1,52 @@
+// The pause screen: what pausing and going on change (the pointer, the
+// music's loudness, the frame timer), the pause menu run on the pass's input,
+// its changes applied and saved, and its picture: the last frame of play
+// darkened, with the menu's page over it.
+#pragma once
+
+#include "around_play/pause.h"
+#include "around_play/shown_screen.h"
+#include "menu/menu_view.h"
+#include "menu/pause_menu.h"
+#include "menu/settings_writer.h"
+#include "settings.h"
+
+#include <vector>
+
+class GamePlay;
+class Renderer;
+
+class PauseScreen {
+public:
+    // The game's own settings, picture, play and shown screen, all outliving it.
+    PauseScreen(Settings& settings, Renderer& renderer, GamePlay& play, ShownScreen& screen);
+
+    // The pass's look at the pause: the pause key's press (as the key router
+    // gave it) and a lost focus or pad first; then, while paused, the menu,
+    // which may resume too. Either way a resume plays this pass. True while
+    // the game stays paused: the pass shows this screen instead of play.
+    bool follow(bool pausePressed);
+    // The frozen frame darkened, the menu's page over it.
+    void draw();
+
+    bool paused() const { return pause_.paused(); }
+    const PauseMenu& menu() const { return menu_; }
+    // The play step's time: none for the first step after a pause.
+    float playTime(float dt) { return pause_.playTime(dt); }
+
+private:
+    void enterPause();
+    void leavePause();
+    void setPausedVolumes();
+    void runMenu();
+    void actOn(const MenuEvent& event, const Settings& before);
+    void save(const std::vector<SettingChange>& lines);
+
+    Settings& settings_;
+    Renderer& renderer_;
+    GamePlay& play_;
+    ShownScreen& screen_;
+    Pause pause_;
+    PauseMenu menu_;
+    MenuLayout menuLayout_;  // the page as last shown, for the pointer
+};
