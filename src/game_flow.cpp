@@ -2,14 +2,12 @@
 
 #include "around_play/fullscreen_toggle.h"
 #include "demo/game_state.h"
-#include "end_screen_text.h"
-#include "engine/render/render_targets.h"
 #include "engine/sound.h"
 #include "engine/sound_pack.h"
 #include "frame_timer.h"
 #include "game/frame_counter.h"
+#include "game/hud.h"
 #include "game/play_random.h"
-#include "game/text_renderer.h"
 #include "gamepad/gamepads.h"
 #include "input.h"
 #include "screen.h"
@@ -26,6 +24,17 @@
 // pass, the objects of play (the player before the weapon and the world that
 // refer to him) with the player's controls, the text renderer after the
 // programs, the particles' pictures after their pools, the music last.
+namespace {
+
+// A game starts with its loop and its call.
+void startGameMusic()
+{
+    playLooped("SpielLoop.wav");
+    playOnce("Yooo.wav");
+}
+
+}  // namespace
+
 Game::Game(const Settings& settings, DemoSession demo) : settings_(settings), demo_(std::move(demo))
 {
     playRandom.seed(demo_.seed());
@@ -42,14 +51,14 @@ Game::Game(const Settings& settings, DemoSession demo) : settings_(settings), de
     centerCursor(window, windowWidth, windowHeight);
     renderer_->finishStartUp(*play_, settings.brightness);
     pauseScreen_ = std::make_unique<PauseScreen>(settings_, *renderer_, *play_, screen_);
+    endScreen_ = std::make_unique<EndScreen>(*renderer_);
+    playbackEnd_ = std::make_unique<PlaybackEnd>(*renderer_);
     // A playback's pointer is the watcher's.
     if (demo_.playsBack())
         releaseCursor(window);
     else
         captureCursor(window);
-    playLooped("SpielLoop.wav");
-    playOnce("Yooo.wav");
-    firstEndFrame_ = true;
+    startGameMusic();
 }
 
 void Game::beginPass() { renderer_->beginPass(); }
@@ -82,11 +91,11 @@ void Game::step(float dt)
     routeKeys();
     screen_.show(screenToShow());
     if (screen_.current() == Screen::End) {
-        endScreen();
+        if (endScreen_->run(*play_, playSeconds_, demo_)) playAgain();
         return;
     }
     if (screen_.current() == Screen::ReplayEnd) {
-        replayEndScreen(dt);
+        playbackEnd_->run(*play_, dt);
         return;
     }
     if (!demo_.playsBack() && pauseScreen_->follow(pausePressed_)) {
@@ -151,23 +160,33 @@ void Game::playRules(float dt)
     play_->step(dt);
 }
 
-// Straight into the window over the clear colour; nothing moves any more.
-// Below and beside the design's two lines: how to play again, this game's
-// record and the best games (end_screen_record.h); Enter starts a new game.
-void Game::endScreen()
+// The game's chances (and its recording, if any, made anew with them), the
+// objects of play, then the pass's own state, the pointer and the music.
+void Game::playAgain()
 {
-    clearWindow();
-    if (firstEndFrame_) {
-        firstEndFrame_ = false;
-        releaseCursor(window);  // nothing reads the mouse any more: the desktop has it back
-        stopAllSounds();
-        playLooped("EndLoop.wav");
-        playOnce("Applause.wav");
-        recordGame();
-    }
-    const auto designed = endScreenTexts(endScreenScoreLine(player().score));
-    for (const ScreenText& line : designed) renderText(renderer_->textShader(), line);
-    for (const ScreenText& line : endScreenRecordTexts(record_, {designed.begin(), designed.end()}, pads.connected > 0))
-        renderText(renderer_->textShader(), line);
-    if (consumeKeyPress(kKeyEnter) || consumeKeyPress(kKeyKeypadEnter) || consumePadPress(kPadA)) playAgain();
+    playRandom.seed(demo_.startNextGame(std::cout));
+    play_->startOver();
+    playSeconds_ = 0.0f;
+    endScreen_->startOver();
+    restartFrameTimer();
+    captureCursor(window);
+    centerCursor(window, windowWidth, windowHeight);
+    stopAllSounds();
+    startGameMusic();
 }
+
+// The pointer back to the centre, which reads the mouse's movement for the
+// pass; a recording keeps the pass's input. A playback leaves the pointer to
+// the watcher and puts the recorded input in the tables instead. Then the
+// picture's own keys: the HUD and the frame counter.
+void Game::takePassInput()
+{
+    if (!demo_.playsBack()) recentreCursor(window, windowWidth, windowHeight);
+    demo_.exchangeInput(windowWidth, windowHeight);
+    toggleHudOnKey();
+    toggleFrameCounterOnKey();
+}
+
+void Game::finishDemo() { demo_.finish(standingOf(*play_), std::cout); }
+
+bool Game::demoEnded() const { return demo_.ended() && (!demo_.holdsItsEnd() || playbackEnd_->over()); }

@@ -13,7 +13,9 @@
 #include "game_play.h"
 #include "menu/pause_menu.h"
 #include "screens/key_router.h"
+#include "screens/end_screen.h"
 #include "screens/pause_screen.h"
+#include "screens/playback_end.h"
 #include "screens/renderer.h"
 #include "settings.h"
 #include "window_size.h"
@@ -50,13 +52,13 @@ public:
     // A playback at its recorded pace: how long until its next pass is due.
     double secondsUntilNextPass() const { return demo_.secondsUntilNextPass(); }
     // A new game in the same window, from what is loaded: as start-up leaves
-    // it, with the game's music (game_play_again.cpp). Enter on the end screen.
+    // it, with the game's music. Enter on the end screen.
     void playAgain();
     // Seconds of play this game, pauses left out.
     float playSeconds() const { return playSeconds_; }
     // The game just ended and the best games, once the end screen shows them.
-    const GameRecord& record() const { return record_; }
-    // Demos (game_demo.cpp): a playback shown to its end, or out of step,
+    const GameRecord& record() const { return endScreen_->record(); }
+    // Demos: a playback shown to its end, or out of step,
     // has nothing more to show; its exit status; a recording's last part
     // written when the player ends the game.
     bool demoEnded() const;
@@ -89,15 +91,9 @@ private:
     // design's Esc and full screen answered, the pause key kept for the pause.
     void routeKeys();
     void playStep(float dt);
-    void endScreen();
-    // The best scores and the summary line, once at the end of a game
-    // (game_play_again.cpp).
-    void recordGame();
-    // The last frame of a playback with its end and score (game_demo.cpp).
-    void replayEndScreen(float dt);
     // A gamepad shakes when a life is lost, where it can and the player wants.
     void rumbleOnLostLife(int livesBefore);
-    // Demos (game_demo.cpp).
+    // Demos: the pass's input from the live game or a recording.
     void takePassInput();
 
     Settings settings_;
@@ -107,15 +103,12 @@ private:
     // playback decides the play step's.
     float frameSeconds_ = 0.0f;
     float playSeconds_ = 0.0f;
-    GameRecord record_;
     // Built in start-up's order, the picture before the objects of play; the
     // picture, whose particles draw the play's pools, goes first at exit.
     std::unique_ptr<GamePlay> play_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<PauseScreen> pauseScreen_;
+    std::unique_ptr<EndScreen> endScreen_;
+    std::unique_ptr<PlaybackEnd> playbackEnd_;
     bool pausePressed_ = false;  // this pass, as the key router gave it
-    bool firstEndFrame_ = true;
-    // Seconds the replay's end has been held; once over, the window closes.
-    float replayEndSeconds_ = 0.0f;
-    bool replayEndOver_ = false;
 };
