@@ -179,7 +179,7 @@ void waitWhilePaused()
 // still, but never past a request to quit.
 void waitForNextPass(Game& game)
 {
-    if (game.paused() || game.showsReplayEnd()) {
+    if (game.paused() || game.shownScreen() == Screen::ReplayEnd) {
         waitWhilePaused();
         return;
     }

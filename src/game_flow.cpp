@@ -70,7 +70,7 @@ void Game::followWindow(const WindowSize& size)
     windowWidth = size.width;
     windowHeight = size.height;
     renderer_->followWindow(size.framebufferWidth, size.framebufferHeight);
-    camera().fitWindow(size.framebufferWidth, size.framebufferHeight);
+    play_->camera().fitWindow(size.framebufferWidth, size.framebufferHeight);
     // The pointer rests at the new centre in play; the end screen and the
     // pause screen have given it back, and a playback leaves it to the watcher.
     if (screen_.current() == Screen::Play && !demo_.playsBack()) centerCursor(window, windowWidth, windowHeight);
@@ -102,24 +102,13 @@ void Game::step(float dt)
         pauseScreen_->draw();
         return;
     }
-    const float playTime = demo_.passTime(pauseScreen_->playTime(dt));
-    const int livesBefore = player().lives;
-    playSeconds_ += playTime;
-    playStep(playTime);
-    rumbleOnLostLife(livesBefore);
-    demo_.afterPlayStep(standingOf(*play_), std::cout);
+    playStep(demo_.passTime(pauseScreen_->playTime(dt)));
 }
 
-void Game::rumbleOnLostLife(int livesBefore)
-{
-    const float kStrength = 0.7f, kSeconds = 0.35f;
-    if (player().lives < livesBefore && settings_.controls.gamepad_rumble && !demo_.playsBack())
-        rumblePads(kStrength, kSeconds);
-}
 
 KeyScreen Game::keyScreen() const
 {
-    if (player().lives < 1) return KeyScreen::End;
+    if (play_->player().lives < 1) return KeyScreen::End;
     if (demo_.playsBack()) return KeyScreen::Playback;
     if (!pauseScreen_->paused()) return KeyScreen::Play;
     return pauseScreen_->menu().waitingForKey() ? KeyScreen::Binding : KeyScreen::Menu;
@@ -140,18 +129,26 @@ void Game::routeKeys()
 Screen Game::screenToShow() const
 {
     if (demo_.ended() && demo_.holdsItsEnd()) return Screen::ReplayEnd;
-    if (player().lives < 1) return Screen::End;
+    if (play_->player().lives < 1) return Screen::End;
     return pauseScreen_->paused() ? Screen::Paused : Screen::Play;
 }
 
 // The rules, then the picture of where they left the game; the frame counter
-// and the frame timer count the pass.
+// and the frame timer count the pass, and the demo hears how the game stands.
 void Game::playStep(float dt)
 {
+    const int livesBefore = play_->player().lives;
+    playSeconds_ += dt;
     playRules(dt);
     renderer_->drawPlay(*play_);
     countFrame(frameSeconds_);
     frameTimer();
+    // A gamepad shakes when a life is lost, where it can and the player
+    // wants; the watcher of a playback feels nothing.
+    const float kStrength = 0.7f, kSeconds = 0.35f;
+    if (play_->player().lives < livesBefore && settings_.controls.gamepad_rumble && !demo_.playsBack())
+        rumblePads(kStrength, kSeconds);
+    demo_.afterPlayStep(standingOf(*play_), std::cout);
 }
 
 void Game::playRules(float dt)

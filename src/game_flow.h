@@ -62,8 +62,6 @@ public:
     // has nothing more to show; its exit status; a recording's last part
     // written when the player ends the game.
     bool demoEnded() const;
-    // The end of a playback held on the screen, until a key or a while.
-    bool showsReplayEnd() const { return screen_.current() == Screen::ReplayEnd; }
     int demoStatus() const { return demo_.exitStatus(); }
     void finishDemo();
 
@@ -76,14 +74,6 @@ public:
 
     GamePlay& play() { return *play_; }
     const GamePlay& play() const { return *play_; }
-    Player& player() { return play_->player(); }
-    const Player& player() const { return play_->player(); }
-    PhysicsWorld& world() { return play_->world(); }
-    EnemyPool& enemyPool() { return play_->enemyPool(); }
-    AmmoPickups& pickups() { return play_->pickups(); }
-    Weapon& weapon() { return play_->weapon(); }
-    Camera& camera() { return play_->camera(); }
-    const RenderQuality& renderQuality() const { return renderer_->quality(); }
 
 private:
     Screen screenToShow() const;
@@ -91,8 +81,6 @@ private:
     // design's Esc and full screen answered, the pause key kept for the pause.
     void routeKeys();
     void playStep(float dt);
-    // A gamepad shakes when a life is lost, where it can and the player wants.
-    void rumbleOnLostLife(int livesBefore);
     // Demos: the pass's input from the live game or a recording.
     void takePassInput();
 

@@ -48,7 +48,7 @@ TEST_F(DemoInPlay, APlaybackMeetsNoPauseAndRecordsNoGame)
     const std::string output = playBack();
     EXPECT_FALSE(game->paused());
     EXPECT_EQ(game->demoStatus(), 0);
-    EXPECT_EQ(game->player().lives, 0) << "the recorded game ended";
+    EXPECT_EQ(game->play().player().lives, 0) << "the recorded game ended";
     EXPECT_NE(output.find("Timedemo: "), std::string::npos) << output;
     EXPECT_EQ(output.find("Game over"), std::string::npos) << "a playback records no game";
 }

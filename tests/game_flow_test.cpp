@@ -60,7 +60,7 @@ using GameFlowTest = GameFixture;
 
 TEST_F(GameFlowTest, StartUpGivesThreeLives)
 {
-    EXPECT_EQ(game->player().lives, 3);
+    EXPECT_EQ(game->play().player().lives, 3);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
@@ -109,17 +109,17 @@ class LivesAtAPass : public GameFlowTest, public ::testing::WithParamInterface<L
 TEST_P(LivesAtAPass, PlayNeedsALifeAndTheEndScreenShowsOnlyTheScoreAndThePrompt)
 {
     pass(0.1f);
-    game->player().lives = GetParam().lives;
-    game->player().score = 1230;
+    game->play().player().lives = GetParam().lives;
+    game->play().player().score = 1230;
     sounds.clear();
-    const glm::vec3 eye = game->player().position;
+    const glm::vec3 eye = game->play().player().position;
     keysHeld[kKeyW] = true;
     std::string output;
     for (int i = 0; i < 4; ++i) output += pass(0.25f);
     keysHeld[kKeyW] = false;
 
     if (!GetParam().endScreen) {
-        EXPECT_NE(game->player().position, eye) << "the player walks while a life is left";
+        EXPECT_NE(game->play().player().position, eye) << "the player walks while a life is left";
         const std::vector<std::string> log = sounds.log();
         EXPECT_EQ(std::count(log.begin(), log.end(), "stop"), 0);
         return;
@@ -127,7 +127,7 @@ TEST_P(LivesAtAPass, PlayNeedsALifeAndTheEndScreenShowsOnlyTheScoreAndThePrompt)
     EXPECT_EQ(output, "Game over: score 1230, time 0.1 s, plates 123, accuracy 0.0%\n");
     EXPECT_EQ(sounds.log(), (std::vector<std::string>{"stop", "loop:src/Assets/Sounds/FX/EndLoop.wav",
                                                       "once:src/Assets/Sounds/FX/Applause.wav"}));
-    EXPECT_EQ(game->player().position, eye) << "nothing moves on the end screen";
+    EXPECT_EQ(game->play().player().position, eye) << "nothing moves on the end screen";
 
     const auto designed = endScreenTexts(endScreenScoreLine(1230));
     EXPECT_EQ(designed[0].text, "Your Score: 1230");
@@ -201,33 +201,33 @@ TEST_P(PackInPlay, MusicPowerUpAndGlowThroughAWholeGame)
 {
     EXPECT_EQ(startUpOutput, pack("") + "\n");
     EXPECT_EQ(sounds.log(), (std::vector<std::string>{"loop:" + pack("SpielLoop.wav"), "once:" + pack("Yooo.wav")}));
-    game->player().lives = 1000;  // the plates flying in must not end the game first
+    game->play().player().lives = 1000;  // the plates flying in must not end the game first
     for (int i = 0; i < 11; ++i) pass(0.5f);  // past the first pickup's five seconds
-    const auto& out = game->pickups().pickups;
+    const auto& out = game->play().pickups().pickups;
     EXPECT_TRUE(std::any_of(out.begin(), out.end(), [](const auto& p) { return p->active; }));
-    EXPECT_EQ(programInt(game->renderer().gameShader(), "buff"), 0);
+    EXPECT_EQ(programInt(game->renderer().programs().game, "buff"), 0);
 
-    game->player().score = 500;
+    game->play().player().score = 500;
     sounds.clear();
     pass(0.5f);
     EXPECT_EQ(music(), (std::vector<std::string>{"stop", "once:" + pack("Yooo.wav"),
                                                       "loop:" + pack("SpielLoop Buff.wav")}));
-    EXPECT_EQ(programInt(game->renderer().gameShader(), "buff"), 1);
-    EXPECT_EQ(game->player().speed, 8.0f);
-    EXPECT_EQ(game->weapon().cooldown, 0.1f);
-    EXPECT_TRUE(game->weapon().unlimitedAmmo);
-    EXPECT_EQ(programInt(game->renderer().gameShader(), "glow"), 0);
+    EXPECT_EQ(programInt(game->renderer().programs().game, "buff"), 1);
+    EXPECT_EQ(game->play().player().speed, 8.0f);
+    EXPECT_EQ(game->play().weapon().cooldown, 0.1f);
+    EXPECT_TRUE(game->play().weapon().unlimitedAmmo);
+    EXPECT_EQ(programInt(game->renderer().programs().game, "glow"), 0);
 
     sounds.clear();
     for (int i = 0; i < 31; ++i) pass(0.5f);  // the 15 seconds run out, then the frame after
     EXPECT_EQ(music(), (std::vector<std::string>{"stop", "loop:" + pack("SpielLoop.wav")}));
-    EXPECT_EQ(programInt(game->renderer().gameShader(), "buff"), 0);
-    EXPECT_EQ(game->player().speed, 6.0f);
-    EXPECT_EQ(game->weapon().cooldown, 0.5f);
-    EXPECT_FALSE(game->weapon().unlimitedAmmo);
-    EXPECT_EQ(programInt(game->renderer().gameShader(), "glow"), 0);
+    EXPECT_EQ(programInt(game->renderer().programs().game, "buff"), 0);
+    EXPECT_EQ(game->play().player().speed, 6.0f);
+    EXPECT_EQ(game->play().weapon().cooldown, 0.5f);
+    EXPECT_FALSE(game->play().weapon().unlimitedAmmo);
+    EXPECT_EQ(programInt(game->renderer().programs().game, "glow"), 0);
 
-    game->player().lives = 0;
+    game->play().player().lives = 0;
     sounds.clear();
     pass(0.5f);
     EXPECT_EQ(music(), (std::vector<std::string>{"stop", "loop:" + pack("EndLoop.wav"), "once:" + pack("Applause.wav")}));
@@ -252,21 +252,21 @@ protected:
 TEST_F(GameWithOptionsTest, StartUpAppliesThemAndAResizeKeepsTheFieldOfView)
 {
     EXPECT_EQ(startUpOutput, "src/Assets/Sounds/FX/\n");
-    EXPECT_EQ(game->player().mouseSensitivity, mouseTurnPerPixel(2.0f));
-    EXPECT_TRUE(game->player().invertMouse);
+    EXPECT_EQ(game->play().player().mouseSensitivity, mouseTurnPerPixel(2.0f));
+    EXPECT_TRUE(game->play().player().invertMouse);
     EXPECT_EQ(sounds.musicVolume, 25.0f);
     EXPECT_EQ(sounds.effectsVolume, 0.0f);
-    EXPECT_FLOAT_EQ(game->camera().projection[1][1], 1.0f);
+    EXPECT_FLOAT_EQ(game->play().camera().projection[1][1], 1.0f);
     game->followWindow(WindowSize{400, 300, 400, 300, false});
-    EXPECT_FLOAT_EQ(game->camera().projection[1][1], 1.0f);
-    EXPECT_FLOAT_EQ(game->camera().projection[0][0], 0.75f);
+    EXPECT_FLOAT_EQ(game->play().camera().projection[1][1], 1.0f);
+    EXPECT_FLOAT_EQ(game->play().camera().projection[0][0], 0.75f);
 }
 
 TEST_F(GameFlowTest, WithoutOptionsTheLookAndSoundAreTheStandardOnes)
 {
-    EXPECT_EQ(game->player().mouseSensitivity, 0.001f);
-    EXPECT_FALSE(game->player().invertMouse);
-    EXPECT_EQ(game->camera().projection, Camera(0.0f, 0.0f, 0.0f).projection);
+    EXPECT_EQ(game->play().player().mouseSensitivity, 0.001f);
+    EXPECT_FALSE(game->play().player().invertMouse);
+    EXPECT_EQ(game->play().camera().projection, Camera(0.0f, 0.0f, 0.0f).projection);
     EXPECT_EQ(sounds.musicVolume, 100.0f);
     EXPECT_EQ(sounds.effectsVolume, 100.0f);
 }
@@ -304,7 +304,7 @@ TEST_F(GameInItsWindow, HoldsThePointerInPlayAndGivesItBackOnTheEndScreen)
     EXPECT_EQ(glfwGetInputMode(window, GLFW_CURSOR), GLFW_CURSOR_DISABLED);
     pass(0.016f);
     EXPECT_EQ(glfwGetInputMode(window, GLFW_CURSOR), GLFW_CURSOR_DISABLED);
-    game->player().lives = 0;
+    game->play().player().lives = 0;
     pass(0.016f);
     EXPECT_EQ(glfwGetInputMode(window, GLFW_CURSOR), GLFW_CURSOR_NORMAL);
 }
@@ -319,7 +319,7 @@ TEST_F(GameFlowTest, ThePointerRestsAtTheNewWindowsCentreDuringPlayOnly)
     EXPECT_EQ(cursorX, 160.0);
     EXPECT_EQ(cursorY, 120.0);
 
-    game->player().lives = 0;
+    game->play().player().lives = 0;
     pass(0.016f);
     cursorX = 7.0;
     cursorY = 9.0;
@@ -348,7 +348,7 @@ TEST_F(GameFlowTest, FollowsANewWindowSize)
     glGetIntegerv(GL_VIEWPORT, viewport);
     EXPECT_EQ(viewport[2], 400);
     EXPECT_EQ(viewport[3], 300);
-    EXPECT_FLOAT_EQ(game->camera().projection[0][0] * 4.0f / 3.0f, game->camera().projection[1][1]);
+    EXPECT_FLOAT_EQ(game->play().camera().projection[0][0] * 4.0f / 3.0f, game->play().camera().projection[1][1]);
     EXPECT_EQ(glyphPixelHeight(), textPixelHeight(400.0f, 300.0f)) << "the text follows the window";
     for (int i = 0; i < 3; ++i) pass(0.016f);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
@@ -373,7 +373,7 @@ protected:
 
 TEST_F(GameAtLowQuality, TheSceneIsDrawnSmallerAndTheHudLayerFollowsTheWindow)
 {
-    EXPECT_EQ(game->renderQuality(), presetQuality(GraphicsQuality::Low));
+    EXPECT_EQ(game->renderer().quality(), presetQuality(GraphicsQuality::Low));
     EXPECT_EQ(textureWidth(colorBuffers[0]), 160);
     EXPECT_EQ(textureWidth(hudLayerTexture()), 320);
     EXPECT_EQ(pingpongFBO[0], 0u) << "no targets for a bloom that is not drawn";
@@ -401,10 +401,10 @@ TEST_F(GameFlowTest, TheFirstPassAtANewSizeDrawsWithItsProjection)
     drawPass(*game, 0.016f);
 
     GLfloat sent[16] = {};
-    const GLuint scene = game->renderer().gameShader().programId;
+    const GLuint scene = game->renderer().programs().game.programId;
     glGetUniformfv(scene, glGetUniformLocation(scene, "ViewProjMatrix"), sent);
-    const glm::mat4 due = game->camera().projection * game->camera().view;
-    EXPECT_NEAR(game->camera().projection[0][0], 1.811f, 0.001f) << "4:3 at 45 degrees";
+    const glm::mat4 due = game->play().camera().projection * game->play().camera().view;
+    EXPECT_NEAR(game->play().camera().projection[0][0], 1.811f, 0.001f) << "4:3 at 45 degrees";
     for (int i = 0; i < 16; ++i) EXPECT_FLOAT_EQ(sent[i], (&due[0][0])[i]) << "element " << i;
 }
 
@@ -417,9 +417,9 @@ double fakeClock() { return fakeNow; }
 // no seconds to catch up.
 TEST_F(GameFlowTest, APauseOfSecondsMovesNothingAndAddsNoTime)
 {
-    game->player().lives = 1000;
+    game->play().player().lives = 1000;
     for (int i = 0; i < 12; ++i) pass(0.25f);  // a plate is in play, the timers half way
-    ASSERT_GT(game->world().objects.size(), 9u);
+    ASSERT_GT(game->play().world().objects.size(), 9u);
     resetFrameTimer();
     fakeNow = 100.0;
     setFrameClock(fakeClock);
@@ -458,17 +458,17 @@ TEST_F(GameFlowTest, APauseOfSecondsMovesNothingAndAddsNoTime)
 TEST_F(GameFlowTest, PlayAgainStartsANewGameLikeAFreshOne)
 {
     const std::vector<std::string> fresh = stateLines(*game);
-    game->player().lives = 1000;
+    game->play().player().lives = 1000;
     mouseHeld[kMouseLeft] = true;
     keysHeld[kKeyW] = true;
     cursorX -= 300;
     for (int i = 0; i < 24; ++i) pass(0.5f);  // plates, shots, a pickup out
-    game->player().score = 500;                // a power-up
+    game->play().player().score = 500;                // a power-up
     pass(0.1f);
     mouseHeld[kMouseLeft] = false;
     keysHeld[kKeyW] = false;
     ASSERT_NE(stateLines(*game), fresh);
-    game->player().lives = 0;
+    game->play().player().lives = 0;
     pass(0.1f);
     ASSERT_EQ(game->record().entry.score, 500);
 
@@ -484,10 +484,10 @@ TEST_F(GameFlowTest, PlayAgainStartsANewGameLikeAFreshOne)
     EXPECT_EQ(game->playSeconds(), 0.0f);
 
     pass(0.0f);
-    EXPECT_EQ(programInt(game->renderer().gameShader(), "buff"), 0) << "the new game's first frame has no power-up's look";
+    EXPECT_EQ(programInt(game->renderer().programs().game, "buff"), 0) << "the new game's first frame has no power-up's look";
     for (int i = 0; i < 6; ++i) pass(0.5f);
-    EXPECT_TRUE(game->enemyPool().slots[0]->active) << "the second game's first plate";
-    EXPECT_EQ(game->player().lives, 3);
+    EXPECT_TRUE(game->play().enemyPool().slots[0]->active) << "the second game's first plate";
+    EXPECT_EQ(game->play().player().lives, 3);
 }
 
 }  // namespace

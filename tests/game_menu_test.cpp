@@ -75,7 +75,7 @@ protected:
         const int row = optionRow(label);
         while (game->menu().selected() != row) press(GLFW_KEY_DOWN);
     }
-    MenuView page() const { return game->menu().view(game->settings(), game->renderQuality(), bindingName, false); }
+    MenuView page() const { return game->menu().view(game->settings(), game->renderer().quality(), bindingName, false); }
     std::string shown(const std::string& label) const { return page().rows[optionRow(label)].value; }
 
     GameFolder folder{smallWindowConfig()};

@@ -71,12 +71,12 @@ TEST_F(PadMenus, ATriggerHeldThroughThePauseFiresOnlyWhenPulledAgain)
     tap(SDL_CONTROLLER_BUTTON_START);
     ASSERT_FALSE(game->paused());
     for (int i = 0; i < 10; ++i) pass(0.016f);
-    EXPECT_EQ(game->weapon().shotsFired, 0);
+    EXPECT_EQ(game->play().weapon().shotsFired, 0);
     pad->trigger(false, 0.0f);
     pass(0.016f);
     pad->trigger(false, 1.0f);
     pass(0.016f);
-    EXPECT_EQ(game->weapon().shotsFired, 1);
+    EXPECT_EQ(game->play().weapon().shotsFired, 1);
 }
 
 // A plate reaching the player shakes the pad, unless the player turned it off.
@@ -86,25 +86,25 @@ TEST_F(PadMenus, ALifeLostShakesThePadUnlessRumbleIsOff)
         settings.controls.gamepad_rumble = rumble;
         start();
         const int before = pad->rumbles();
-        game->enemyPool().spawnTimer = game->enemyPool().spawnInterval;  // a plate at once, and a fast one
-        for (int i = 0; i < 200 && game->player().lives == 3; ++i) {
-            for (auto& plate : game->enemyPool().slots) plate->speed = 60.0f;
+        game->play().enemyPool().spawnTimer = game->play().enemyPool().spawnInterval;  // a plate at once, and a fast one
+        for (int i = 0; i < 200 && game->play().player().lives == 3; ++i) {
+            for (auto& plate : game->play().enemyPool().slots) plate->speed = 60.0f;
             pass(0.02f);
         }
-        ASSERT_EQ(game->player().lives, 2);
+        ASSERT_EQ(game->play().player().lives, 2);
         EXPECT_EQ(pad->rumbles() - before, rumble ? 1 : 0) << "rumble " << rumble;
     }
 }
 
 TEST_F(PadMenus, TheEndScreenNamesAAndAPlaysAgain)
 {
-    game->player().lives = 0;
+    game->play().player().lives = 0;
     pass(0.016f);
     ASSERT_EQ(game->shownScreen(), Screen::End);
     const auto lines = endScreenRecordTexts(game->record(), {}, pads.connected > 0);
     EXPECT_EQ(lines[0].text, "Press Enter or A to Play again.");
     tap(SDL_CONTROLLER_BUTTON_A);
-    EXPECT_EQ(game->player().lives, 3);
+    EXPECT_EQ(game->play().player().lives, 3);
 }
 
 }  // namespace

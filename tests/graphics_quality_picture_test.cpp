@@ -182,7 +182,7 @@ TEST_P(HudAtHalfScale, ReadsTheSameAsAtFullScale)
         graphics.bloom = GetParam();
         if (i == 1) graphics.render_scale = 0.5f;
         start(graphics);
-        game->player().pitch = 1.56f;  // the arena has no roof
+        game->play().player().pitch = 1.56f;  // the arena has no roof
         ::testing::internal::CaptureStdout();
         for (bool hud : {false, true}) {
             hudVisible = hud;

@@ -88,14 +88,14 @@ void make(Before input, Game& game)
         noteWindowFocus(true, 100.5);
         break;
     case Before::PointerOnResume: {
-        const MenuView page = game.menu().view(game.settings(), game.renderQuality(), bindingName, false);
+        const MenuView page = game.menu().view(game.settings(), game.renderer().quality(), bindingName, false);
         const ScreenBox resume = layOutMenu(page, glyphs, {screenWidth, screenHeight}).rows.front().row;
         const glm::vec2 middle = (resume.min + resume.max) * 0.5f;
         cursorX = middle.x;
         cursorY = screenHeight - middle.y;
         break;
     }
-    case Before::LastLife: game.player().lives = 0; break;
+    case Before::LastLife: game.play().player().lives = 0; break;
     case Before::Esc: keysPressed[kKeyEscape] = true; break;
     case Before::Up: keysPressed[GLFW_KEY_UP] = true; break;
     case Before::Down: keysPressed[GLFW_KEY_DOWN] = true; break;

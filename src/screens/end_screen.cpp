@@ -58,7 +58,7 @@ void EndScreen::recordGame(const GamePlay& play, float playSeconds, const std::s
 // record and the best games.
 void EndScreen::draw(const GamePlay& play) const
 {
-    const Shader& text = renderer_.textShader();
+    const Shader& text = renderer_.programs().text;
     const auto designed = endScreenTexts(endScreenScoreLine(play.player().score));
     for (const ScreenText& line : designed) renderText(text, line);
     for (const ScreenText& line : endScreenRecordTexts(record_, {designed.begin(), designed.end()}, pads.connected > 0))

@@ -30,12 +30,12 @@ void fillBox(const Shader& dim, const ScreenBox& box, const glm::vec4& colour)
 MenuLayout drawMenuPage(const MenuView& page, const Renderer& renderer)
 {
     const MenuLayout layout = layOutMenu(page, glyphs, glm::vec2(screenWidth, screenHeight));
-    const Shader& dim = renderer.dimShader();
+    const Shader& dim = renderer.programs().dim;
     fillBox(dim, layout.panel, kPanelColour);
     fillBox(dim, layout.highlight, kHighlightColour);
     for (const ScreenBox& answer : layout.answers) fillBox(dim, answer, kHighlightColour);
     for (const ScreenBox& track : layout.barTracks) fillBox(dim, track, kTrackColour);
     for (const ScreenBox& fill : layout.barFills) fillBox(dim, fill, kFillColour);
-    for (const ScreenText& text : layout.texts) renderText(renderer.textShader(), text);
+    for (const ScreenText& text : layout.texts) renderText(renderer.programs().text, text);
     return layout;
 }

@@ -139,7 +139,7 @@ void PauseScreen::draw()
     renderer_.showFrozenFrame(play_);
     // Over the whole composite, whatever a window's depth buffer may hold.
     glDisable(GL_DEPTH_TEST);
-    dimWindow(renderer_.dimShader());
+    dimWindow(renderer_.programs().dim);
     menuLayout_ = drawMenuPage(menu_.view(settings_, renderer_.quality(), shownKeyName, pads.connected > 0), renderer_);
     glEnable(GL_DEPTH_TEST);
 }

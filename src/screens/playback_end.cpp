@@ -30,7 +30,7 @@ void PlaybackEnd::run(const GamePlay& play, float dt)
     renderer_.showFrozenFrame(play);
     glDisable(GL_DEPTH_TEST);
     for (const ScreenText& line : replayEndTexts(endScreenScoreLine(play.player().score)))
-        renderText(renderer_.textShader(), line);
+        renderText(renderer_.programs().text, line);
     glEnable(GL_DEPTH_TEST);
     seconds_ += dt;
     over_ = seconds_ >= kHold || anyKeyOrButtonPressed();

@@ -21,32 +21,11 @@ Renderer::Renderer(const GraphicsSettings& graphics)
     renderer_ = name ? reinterpret_cast<const char*>(name) : "";
     quality_ = resolveRenderQuality(graphics, renderer_);
     if (graphics.quality == GraphicsQuality::Auto) std::cout << autoQualityLine(renderer_) << std::endl;
-    buildShaderPrograms();
+    programs_.buildFor(quality_);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glEnable(GL_BLEND);  // blend functions are set by the blended draws themselves
     arena_ = Model(kArenaModelPath);
-}
-
-// The composite of a scene drawn smaller than the window lays the HUD's own
-// layer over it. Added to the design's six: the pause screen's dimming and
-// the fast bloom's steps.
-void Renderer::buildShaderPrograms()
-{
-    gameShader_ = assetProgram("GameShader");
-    particleShader_ = assetProgram("ParticleShader");
-    if (quality_.renderScale < 1.0f)
-        bloomShader_ = bloomWithHudLayer_ = assetProgramFrom("BloomShader", "BloomShader", {"HUD_LAYER"});
-    else
-        bloomShader_ = bloomAtWindowSize_ = assetProgram("BloomShader");
-    blur_ = assetProgram("Blur");
-    textShader_ = assetProgram("TextShader");
-    depth_ = assetProgram("Depth");
-    dim_ = assetProgramFrom("ScreenQuad", "Dim");
-    if (quality_.bloom == BloomKind::Fast) {
-        bloomDown_ = assetProgramFrom("ScreenQuad", "BloomDown");
-        bloomUp_ = assetProgramFrom("ScreenQuad", "BloomUp");
-    }
 }
 
 void Renderer::makeTargetsAndModels()
@@ -58,20 +37,20 @@ void Renderer::makeTargetsAndModels()
 
 void Renderer::finishStartUp(const GamePlay& play, float brightness)
 {
-    setupSceneLighting(gameShader_, brightness);
-    initText(screenWidth, screenHeight, textShader_);
-    explosionParticles_ = std::make_unique<ParticleSystem>(particleShader_, play.explosions());
-    weaponParticles_ = std::make_unique<ParticleSystem>(particleShader_, play.shots());
+    setupSceneLighting(programs_.game, brightness);
+    initText(screenWidth, screenHeight, programs_.text);
+    explosionParticles_ = std::make_unique<ParticleSystem>(programs_.particles, play.explosions());
+    weaponParticles_ = std::make_unique<ParticleSystem>(programs_.particles, play.shots());
     forgetSharedModels();  // every model is loaded
 }
 
-void Renderer::beginPass() const { glUseProgram(gameShader_.programId); }
+void Renderer::beginPass() const { glUseProgram(programs_.game.programId); }
 
 void Renderer::followWindow(int framebufferWidth, int framebufferHeight)
 {
     glViewport(0, 0, framebufferWidth, framebufferHeight);
     resizeBloomTargets(framebufferWidth, framebufferHeight);
-    resizeText(float(framebufferWidth), float(framebufferHeight), textShader_);
+    resizeText(float(framebufferWidth), float(framebufferHeight), programs_.text);
     frozenFrameStale_ = true;  // the scene targets have new storage
 }
 
@@ -99,8 +78,8 @@ void Renderer::drawIntoTargets(const GamePlay& play)
 // and kept (shadow_map.h); the plates' is drawn every pass.
 void Renderer::renderShadowMap(const GamePlay& play)
 {
-    beginShadowPass(depth_, [&] { arena_.draw(depth_); });
-    drawPlateShadowCasters(play.enemyPool(), models_.plate, depth_);
+    beginShadowPass(programs_.depth, [&] { arena_.draw(programs_.depth); });
+    drawPlateShadowCasters(play.enemyPool(), models_.plate, programs_.depth);
     endShadowPass(sceneTargetWidth(), sceneTargetHeight());
 }
 
@@ -108,13 +87,13 @@ void Renderer::renderShadowMap(const GamePlay& play)
 void Renderer::beginScene(const GamePlay& play)
 {
     beginScenePass();
-    sendCamera(play.camera(), gameShader_);
-    showPowerUpLook(gameShader_);
+    sendCamera(play.camera(), programs_.game);
+    showPowerUpLook(programs_.game);
 }
 
-void Renderer::drawArena() { arena_.drawShadowed(gameShader_); }
+void Renderer::drawArena() { arena_.drawShadowed(programs_.game); }
 
-void Renderer::drawEnemies(const GamePlay& play) { drawPlatesInPlay(play.enemyPool(), models_.plate, gameShader_); }
+void Renderer::drawEnemies(const GamePlay& play) { drawPlatesInPlay(play.enemyPool(), models_.plate, programs_.game); }
 
 // The fire of the plates, then the weapon's bolts and sparks.
 void Renderer::drawParticles(const GamePlay& play)
@@ -123,20 +102,20 @@ void Renderer::drawParticles(const GamePlay& play)
     weaponParticles_->draw(play.camera());
 }
 
-void Renderer::drawWeapon(const GamePlay& play) { drawGun(play.weapon(), models_.gun, gameShader_); }
+void Renderer::drawWeapon(const GamePlay& play) { drawGun(play.weapon(), models_.gun, programs_.game); }
 
-void Renderer::drawPickups(const GamePlay& play) { drawPickupOut(play.pickups(), models_.gun, gameShader_); }
+void Renderer::drawPickups(const GamePlay& play) { drawPickupOut(play.pickups(), models_.gun, programs_.game); }
 
 // The HUD with the frame counter, where it belongs (graphics settings).
 void Renderer::drawHudText(const GamePlay& play)
 {
-    drawHudIntoTargets([&] { drawHudTexts(play.player(), play.weapon(), textShader_); });
+    drawHudIntoTargets([&] { drawHudTexts(play.player(), play.weapon(), programs_.text); });
 }
 
 // The bloom over the bright parts.
-void Renderer::blur() { bloomBrightParts(blur_, bloomDown_, bloomUp_); }
+void Renderer::blur() { bloomBrightParts(programs_.blur, programs_.bloomDown, programs_.bloomUp); }
 
-void Renderer::composite() { compositeToWindow(bloomShader_); }
+void Renderer::composite() { compositeToWindow(programs_.composite); }
 
 void Renderer::showFrozenFrame(const GamePlay& play)
 {
@@ -151,17 +130,9 @@ void Renderer::showFrozenFrame(const GamePlay& play)
 void Renderer::applyGraphics(const GraphicsSettings& graphics)
 {
     quality_ = resolveRenderQuality(graphics, renderer_);
-    if (quality_.bloom == BloomKind::Fast && bloomDown_.programId == 0) {
-        bloomDown_ = assetProgramFrom("ScreenQuad", "BloomDown");
-        bloomUp_ = assetProgramFrom("ScreenQuad", "BloomUp");
-    }
-    const bool hudLayer = quality_.renderScale < 1.0f;
-    if (hudLayer && bloomWithHudLayer_.programId == 0)
-        bloomWithHudLayer_ = assetProgramFrom("BloomShader", "BloomShader", {"HUD_LAYER"});
-    if (!hudLayer && bloomAtWindowSize_.programId == 0) bloomAtWindowSize_ = assetProgram("BloomShader");
-    bloomShader_ = hudLayer ? bloomWithHudLayer_ : bloomAtWindowSize_;
+    programs_.buildFor(quality_);
     changeRenderQuality(quality_);
     frozenFrameStale_ = true;
 }
 
-void Renderer::setBrightness(float brightness) { setSceneBrightness(gameShader_, brightness); }
+void Renderer::setBrightness(float brightness) { setSceneBrightness(programs_.game, brightness); }

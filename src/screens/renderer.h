@@ -8,9 +8,9 @@
 
 #include "engine/render/model.h"
 #include "engine/render/render_quality.h"
-#include "engine/render/shader.h"
 #include "game/particle_system.h"
 #include "game/play_models.h"
+#include "screens/scene_programs.h"
 #include "settings.h"
 
 #include <memory>
@@ -71,30 +71,12 @@ public:
     void setBrightness(float brightness);
 
     const RenderQuality& quality() const { return quality_; }
-    const Shader& gameShader() const { return gameShader_; }
-    const Shader& textShader() const { return textShader_; }
-    const Shader& dimShader() const { return dim_; }
+    const ScenePrograms& programs() const { return programs_; }
     const Model& arena() const { return arena_; }
     const PlayModels& models() const { return models_; }
 
 private:
-    void buildShaderPrograms();
-
-    Shader gameShader_;
-    Shader particleShader_;
-    Shader bloomShader_;
-    Shader blur_;
-    Shader textShader_;
-    Shader depth_;
-    // The fast bloom's two steps (graphics settings).
-    Shader bloomDown_;
-    Shader bloomUp_;
-    // The composite for each kind of scene: drawn at the window's size, or
-    // smaller with the HUD in its own layer (built when first needed).
-    Shader bloomAtWindowSize_;
-    Shader bloomWithHudLayer_;
-    // The pause screen's dimming and the menu's panels.
-    Shader dim_;
+    ScenePrograms programs_;
     RenderQuality quality_;
     std::string renderer_;  // the driver's name, which auto asks for
     Model arena_;

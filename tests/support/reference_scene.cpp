@@ -26,18 +26,18 @@ PhysicsObject* bodyWithId(PhysicsWorld& world, int id)
 
 void placePlayer(Game& game)
 {
-    Player& player = game.player();
+    Player& player = game.play().player();
     const glm::vec3 front = glm::normalize(kLookAt - kEye);
     player.yaw = std::atan2(front.x, front.z);
     player.pitch = std::asin(front.y);
     player.collider->center = kEye;
-    game.world().objects.front()->position = kEye;  // the player body comes first
+    game.play().world().objects.front()->position = kEye;  // the player body comes first
     player.moveBy(0.0f, kEye - player.position);
 }
 
 void placePlates(Game& game)
 {
-    EnemyPool& pool = game.enemyPool();
+    EnemyPool& pool = game.play().enemyPool();
     while (static_cast<int>(pool.freeSlots.size()) > pool.capacity - kPlateCount) {
         pool.spawnTimer = pool.spawnInterval + 1.0f;
         pool.spawn(0.0f);
@@ -48,7 +48,7 @@ void placePlates(Game& game)
         Enemy& plate = *pool.slots[i];
         plate.position = kPlates[i];
         plate.collider->center = kPlates[i];
-        if (PhysicsObject* body = bodyWithId(game.world(), plate.bodyId)) body->position = kPlates[i];
+        if (PhysicsObject* body = bodyWithId(game.play().world(), plate.bodyId)) body->position = kPlates[i];
     }
 }
 
@@ -58,12 +58,12 @@ void stageReferenceScene(Game& game)
 {
     placePlayer(game);
     placePlates(game);
-    AmmoPickups& pickups = game.pickups();
+    AmmoPickups& pickups = game.play().pickups();
     for (int i = 0; i < 4; ++i) pickups.pickups[i]->active = i == 0;
-    Player& player = game.player();
+    Player& player = game.play().player();
     player.lives = 3;
     player.score = 120;
-    game.weapon().ammo = 7;
+    game.play().weapon().ammo = 7;
     hudVisible = true;
 }
 

@@ -78,6 +78,31 @@ def calls(objects):
     return {unit: {defined[n] for n in names if n in defined} - {unit} for unit, names in used.items()}
 
 
+def member_functions(objects):
+    """Each class of src/ with the member functions its object files define,
+    by their signatures: an inline one counts once, wherever it is emitted.
+    Templates, lambdas, operators, destructors (which the compiler writes
+    where none is) and the libraries' classes are left out."""
+    found = {}
+    for path in objects:
+        if not re.search(r"\.dir/src/.+\.cpp\.o$", path.replace(os.sep, "/")):
+            continue
+        listing = subprocess.run(["nm", "-C", "--defined-only", path], capture_output=True, text=True,
+                                 check=True).stdout
+        for line in listing.splitlines():
+            fields = line.split(" ", 2)
+            if len(fields) < 3 or fields[1] not in "TtWw":
+                continue
+            head = fields[2].split("(")[0]
+            if "::" not in head or any(mark in head for mark in ("<", "{", "operator", "(", "~")):
+                continue
+            if head.startswith(("std::", "__gnu", "glm::")):
+                continue
+            signature = fields[2].split(" [clone")[0]  # a function's parts split off by the optimizer
+            found.setdefault(head.rsplit("::", 1)[0], set()).add(signature)
+    return found
+
+
 def folder(unit):
     return os.path.dirname(unit) or "."
 
@@ -137,6 +162,13 @@ class SourceLayout(unittest.TestCase):
             ["engine/physics/player", "engine/physics/player_body"],
         ]
         self.assertEqual(circles(calls(OBJECTS)), still_there)
+
+    def test_no_class_has_more_than_25_member_functions(self):
+        if not OBJECTS:
+            self.skipTest("no object files given (--objects)")
+        large = {name: len(functions) for name, functions in member_functions(OBJECTS).items()
+                 if len(functions) > 25}
+        self.assertEqual(large, {}, "classes to part")
 
     def test_each_folder_includes_only_what_it_may(self):
         self.assertEqual(set(ALLOWED), {folder(u) for u in self.graph}, "a folder without its line in the map")

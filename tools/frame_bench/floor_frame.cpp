@@ -24,7 +24,7 @@ Shader floorProgram(const char* vertex, const char* fragment, const std::vector<
 
 std::vector<std::string> compositeDefines(const Game& game)
 {
-    if (game.renderQuality().renderScale < 1.0f) return {"HUD_LAYER"};
+    if (game.renderer().quality().renderScale < 1.0f) return {"HUD_LAYER"};
     return {};
 }
 
@@ -61,31 +61,31 @@ void FloorFrame::run(FrameTimes& times)
 void FloorFrame::shadowPass()
 {
     beginShadowPass(depth_, [&] { game_.renderer().arena().draw(depth_); });
-    drawPlateShadowCasters(game_.enemyPool(), game_.renderer().models().plate, depth_);
+    drawPlateShadowCasters(game_.play().enemyPool(), game_.renderer().models().plate, depth_);
     endShadowPass(sceneTargetWidth(), sceneTargetHeight());
 }
 
 // The same draws as the game's scene pass, in the same order.
 void FloorFrame::scenePass(FrameTimes& times)
 {
-    const Camera& camera = game_.camera();
+    const Camera& camera = game_.play().camera();
     times.time(FramePass::SceneBegin, [&] {
         beginScenePass();
         setMatrix(flat_, "ViewProjMatrix", camera.projection * camera.view);
     });
     times.time(FramePass::Arena, [&] { game_.renderer().arena().drawShadowed(flat_); });
-    times.time(FramePass::Enemies, [&] { drawPlatesInPlay(game_.enemyPool(), game_.renderer().models().plate, flat_); });
+    times.time(FramePass::Enemies, [&] { drawPlatesInPlay(game_.play().enemyPool(), game_.renderer().models().plate, flat_); });
     times.time(FramePass::Particles, [&] { drawParticles(); });
-    times.time(FramePass::Weapon, [&] { drawGun(game_.weapon(), game_.renderer().models().gun, flat_); });
-    times.time(FramePass::Pickups, [&] { drawPickupOut(game_.pickups(), game_.renderer().models().gun, flat_); });
+    times.time(FramePass::Weapon, [&] { drawGun(game_.play().weapon(), game_.renderer().models().gun, flat_); });
+    times.time(FramePass::Pickups, [&] { drawPickupOut(game_.play().pickups(), game_.renderer().models().gun, flat_); });
     times.time(FramePass::Hud, [&] {
-        drawHudIntoTargets([&] { drawHudTexts(game_.player(), game_.weapon(), text_); });
+        drawHudIntoTargets([&] { drawHudTexts(game_.play().player(), game_.play().weapon(), text_); });
     });
 }
 
 // The game's particle draw (uploads included) with the floor's program.
 void FloorFrame::drawParticles()
 {
-    fire_.draw(game_.camera());
-    shots_.draw(game_.camera());
+    fire_.draw(game_.play().camera());
+    shots_.draw(game_.play().camera());
 }

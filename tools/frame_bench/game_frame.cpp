@@ -49,8 +49,8 @@ void runPlayStep(Game& game, FrameTimes& times, float dt)
     times.time(FramePass::Weapon, [&] { picture.drawWeapon(play); });
     times.time(FramePass::Pickups, [&] { picture.drawPickups(play); });
     times.time(FramePass::HudStrings, [&] {
-        const Player& player = game.player();
-        volatile std::size_t length = hudTexts(player.lives, game.weapon().ammo, player.score)[0].text.size();
+        const Player& player = game.play().player();
+        volatile std::size_t length = hudTexts(player.lives, game.play().weapon().ammo, player.score)[0].text.size();
         (void)length;
     });
     times.time(FramePass::Hud, [&] { picture.drawHudText(play); });

@@ -60,9 +60,9 @@ void HeaviestState::warmUp()
 {
     for (int i = 0; i < kWarmUpFrames; ++i) {
         stage();
-        game_.enemyPool().recycleDestroyed(game_.play().explosions());
+        game_.play().enemyPool().recycleDestroyed(game_.play().explosions());
         game_.play().explosions().update(kBenchFrameTime);
-        game_.pickups().animate(kBenchFrameTime);
+        game_.play().pickups().animate(kBenchFrameTime);
     }
 }
 
@@ -74,7 +74,7 @@ void HeaviestState::stage()
 
 void HeaviestState::respawn()
 {
-    EnemyPool& pool = game_.enemyPool();
+    EnemyPool& pool = game_.play().enemyPool();
     while (!pool.freeSlots.empty()) {
         pool.spawnTimer = pool.spawnInterval + 1.0f;
         pool.spawn(0.0f);
@@ -86,7 +86,7 @@ void HeaviestState::place()
 {
     placePlayer();
     placeEnemies();
-    AmmoPickups& pickups = game_.pickups();
+    AmmoPickups& pickups = game_.play().pickups();
     for (int i = 0; i < 4; ++i) pickups.pickups[i]->active = i == kGlowingPickup;
     hudVisible = true;
     if (frame_++ % kFramesPerExplosion == 0) markNextExplosion();
@@ -95,13 +95,13 @@ void HeaviestState::place()
 void HeaviestState::placePlayer()
 {
     game_.beginPass();  // the camera sends its matrices to the current program
-    Player& player = game_.player();
+    Player& player = game_.play().player();
     const glm::vec3 front = glm::normalize(kLookAt - kEye);
     player.yaw = std::atan2(front.x, front.z);
     player.pitch = std::asin(front.y);
     player.lives = 3;
     player.collider->center = kEye;
-    game_.world().objects.front()->position = kEye;  // the player body comes first
+    game_.play().world().objects.front()->position = kEye;  // the player body comes first
     player.moveBy(0.0f, kEye - player.position);
     // No mouse movement: the look of the physics step keeps yaw and pitch.
     centerCursor(window, static_cast<int>(screenWidth), static_cast<int>(screenHeight));
@@ -109,19 +109,19 @@ void HeaviestState::placePlayer()
 
 void HeaviestState::placeEnemies()
 {
-    EnemyPool& pool = game_.enemyPool();
+    EnemyPool& pool = game_.play().enemyPool();
     const auto places = formation();
     for (int i = 0; i < pool.capacity; ++i) {
         Enemy& enemy = *pool.slots[i];
         enemy.position = places[i];
         enemy.collider->center = places[i];
-        if (PhysicsObject* body = bodyWithId(game_.world(), enemy.bodyId)) body->position = places[i];
+        if (PhysicsObject* body = bodyWithId(game_.play().world(), enemy.bodyId)) body->position = places[i];
     }
 }
 
 void HeaviestState::markNextExplosion()
 {
-    game_.enemyPool().slots[nextToExplode_]->destroyed = true;
+    game_.play().enemyPool().slots[nextToExplode_]->destroyed = true;
     nextToExplode_ = (nextToExplode_ + 1) % kExplodingPlates;
 }
 

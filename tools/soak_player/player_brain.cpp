@@ -43,14 +43,14 @@ glm::vec2 floorOf(const glm::vec3& p) { return {p.x, p.z}; }
 
 }  // namespace
 
-PlayerBrain::PlayerBrain(Game& game) : route_(game.world(), kBoxClearance, kWallLimit) {}
+PlayerBrain::PlayerBrain(Game& game) : route_(game.play().world(), kBoxClearance, kWallLimit) {}
 
 // The plate that will reach the player first among those a shot can hit: no
 // box between `eye` and the place the plate will be when the shot is traced,
 // `lead` seconds on (the world's own ray test, as the shot uses it).
 std::optional<PlayerBrain::Sight> PlayerBrain::nearestVisiblePlate(Game& game, const glm::vec3& eye, float lead) const
 {
-    const EnemyPool& pool = game.enemyPool();
+    const EnemyPool& pool = game.play().enemyPool();
     std::optional<Sight> best;
     for (int i = 0; i < pool.capacity; ++i) {
         const Enemy& plate = *pool.slots[i];
@@ -69,7 +69,7 @@ std::optional<PlayerBrain::Sight> PlayerBrain::nearestVisiblePlate(Game& game, c
         const glm::vec3 ray = aimPoint - glm::vec3(eye.x, kShotHeight, eye.z);
         if (!BoundingSphere(at, plate.collider->radius).raycast(eye, ray).hit) continue;
         bool blocked = false;
-        for (const AxisAlignedBoundingBox& box : game.world().arenaBoxes) {
+        for (const AxisAlignedBoundingBox& box : game.play().world().arenaBoxes) {
             const CollisionInfo hit = box.raycast(eye, ray);
             blocked = blocked || (hit.hit && hit.value < distance);
         }
@@ -82,7 +82,7 @@ std::optional<PlayerBrain::Sight> PlayerBrain::nearestVisiblePlate(Game& game, c
 // equally far and the four spawn lanes are in sight.
 glm::vec2 PlayerBrain::walkGoal(Game& game) const
 {
-    for (const auto& pickup : game.pickups().pickups)
+    for (const auto& pickup : game.play().pickups().pickups)
         if (pickup->active) return floorOf(pickup->position);
     return glm::vec2(0.0f);
 }
@@ -157,13 +157,13 @@ glm::vec2 mindSpawnPoints(const EnemyPool& pool, const glm::vec2& here, glm::vec
 // is nothing to walk for.
 std::optional<glm::vec2> PlayerBrain::walkDirection(Game& game, float lastDt) const
 {
-    const glm::vec2 here = floorOf(game.player().position);
+    const glm::vec2 here = floorOf(game.play().player().position);
     const glm::vec2 goal = walkGoal(game);
-    const Weapon& gun = game.weapon();
+    const Weapon& gun = game.play().weapon();
     glm::vec2 direction(0.0f);
     if (glm::distance(here, goal) > kArrived) direction = glm::normalize(route_.nextWaypoint(here, goal) - here);
-    direction += awayFromUnstoppablePlates(game.enemyPool(), gun, here, lastDt);
-    direction = mindSpawnPoints(game.enemyPool(), here, direction);
+    direction += awayFromUnstoppablePlates(game.play().enemyPool(), gun, here, lastDt);
+    direction = mindSpawnPoints(game.play().enemyPool(), here, direction);
     if (glm::length(direction) < 1e-3f) return std::nullopt;
     return glm::normalize(direction);
 }
@@ -174,7 +174,7 @@ std::optional<glm::vec2> PlayerBrain::walkDirection(Game& game, float lastDt) co
 // The pool's spawn timetable is what a player learns by watching.
 bool PlayerBrain::spawnDueNearby(Game& game, const glm::vec3& eye, float lastDt) const
 {
-    const EnemyPool& pool = game.enemyPool();
+    const EnemyPool& pool = game.play().enemyPool();
     if (pool.freeSlots.empty() || pool.spawnTimer + 1.5f * lastDt <= pool.spawnInterval) return false;
     const glm::vec3 spawn = spawnPoints[pool.freeSlots.front() % 4];
     return glm::distance(floorOf(spawn), floorOf(eye)) < kSpawnWatchDistance;
@@ -187,8 +187,8 @@ bool PlayerBrain::spawnDueNearby(Game& game, const glm::vec3& eye, float lastDt)
 // one.
 PlayerIntent PlayerBrain::decide(Game& game, float lastDt) const
 {
-    const Player& player = game.player();
-    const Weapon& gun = game.weapon();
+    const Player& player = game.play().player();
+    const Weapon& gun = game.play().weapon();
     const std::optional<glm::vec2> walk = walkDirection(game, lastDt);
     const float stride = walk ? player.speed * kSprintFactor * lastDt : 0.0f;
     glm::vec3 eye = player.position;

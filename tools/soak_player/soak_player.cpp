@@ -51,8 +51,8 @@ public:
             escapePressed_ = true;
         } else if (lookAwayAt_ >= 0.0 && played >= lookAwayAt_ && played < lookAwayAt_ + kLookingAway) {
             hands_.letGo();
-        } else if (game.player().lives >= 1) {
-            hands_.act(brain_->decide(game, dt), game.player());
+        } else if (game.play().player().lives >= 1) {
+            hands_.act(brain_->decide(game, dt), game.play().player());
         } else {
             hands_.letGo();  // the end screen reacts to nothing but Escape
         }

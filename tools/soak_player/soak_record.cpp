@@ -63,7 +63,7 @@ bool growthPerMinute(const std::vector<MemorySample>& samples, long MemorySample
 
 void SoakRecord::afterPass(Game& game, double seconds)
 {
-    const Player& player = game.player();
+    const Player& player = game.play().player();
     (inPlay_ ? playSeconds_ : endSeconds_) += seconds;
     // The score rises by 10 for each plate shot and for nothing else; a plate
     // that reaches the player costs a life instead.
@@ -71,7 +71,7 @@ void SoakRecord::afterPass(Game& game, double seconds)
     livesLost_ = 3 - player.lives;
     // Only a collection takes a pickup in once it is out.
     for (std::size_t i = 0; i < pickupOut_.size(); ++i) {
-        const bool out = game.pickups().pickups[i]->active;
+        const bool out = game.play().pickups().pickups[i]->active;
         if (pickupOut_[i] && !out) ++pickups_;
         pickupOut_[i] = out;
     }
