@@ -148,10 +148,10 @@ bool quitRequested() { return keysPressed[kKeyEscape] || quitSignal() != 0 || gl
 
 }  // namespace
 
-void drawPass(Game& game, float dt)
+void runPass(Game& game, float dt)
 {
     game.beginPass();
-    if (needsRelayout(reportedWindow)) game.followWindow(reportedWindow);
+    if (needsRelayout(reportedWindow)) game.fitToWindow(reportedWindow);
     handleQuitRequests();  // the pass still runs to its end
     game.step(dt);
     if (game.demoEnded()) glfwSetWindowShouldClose(window, GLFW_TRUE);
@@ -210,7 +210,7 @@ void runMainLoop(Game& game, const BeforePass& beforePass)
             lastFrameTime = frameClockNow();
             continue;
         }
-        drawPass(game, dt);
+        runPass(game, dt);
 
         glfwSwapBuffers(window);
         waitForNextPass(game);

@@ -28,12 +28,13 @@ void closeGameWindow();
 // the screen's and the window's size.
 void setInitialGlState(const Settings& settings);
 
-// Loop steps 1, 4 and 5 of a pass that draws: the scene program current, the
-// layout for a window of a new size, Escape and quit signals, the full-screen
-// keys, then the game step (which clears the window where it must, step 3);
-// a demo's playback that has shown its end closes the window. The swap and
-// the event poll follow it.
-void drawPass(Game& game, float dt);
+// One pass of the game, loop steps 1, 4 and 5: the scene program current,
+// the layout for a window of a new size, the quit signals, then the game
+// step, which routes the pass's keys (the design's Escape among them), runs
+// the rules of the screen shown and draws it (clearing the window where it
+// must, step 3); a demo's playback that has shown its end closes the window.
+// The swap and the event poll follow it.
+void runPass(Game& game, float dt);
 
 // Called at the top of every main-loop pass, where the input of the last event
 // poll has landed: a player inside the process (the soak player) writes its

@@ -44,7 +44,7 @@ Game::Game(const Settings& settings, DemoSession demo) : settings_(settings), de
     renderer_->makeTargetsAndModels();
     play_ = std::make_unique<GamePlay>();
     play_->applyControls(settings.controls);
-    followLookFeel(*play_, settings.controls);
+    applyLookFeel(*play_, settings.controls);
     bindings = settings.keys;
     padBindings = settings.padKeys;
     frameCounterShown = settings.frame_counter;
@@ -63,13 +63,13 @@ Game::Game(const Settings& settings, DemoSession demo) : settings_(settings), de
 
 void Game::beginPass() { renderer_->beginPass(); }
 
-void Game::followWindow(const WindowSize& size)
+void Game::fitToWindow(const WindowSize& size)
 {
     screenWidth = static_cast<float>(size.framebufferWidth);
     screenHeight = static_cast<float>(size.framebufferHeight);
     windowWidth = size.width;
     windowHeight = size.height;
-    renderer_->followWindow(size.framebufferWidth, size.framebufferHeight);
+    renderer_->fitToWindow(size.framebufferWidth, size.framebufferHeight);
     play_->camera().fitWindow(size.framebufferWidth, size.framebufferHeight);
     // The pointer rests at the new centre in play; the end screen and the
     // pause screen have given it back, and a playback leaves it to the watcher.
@@ -98,7 +98,7 @@ void Game::step(float dt)
         playbackEnd_->run(*play_, dt);
         return;
     }
-    if (!demo_.playsBack() && pauseScreen_->follow(pausePressed_)) {
+    if (!demo_.playsBack() && pauseScreen_->run(pausePressed_)) {
         pauseScreen_->draw();
         return;
     }

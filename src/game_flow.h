@@ -36,7 +36,7 @@ public:
     // draws at it: the screen's and the window's size, the viewport, the
     // window-sized render targets, the camera's proportions, the text, and,
     // during play, the pointer's rest position.
-    void followWindow(const WindowSize& size);
+    void fitToWindow(const WindowSize& size);
     // Loop step 5: the play step while the player has lives, else the end
     // screen; a paused game shows the pause screen instead of playing.
     void step(float dt);

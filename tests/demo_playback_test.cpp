@@ -69,7 +69,7 @@ TEST_F(DemoInPlay, APlaybackLeavesThePointerToTheWatcherOnAResize)
     pass(0.016f);
     cursorX = 7.0;
     cursorY = 9.0;
-    game->followWindow(WindowSize{640, 360, 640, 360, false});
+    game->fitToWindow(WindowSize{640, 360, 640, 360, false});
     EXPECT_EQ(cursorX, 7.0);
     EXPECT_EQ(cursorY, 9.0);
     // As in the main loop, the pass goes on to draw at the new size. (A

@@ -257,7 +257,7 @@ TEST_F(GameWithOptionsTest, StartUpAppliesThemAndAResizeKeepsTheFieldOfView)
     EXPECT_EQ(sounds.musicVolume, 25.0f);
     EXPECT_EQ(sounds.effectsVolume, 0.0f);
     EXPECT_FLOAT_EQ(game->play().camera().projection[1][1], 1.0f);
-    game->followWindow(WindowSize{400, 300, 400, 300, false});
+    game->fitToWindow(WindowSize{400, 300, 400, 300, false});
     EXPECT_FLOAT_EQ(game->play().camera().projection[1][1], 1.0f);
     EXPECT_FLOAT_EQ(game->play().camera().projection[0][0], 0.75f);
 }
@@ -315,7 +315,7 @@ TEST_F(GameInItsWindow, HoldsThePointerInPlayAndGivesItBackOnTheEndScreen)
 TEST_F(GameFlowTest, ThePointerRestsAtTheNewWindowsCentreDuringPlayOnly)
 {
     pass(0.016f);
-    game->followWindow(WindowSize{640, 480, 320, 240, false});
+    game->fitToWindow(WindowSize{640, 480, 320, 240, false});
     EXPECT_EQ(cursorX, 160.0);
     EXPECT_EQ(cursorY, 120.0);
 
@@ -323,7 +323,7 @@ TEST_F(GameFlowTest, ThePointerRestsAtTheNewWindowsCentreDuringPlayOnly)
     pass(0.016f);
     cursorX = 7.0;
     cursorY = 9.0;
-    game->followWindow(WindowSize{800, 600, 800, 600, false});
+    game->fitToWindow(WindowSize{800, 600, 800, 600, false});
     EXPECT_EQ(cursorX, 7.0);
     EXPECT_EQ(cursorY, 9.0);
 }
@@ -333,7 +333,7 @@ TEST_F(GameFlowTest, ThePointerRestsAtTheNewWindowsCentreDuringPlayOnly)
 TEST_F(GameFlowTest, FollowsANewWindowSize)
 {
     pass(0.016f);
-    game->followWindow(WindowSize{400, 300, 400, 300, false});
+    game->fitToWindow(WindowSize{400, 300, 400, 300, false});
     EXPECT_EQ(screenWidth, 400.0f);
     EXPECT_EQ(screenHeight, 300.0f);
     EXPECT_EQ(windowWidth, 400);
@@ -379,7 +379,7 @@ TEST_F(GameAtLowQuality, TheSceneIsDrawnSmallerAndTheHudLayerFollowsTheWindow)
     EXPECT_EQ(pingpongFBO[0], 0u) << "no targets for a bloom that is not drawn";
     pass(0.016f);
     reportedWindow = WindowSize{400, 300, 400, 300, false};
-    drawPass(*game, 0.016f);
+    runPass(*game, 0.016f);
     EXPECT_EQ(textureWidth(colorBuffers[0]), 200);
     EXPECT_EQ(textureWidth(colorBuffers[0], GL_TEXTURE_HEIGHT), 150);
     EXPECT_EQ(textureWidth(hudLayerTexture()), 400);
@@ -396,9 +396,9 @@ TEST_F(GameAtLowQuality, TheSceneIsDrawnSmallerAndTheHudLayerFollowsTheWindow)
 // no GL call may fail (the test context fails the test on any GL error).
 TEST_F(GameFlowTest, TheFirstPassAtANewSizeDrawsWithItsProjection)
 {
-    drawPass(*game, 0.016f);
+    runPass(*game, 0.016f);
     reportedWindow = WindowSize{400, 300, 400, 300, false};
-    drawPass(*game, 0.016f);
+    runPass(*game, 0.016f);
 
     GLfloat sent[16] = {};
     const GLuint scene = game->renderer().programs().game.programId;

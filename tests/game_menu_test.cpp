@@ -97,7 +97,7 @@ class ClickInTheGame : public MenuInTheGame, public ::testing::WithParamInterfac
 TEST_P(ClickInTheGame, OpensThePageUnderThePointer)
 {
     const ClickCase& c = GetParam();
-    game->followWindow(c.size);
+    game->fitToWindow(c.size);
     press(GLFW_KEY_P);
     const glm::vec2 framebuffer(c.size.framebufferWidth, c.size.framebufferHeight);
     const ScreenBox row = layOutMenu(page(), glyphs, framebuffer).rows[c.row].row;

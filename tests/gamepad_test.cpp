@@ -208,7 +208,7 @@ PauseChange lookAtPause(Pause& pause)
 {
     const bool pausePressed = routePresses(pause.paused() ? KeyScreen::Menu : KeyScreen::Play).pause;
     const bool lost = consumeFocusLoss() | consumePadLoss();
-    return pause.follow(pausePressed, lost);
+    return pause.decide(pausePressed, lost);
 }
 
 TEST_F(PadInPlay, StartPausesAndResumes)

@@ -186,7 +186,7 @@ TEST_P(HudAtHalfScale, ReadsTheSameAsAtFullScale)
         ::testing::internal::CaptureStdout();
         for (bool hud : {false, true}) {
             hudVisible = hud;
-            for (int pass = 0; pass < 2; ++pass) drawPass(*game, 0.0f);
+            for (int pass = 0; pass < 2; ++pass) runPass(*game, 0.0f);
             (hud ? withHud : behind)[i] = windowPicture(kWidth, kHeight);
         }
         ::testing::internal::GetCapturedStdout();

@@ -37,7 +37,7 @@ protected:
     void grab() { noteCursorGrab(now); }
     // A pass's look at the pause: the pause key's press as the key router
     // gives it, and the focus lost since the last look.
-    PauseChange follow(bool pausePressed = false) { return pause.follow(pausePressed, consumeFocusLoss()); }
+    PauseChange follow(bool pausePressed = false) { return pause.decide(pausePressed, consumeFocusLoss()); }
     PauseChange pressP() { return follow(true); }
     void click()
     {

@@ -129,7 +129,7 @@ TEST_P(ScreenChange, PressesBeforeAChangeOfScreenAreDropped)
     for (const std::vector<Before>& inputs : c.passes) {
         for (Before input : inputs) make(input, *game);
         noteEventPoll();
-        drawPass(*game, 0.05f);
+        runPass(*game, 0.05f);
     }
     const std::string output = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(game->shownScreen(), c.shownAfter) << output;

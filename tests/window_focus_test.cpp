@@ -197,7 +197,7 @@ TEST_F(FocusInRealWindow, ATripToAnotherWindowWithinOnePassPauses)
     consumeFocusLoss();  // xdotool's focus on a focused window reports it lost and back
     startUp();
     Pause pause;
-    ASSERT_EQ(pause.follow(false, consumeFocusLoss()), PauseChange::None) << "the grab paused the game";
+    ASSERT_EQ(pause.decide(false, consumeFocusLoss()), PauseChange::None) << "the grab paused the game";
     OtherClient other;
     const std::string otherWindow = findWindow("another-window");
     ASSERT_FALSE(otherWindow.empty()) << "xmessage did not show its window";
@@ -210,7 +210,7 @@ TEST_F(FocusInRealWindow, ATripToAnotherWindowWithinOnePassPauses)
     ASSERT_TRUE(run("xdotool windowfocus --sync " + gameWindow));
     pollWindowEvents();
     ASSERT_TRUE(windowFocused);
-    EXPECT_EQ(pause.follow(false, consumeFocusLoss()), PauseChange::Paused);
+    EXPECT_EQ(pause.decide(false, consumeFocusLoss()), PauseChange::Paused);
 }
 
 }  // namespace

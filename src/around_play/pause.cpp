@@ -2,7 +2,7 @@
 
 #include "input.h"
 
-PauseChange Pause::follow(bool pausePressed, bool lost)
+PauseChange Pause::decide(bool pausePressed, bool lost)
 {
     if (!paused_) {
         if (!lost && !pausePressed) return PauseChange::None;

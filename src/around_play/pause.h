@@ -13,7 +13,7 @@ public:
     // The pause action's press (as the key router gave it) and a loss of
     // the focus or of a pad since the last pass; says what changed this
     // pass. Only a loss pauses: a game that never had the focus plays on.
-    PauseChange follow(bool pausePressed, bool lost);
+    PauseChange decide(bool pausePressed, bool lost);
     bool paused() const { return paused_; }
     // The player chose to play on from the pause menu.
     void resume();

@@ -26,7 +26,7 @@ void applyOptions(const Settings& now, const Settings& before, float musicShare,
                   GamePlay& play)
 {
     play.applyControls(now.controls);
-    followLookFeel(play, now.controls);
+    applyLookFeel(play, now.controls);
     setSoundVolumes(now.audio.music_volume * musicShare, now.audio.effects_volume);
     // An effect at its new loudness; the music, still playing, is heard as it is.
     if (now.audio.effects_volume != before.audio.effects_volume) playOnce("Muni.wav");
@@ -46,7 +46,7 @@ void applyOptions(const Settings& now, const Settings& before, float musicShare,
     renderer.frozenFrameIsStale();
 }
 
-void followLookFeel(const GamePlay& play, const ControlSettings& controls)
+void applyLookFeel(const GamePlay& play, const ControlSettings& controls)
 {
     const Player& player = play.player();
     lookFeel = {player.mouseSensitivity, player.invertMouse, controls.gamepad_sensitivity, controls.gamepad_invert};

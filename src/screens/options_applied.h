@@ -1,6 +1,6 @@
 // The pause menu's options applied to the running game at once: the look,
 // the sound, the picture and the window. Called by the pause screen after a
-// change; at start-up the same look is applied by followLookFeel.
+// change; at start-up the same look is applied by applyLookFeel.
 #pragma once
 
 #include "settings.h"
@@ -15,4 +15,4 @@ void applyOptions(const Settings& now, const Settings& before, float musicShare,
                   GamePlay& play);
 
 // The pad's look is read as the mouse's would be: it must know the mouse's.
-void followLookFeel(const GamePlay& play, const ControlSettings& controls);
+void applyLookFeel(const GamePlay& play, const ControlSettings& controls);

@@ -31,12 +31,12 @@ PauseScreen::PauseScreen(Settings& settings, Renderer& renderer, GamePlay& play,
 
 // A focus lost while Controls waits for a key calls the wait off: the press
 // that brings the window back is the window system's, no binding.
-bool PauseScreen::follow(bool pausePressed)
+bool PauseScreen::run(bool pausePressed)
 {
     const bool focusGone = consumeFocusLoss();
     const bool padGone = consumePadLoss();
     const bool lost = focusGone || padGone;
-    switch (pause_.follow(pausePressed, lost)) {
+    switch (pause_.decide(pausePressed, lost)) {
     case PauseChange::Paused: enterPause(); break;
     case PauseChange::Resumed: leavePause(); break;
     case PauseChange::None: break;

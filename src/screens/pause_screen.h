@@ -25,7 +25,7 @@ public:
     // gave it) and a lost focus or pad first; then, while paused, the menu,
     // which may resume too. Either way a resume plays this pass. True while
     // the game stays paused: the pass shows this screen instead of play.
-    bool follow(bool pausePressed);
+    bool run(bool pausePressed);
     // The frozen frame darkened, the menu's page over it.
     void draw();
 

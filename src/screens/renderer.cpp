@@ -46,7 +46,7 @@ void Renderer::finishStartUp(const GamePlay& play, float brightness)
 
 void Renderer::beginPass() const { glUseProgram(programs_.game.programId); }
 
-void Renderer::followWindow(int framebufferWidth, int framebufferHeight)
+void Renderer::fitToWindow(int framebufferWidth, int framebufferHeight)
 {
     glViewport(0, 0, framebufferWidth, framebufferHeight);
     resizeBloomTargets(framebufferWidth, framebufferHeight);

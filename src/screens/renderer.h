@@ -39,7 +39,7 @@ public:
     void beginPass() const;
     // A new framebuffer size: the viewport, the window-sized targets and the
     // text; the targets no longer hold the frame.
-    void followWindow(int framebufferWidth, int framebufferHeight);
+    void fitToWindow(int framebufferWidth, int framebufferHeight);
 
     // A pass of play: every pass below, in this order.
     void drawPlay(const GamePlay& play);
