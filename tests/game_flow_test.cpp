@@ -17,6 +17,7 @@
 #include "screen.h"
 #include "stand_in_font.h"
 #include "temp_dir.h"
+#include "texture_size.h"
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
@@ -271,15 +272,6 @@ TEST_F(GameFlowTest, WithoutOptionsTheLookAndSoundAreTheStandardOnes)
     EXPECT_EQ(sounds.effectsVolume, 100.0f);
 }
 
-GLint textureWidth(GLuint texture, GLenum query = GL_TEXTURE_WIDTH)
-{
-    GLint value = 0;
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, query, &value);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    return value;
-}
-
 // The game with the window it plays in (the other tests leave it out, so that
 // nothing reads or moves the pointer).
 class GameInItsWindow : public GameFlowTest {
@@ -338,8 +330,8 @@ TEST_F(GameFlowTest, FollowsANewWindowSize)
     EXPECT_EQ(screenHeight, 300.0f);
     EXPECT_EQ(windowWidth, 400);
     for (GLuint texture : {colorBuffers[0], colorBuffers[1], pingpongColorbuffers[0], pingpongColorbuffers[1]}) {
-        EXPECT_EQ(textureWidth(texture), 400);
-        EXPECT_EQ(textureWidth(texture, GL_TEXTURE_HEIGHT), 300);
+        EXPECT_EQ(textureLevelParameter(texture), 400);
+        EXPECT_EQ(textureLevelParameter(texture, GL_TEXTURE_HEIGHT), 300);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, hdrFBO);
     EXPECT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), GLenum(GL_FRAMEBUFFER_COMPLETE));
@@ -355,7 +347,7 @@ TEST_F(GameFlowTest, FollowsANewWindowSize)
 
     // No storage is ever made for an empty window: the targets keep their size.
     resizeBloomTargets(0, 0);
-    EXPECT_EQ(textureWidth(colorBuffers[0]), 400);
+    EXPECT_EQ(textureLevelParameter(colorBuffers[0]), 400);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
@@ -374,15 +366,15 @@ protected:
 TEST_F(GameAtLowQuality, TheSceneIsDrawnSmallerAndTheHudLayerFollowsTheWindow)
 {
     EXPECT_EQ(game->renderer().quality(), presetQuality(GraphicsQuality::Low));
-    EXPECT_EQ(textureWidth(colorBuffers[0]), 160);
-    EXPECT_EQ(textureWidth(hudLayerTexture()), 320);
+    EXPECT_EQ(textureLevelParameter(colorBuffers[0]), 160);
+    EXPECT_EQ(textureLevelParameter(hudLayerTexture()), 320);
     EXPECT_EQ(pingpongFBO[0], 0u) << "no targets for a bloom that is not drawn";
     pass(0.016f);
     reportedWindow = WindowSize{400, 300, 400, 300, false};
     runPass(*game, 0.016f);
-    EXPECT_EQ(textureWidth(colorBuffers[0]), 200);
-    EXPECT_EQ(textureWidth(colorBuffers[0], GL_TEXTURE_HEIGHT), 150);
-    EXPECT_EQ(textureWidth(hudLayerTexture()), 400);
+    EXPECT_EQ(textureLevelParameter(colorBuffers[0]), 200);
+    EXPECT_EQ(textureLevelParameter(colorBuffers[0], GL_TEXTURE_HEIGHT), 150);
+    EXPECT_EQ(textureLevelParameter(hudLayerTexture()), 400);
     GLint viewport[4] = {};
     glGetIntegerv(GL_VIEWPORT, viewport);
     EXPECT_EQ(viewport[2], 400) << "the composite fills the window";

@@ -14,6 +14,7 @@
 #include "menu/key_names.h"
 #include "menu/options.h"
 #include "screen.h"
+#include "texture_size.h"
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
@@ -32,15 +33,6 @@ int optionRow(const std::string& label)
     const auto item = std::find_if(items.begin(), items.end(), [&](const OptionItem& i) { return label == i.label; });
     EXPECT_NE(item, items.end()) << "no option " << label;
     return int(item - items.begin());
-}
-
-GLint textureWidth(GLuint texture)
-{
-    GLint width = 0;
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    return width;
 }
 
 class MenuInTheGame : public GameFixture {
@@ -134,12 +126,12 @@ class OptionDrawn : public MenuInTheGame, public ::testing::WithParamInterface<D
 TEST_P(OptionDrawn, TheNewValueIsWhatTheGameDrawsWith)
 {
     const DrawnCase& c = GetParam();
-    ASSERT_EQ(textureWidth(depthMap), 3000);
+    ASSERT_EQ(textureLevelParameter(depthMap), 3000);
     ASSERT_EQ(sceneTargetWidth(), 320);
     openOptions();
     goToOption(c.option);
     press(c.step < 0 ? GLFW_KEY_LEFT : GLFW_KEY_RIGHT);
-    EXPECT_EQ(textureWidth(depthMap), c.shadowMap);
+    EXPECT_EQ(textureLevelParameter(depthMap), c.shadowMap);
     EXPECT_EQ(sceneTargetWidth(), c.sceneWidth);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
