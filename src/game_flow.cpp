@@ -1,11 +1,14 @@
 #include "game_flow.h"
 
 #include "demo/game_state.h"
+#include "demo/play_pass.h"
 #include "end_screen_text.h"
 #include "engine/render/camera.h"
+#include "engine/render/scene_camera.h"
 #include "engine/render/lights.h"
 #include "engine/render/render_targets.h"
 #include "engine/render/shadow_map.h"
+#include "engine/play_sounds.h"
 #include "engine/render/shared_models.h"
 #include "engine/sound.h"
 #include "engine/sound_pack.h"
@@ -15,10 +18,12 @@
 #include "game/play_models.h"
 #include "game/play_random.h"
 #include "game/power_up.h"
+#include "game/power_up_look.h"
 #include "game/text_renderer.h"
 #include "gamepad/gamepads.h"
 #include "input.h"
 #include "screen.h"
+#include "window_input.h"
 
 #include <GLFW/glfw3.h>
 
@@ -149,12 +154,19 @@ void Game::step(float dt)
         pauseScreen();
         return;
     }
-    const float playTime = demo_.passTime(pause_.playTime(dt));
     const int livesBefore = player().lives;
-    playSeconds_ += playTime;
-    playStep(playTime);
-    rumbleOnLostLife(livesBefore);
-    demo_.afterPlayStep(standingOf(*play_), std::cout);
+    PassAround around;
+    around.beforeInput = [this] { takePassInput(); };
+    around.afterInput = [] {
+        toggleHudOnKey();
+        toggleFrameCounterOnKey();
+    };
+    around.afterRules = [this, livesBefore](float playTime) {
+        playSeconds_ += playTime;
+        showPass();
+        rumbleOnLostLife(livesBefore);
+    };
+    runPlayPass(demo_, *play_, pause_.playTime(dt), std::cout, around);
 }
 
 void Game::rumbleOnLostLife(int livesBefore)
@@ -172,20 +184,14 @@ Screen Game::screenToShow() const
     return pause_.paused() ? Screen::Paused : Screen::Play;
 }
 
-// The rules, then the picture of where they left the game; the frame counter
-// and the frame timer count the pass.
-void Game::playStep(float dt)
+// After the rules: the sounds they noted, then the picture of where they left
+// the game; the frame counter and the frame timer count the pass.
+void Game::showPass()
 {
-    playRules(dt);
+    playNotedSounds();
     drawPicture();
     countFrame(frameSeconds_);
     frameTimer();
-}
-
-void Game::playRules(float dt)
-{
-    takePassInput();
-    play_->step(dt);
 }
 
 void Game::drawPicture()

@@ -77,9 +77,6 @@ public:
     int demoStatus() const { return demo_.exitStatus(); }
     void finishDemo();
 
-    // The play step's two halves. The pass's rules: its input (the pointer,
-    // a demo's, H and F3), then the rules of play; no GL.
-    void playRules(float dt);
     // The pass's picture: the shadow map, the scene with the HUD, the bloom
     // and the composite into the window.
     void drawPicture();
@@ -118,7 +115,7 @@ private:
     void chooseRenderQuality(const GraphicsSettings& graphics);
     void buildShaderPrograms();
     Screen screenToShow() const;
-    void playStep(float dt);
+    void showPass();
     void drawIntoTargets();
     void drawScene();
     void endScreen();
@@ -143,7 +140,7 @@ private:
     void followLookFeel();
     // A gamepad shakes when a life is lost, where it can and the player wants.
     void rumbleOnLostLife(int livesBefore);
-    // Demos (game_demo.cpp).
+    // The pointer's movement for the pass (game_demo.cpp).
     void takePassInput();
 
     Shader gameShader_;

@@ -9,6 +9,7 @@
 #include "gamepad/gamepads.h"
 #include "input.h"
 #include "screen.h"
+#include "window_input.h"
 
 namespace {
 // The music plays on under the pause screen, this much of its loudness.

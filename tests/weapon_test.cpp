@@ -24,9 +24,9 @@ protected:
         readBoundActions();          // the pass's input step
         weapon.aimAndFire(player(), sparks, dt);
     }
-    int shots() const { return count("once:src/Assets/Sounds/Laserpistole.wav"); }
-    int clicks() const { return count("once:src/Assets/Sounds/Keine Muni.wav"); }
-    int count(const std::string& entry) const
+    int shots() { return count("once:src/Assets/Sounds/Laserpistole.wav"); }
+    int clicks() { return count("once:src/Assets/Sounds/Keine Muni.wav"); }
+    int count(const std::string& entry)
     {
         int n = 0;
         for (const std::string& e : sounds.log()) n += e == entry;

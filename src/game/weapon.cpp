@@ -2,9 +2,9 @@
 
 #include "actions.h"
 #include "engine/orientation.h"
+#include "engine/play_events.h"
 #include "engine/physics/player.h"
 #include "engine/render/camera.h"
-#include "engine/sound.h"
 #include "game/particle_pool.h"
 
 #include <algorithm>
@@ -58,9 +58,9 @@ void Weapon::aimAndFire(Player& player, ParticlePool& particles, float dt)
 void Weapon::pullTrigger(Player& player, ParticlePool& particles)
 {
     if (ammo < 1) {
-        playOnce("Keine Muni.wav");
+        notePlayEvent(PlayEvent::EmptyClick);
     } else {
-        playOnce("Laserpistole.wav");
+        notePlayEvent(PlayEvent::Shot);
         player.shotFired = true;
         ++shotsFired;
         const glm::vec3 muzzle = muzzleBase + kMuzzleDistance * aim;

@@ -7,6 +7,7 @@
 #include "game_flow.h"
 #include "input.h"
 #include "screen.h"
+#include "window_input.h"
 
 namespace {
 

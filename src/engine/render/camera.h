@@ -2,12 +2,11 @@
 // proportions and the player's field of view, and the view of the player's
 // eye. The player body moves it once per physics step; the main loop gives it
 // the window's proportions when they change, start-up the field of view. The
-// camera itself is numbers only; the picture sends it to the scene program.
+// camera itself is numbers only, kept with the rules; the picture sends it to
+// the scene program (scene_camera.h).
 #pragma once
 
 #include <glm/glm.hpp>
-
-struct Shader;
 
 // The vertical field of view, in degrees, unless the player chooses another.
 constexpr float kStandardFieldOfView = 45.0f;
@@ -39,7 +38,3 @@ struct Camera {
     // `lookDirection` and rebuilds `view`.
     void follow(const glm::vec3& eye, const glm::vec3& lookDirection);
 };
-
-// Sends "CameraPos" and "ViewProjMatrix" to `shader`'s program, current or
-// not: the picture, before it draws the scene.
-void sendCamera(const Camera& camera, const Shader& shader);
