@@ -4,7 +4,6 @@
 #include "engine/orientation.h"
 #include "engine/play_events.h"
 #include "engine/physics/player.h"
-#include "engine/render/camera.h"
 #include "game/particle_pool.h"
 
 #include <algorithm>
@@ -49,7 +48,7 @@ void Weapon::startOver()
 void Weapon::aimAndFire(Player& player, ParticlePool& particles, float dt)
 {
     muzzleBase = position;  // where the gun was placed last frame
-    aim = player.camera->front;
+    aim = player.front;
     place(dt, glm::length(player.walkDelta), player);
     sinceShot += dt;
     if (held(Action::Fire) && sinceShot > cooldown) pullTrigger(player, particles);
@@ -78,7 +77,7 @@ void Weapon::place(float dt, float moveLength, const Player& player)
         swayTime += dt;
         frequency = held(Action::Sprint) ? kSprintBobFrequency : kWalkBobFrequency;
     }
-    const glm::vec3 front = player.camera->front;
+    const glm::vec3 front = player.front;
     rotation = facingRotation(position, front);
     const glm::vec3 right = glm::normalize(glm::vec3(-front.z, 0.0f, front.x)) * kSideOffset;
     const float bob = std::sin(frequency * swayTime) * dt / kBobDamping;

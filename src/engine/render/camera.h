@@ -19,7 +19,6 @@ struct Camera {
     glm::mat4 view{1.0f};
     glm::mat4 projection{1.0f};
     glm::vec3 position{0.0f};
-    glm::vec3 front{0.0f};      // written by the player's mouse look
     // What `projection` is built from, kept so that each can change alone.
     float fieldOfView = kStandardFieldOfView;  // vertical, in degrees
     float aspect = 16.0f / 9.0f;               // width / height
