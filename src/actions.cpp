@@ -1,6 +1,6 @@
 #include "actions.h"
 
-#include "gamepad/gamepads.h"
+#include "gamepad/pad_state.h"
 #include "gamepad/stick.h"
 #include "input.h"
 

@@ -11,6 +11,7 @@
 #include "quit_signals.h"
 #include "settings.h"
 #include "window_size.h"
+#include "window_input.h"
 
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>

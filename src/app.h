@@ -47,6 +47,3 @@ using BeforePass = std::function<void(Game&)>;
 // 2 when the demo cannot be read or made. The game itself runs without
 // `beforePass`; the soak player plays through it.
 int runGame(const LaunchOptions& launch = {}, const BeforePass& beforePass = nullptr);
-
-// A command line that is none of the game's: the usage line, then this status.
-constexpr int kUsageStatus = 2;

@@ -1,11 +1,15 @@
 #include "frame_timer.h"
 
-#include <GLFW/glfw3.h>
-
+#include <chrono>
 #include <cstdio>
 
 namespace {
-FrameClock activeClock = &glfwGetTime;
+// The monotonic clock, from the process's start: GLFW's timer reads the same
+// clock from its start-up, moments later, and the rules keep no window system.
+const std::chrono::steady_clock::time_point processStart = std::chrono::steady_clock::now();
+double secondsSinceStart() { return std::chrono::duration<double>(std::chrono::steady_clock::now() - processStart).count(); }
+
+FrameClock activeClock = &secondsSinceStart;
 // The report window starts at the timer's value before the window system is up.
 double reportWindowStart = 0.0;
 int passesInWindow = 0;
@@ -13,7 +17,7 @@ int passesInWindow = 0;
 
 double frameClockNow() { return activeClock(); }
 
-void setFrameClock(FrameClock clock) { activeClock = clock ? clock : &glfwGetTime; }
+void setFrameClock(FrameClock clock) { activeClock = clock ? clock : &secondsSinceStart; }
 
 void frameTimer()
 {

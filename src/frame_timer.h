@@ -4,7 +4,8 @@
 
 using FrameClock = double (*)();
 
-// Seconds on the game's clock: the window system's timer unless replaced.
+// Seconds on the game's clock: the monotonic clock since the process started,
+// unless replaced.
 double frameClockNow();
 void setFrameClock(FrameClock clock);
 

@@ -2,6 +2,8 @@
 
 #include "around_play/fullscreen_toggle.h"
 #include "demo/game_state.h"
+#include "demo/play_pass.h"
+#include "engine/play_sounds.h"
 #include "engine/sound.h"
 #include "engine/sound_pack.h"
 #include "frame_timer.h"
@@ -12,6 +14,7 @@
 #include "input.h"
 #include "screen.h"
 #include "screens/options_applied.h"
+#include "window_input.h"
 
 #include <GLFW/glfw3.h>
 
@@ -102,7 +105,18 @@ void Game::step(float dt)
         pauseScreen_->draw();
         return;
     }
-    playStep(demo_.passTime(pauseScreen_->playTime(dt)));
+    const int livesBefore = play_->player().lives;
+    PassAround around;
+    around.beforeInput = [this] { takePassInput(); };
+    around.afterInput = [] {
+        toggleHudOnKey();
+        toggleFrameCounterOnKey();
+    };
+    around.afterRules = [this, livesBefore](float playTime) {
+        playSeconds_ += playTime;
+        showPass(livesBefore);
+    };
+    runPlayPass(demo_, *play_, pauseScreen_->playTime(dt), std::cout, around);
 }
 
 
@@ -133,13 +147,11 @@ Screen Game::screenToShow() const
     return pauseScreen_->paused() ? Screen::Paused : Screen::Play;
 }
 
-// The rules, then the picture of where they left the game; the frame counter
-// and the frame timer count the pass, and the demo hears how the game stands.
-void Game::playStep(float dt)
+// After the rules: the sounds they noted, then the picture of where they left
+// the game; the frame counter and the frame timer count the pass.
+void Game::showPass(int livesBefore)
 {
-    const int livesBefore = play_->player().lives;
-    playSeconds_ += dt;
-    playRules(dt);
+    playNotedSounds();
     renderer_->drawPlay(*play_);
     countFrame(frameSeconds_);
     frameTimer();
@@ -148,13 +160,6 @@ void Game::playStep(float dt)
     const float kStrength = 0.7f, kSeconds = 0.35f;
     if (play_->player().lives < livesBefore && settings_.controls.gamepad_rumble && !demo_.playsBack())
         rumblePads(kStrength, kSeconds);
-    demo_.afterPlayStep(standingOf(*play_), std::cout);
-}
-
-void Game::playRules(float dt)
-{
-    takePassInput();
-    play_->step(dt);
 }
 
 // The game's chances (and its recording, if any, made anew with them), the
@@ -173,15 +178,12 @@ void Game::playAgain()
 }
 
 // The pointer back to the centre, which reads the mouse's movement for the
-// pass; a recording keeps the pass's input. A playback leaves the pointer to
-// the watcher and puts the recorded input in the tables instead. Then the
-// picture's own keys: the HUD and the frame counter.
+// pass, before the session takes the pass's input (a recording keeps it). A
+// playback leaves the pointer to the watcher: the session puts the recorded
+// input in the tables instead.
 void Game::takePassInput()
 {
     if (!demo_.playsBack()) recentreCursor(window, windowWidth, windowHeight);
-    demo_.exchangeInput(windowWidth, windowHeight);
-    toggleHudOnKey();
-    toggleFrameCounterOnKey();
 }
 
 void Game::finishDemo() { demo_.finish(standingOf(*play_), std::cout); }

@@ -65,9 +65,6 @@ public:
     int demoStatus() const { return demo_.exitStatus(); }
     void finishDemo();
 
-    // The play step's two halves. The pass's rules: its input (the pointer,
-    // a demo's, H and F3), then the rules of play; no GL.
-    void playRules(float dt);
     // The pass's picture (screens/renderer.h), which reads the rules' state.
     Renderer& renderer() { return *renderer_; }
     const Renderer& renderer() const { return *renderer_; }
@@ -80,8 +77,10 @@ private:
     // The pass's presses through the key router, before any reader: the
     // design's Esc and full screen answered, the pause key kept for the pause.
     void routeKeys();
-    void playStep(float dt);
-    // Demos: the pass's input from the live game or a recording.
+    // After the rules: their sounds, the picture, the counters; a pad
+    // shakes if a life went since `livesBefore`.
+    void showPass(int livesBefore);
+    // The pointer's movement for the pass, before the session's input.
     void takePassInput();
 
     Settings settings_;

@@ -1,5 +1,6 @@
 #include "game_play.h"
 
+#include "engine/play_events.h"
 #include "game/power_up.h"
 
 namespace {
@@ -27,9 +28,11 @@ GamePlay::GamePlay()
 // The play step's order. The power-up check comes after the physics, so a
 // score reached this pass starts its power-up this pass; the plates that
 // burst give their fire before it moves; each particle pool moves after what
-// emits into it.
+// emits into it. What the player hears of the pass is its own: the list of
+// events starts empty (the live game has played the last pass's).
 void GamePlay::step(float dt)
 {
+    playEvents.clear();
     world_->step(dt);
     stepPowerUp(player(), *weapon_, dt);
     enemyPool_->spawn(dt);

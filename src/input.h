@@ -1,8 +1,7 @@
-// Keyboard and mouse state. The window callbacks only record what happened in
-// these tables; the parts of the frame that need input read them when they run.
+// Keyboard and mouse state. The window callbacks (window_input.h) only record
+// what happened in these tables; the parts of the frame that need input read
+// them when they run. Plain data: the rules read them without a window.
 #pragma once
-
-struct GLFWwindow;
 
 constexpr int kKeyCount = 349;        // GLFW key codes 0 to 348 (the Menu key, its last)
 constexpr int kMouseButtonCount = 7;  // GLFW mouse buttons 0 to 6
@@ -39,13 +38,9 @@ extern bool mousePressed[kMouseButtonCount];
 extern double cursorX;
 extern double cursorY;
 
-void keyCallback(GLFWwindow* window, int key, int scancode, int action, int mods);
-void mouseButtonCallback(GLFWwindow* window, int button, int action, int mods);
-void cursorPosCallback(GLFWwindow* window, double x, double y);
 // Whether the game window has the keyboard focus, as the window system last
 // reported it (windowFocusCallback).
 extern bool windowFocused;
-void windowFocusCallback(GLFWwindow* window, int focused);
 // The callback's work, with the time of the report in seconds.
 void noteWindowFocus(bool focused, double now);
 // Set when the window loses the focus; cleared only by its reader, so a focus
@@ -57,24 +52,10 @@ void noteWindowFocus(bool focused, double now);
 extern bool focusLost;
 bool consumeFocusLoss();
 
-// The main loop's event polls and waits, in which the input callbacks run.
-// They count the polls, so that the grab's flicker is told by the poll it
-// lands in: the callbacks of one poll all run within microseconds, however
-// long the pass before it took, so the time between a loss and its return
-// cannot tell a flicker from a trip to another window.
-void pollWindowEvents();
-// True when the window system woke it before `timeout`: GLFW's wait ends
-// early only when the window has something to tell.
-bool waitWindowEvents(double timeout);
 // The count itself, for a poll made another way (tests).
 void noteEventPoll();
 // The game grabbed the pointer at `now`: the flicker that follows is forgiven.
 void noteCursorGrab(double now);
-// Start-up: reads the focus once, then follows it through the callback.
-void followWindowFocus(GLFWwindow* window);
-// The pointer entering the window: its position then says where it came in,
-// not how the mouse moved, so the next play frame starts from the centre.
-void cursorEnterCallback(GLFWwindow* window, int entered);
 
 // Reads a key's press and clears it, so each press is seen by one reader once.
 bool consumeKeyPress(int key);
@@ -90,33 +71,13 @@ void dropUnreadInput();
 int cursorRestX(int width);
 int cursorRestY(int height);
 
-// Every play frame, before the physics: records where the pointer is now (the
-// window centre plus the mouse's movement since the last frame) as the cursor
-// position, then moves the pointer back to the centre. The position is asked
-// of the window system here because its reports cannot be relied on for this:
-// X11 does not report the program's own pointer moves, and GLFW drops a report
-// equal to the one before, so a mouse moving steadily (the same offset every
-// frame) would turn the view only once. The reader (the player's mouse look)
-// puts the stored position back at the centre once it has used it.
-// Without the focus the pointer belongs to the other windows: it is neither
-// read nor moved, and the stored position stays at the centre, so the view
-// does not turn. The first frame with the focus back, like the first after
-// centerCursor, only puts the pointer at the centre, so neither the way the
-// pointer came back nor where it was at start-up turns the view.
-// `width` and `height` are the window's size; `window` may be null (tests):
-// then only the stored position counts.
-void recentreCursor(GLFWwindow* window, int width, int height);
 
-// Start-up and a resized window: moves the pointer to the centre (when the
-// window has the focus) and stores the centre as the cursor position, so the
-// next frame turns the view by nothing.
-void centerCursor(GLFWwindow* window, int width, int height);
-
-// Mouse look on: the pointer is hidden and kept in the window while it has the
-// focus, and given back to the desktop whenever the focus goes. Off (the end
-// screen): the ordinary pointer.
-void captureCursor(GLFWwindow* window);
-void releaseCursor(GLFWwindow* window);
-
-// Clears every table and puts the cursor at the centre of a width x height window.
+// Stores the cursor at the rest position of a width x height window.
+void storeCursorAtRest(int width, int height);
+// The next play frame with the focus starts the mouse look from the centre
+// instead of reading the pointer: after start-up, a resize, or a time without
+// the focus, where the pointer is has nothing to do with a turn.
+extern bool restartLook;
+// Clears every table and puts the cursor at the centre of a width x height
+// window, the look to start there.
 void resetInput(int width, int height);

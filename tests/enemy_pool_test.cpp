@@ -196,7 +196,7 @@ TEST_F(EnemyPoolTest, TurningAroundAndFiringDestroysTheFirstEnemyTheFrameAfterTh
     cursorX = 960.0 - 3.14 / 0.001;
     world->step(dt);
     cursorX = 960.0;
-    ASSERT_GT(camera->front.z, 0.99f) << "now looking towards +z";
+    ASSERT_GT(player().front.z, 0.99f) << "now looking towards +z";
 
     mouseHeld[kMouseLeft] = true;
     frame();

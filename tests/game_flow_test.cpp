@@ -183,7 +183,7 @@ protected:
     }
     std::string pack(const std::string& file) const { return "src/Assets/Sounds/" + std::string(GetParam()) + "/" + file; }
     // What the music does: plates hitting and bursting add their own effects.
-    std::vector<std::string> music() const
+    std::vector<std::string> music()
     {
         std::vector<std::string> log;
         for (const std::string& entry : sounds.log())

@@ -1,4 +1,5 @@
 #include "input.h"
+#include "window_input.h"
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>

@@ -107,7 +107,6 @@ TEST_F(PlayerBody, MouseTurnsTheViewAndTheCameraWithoutWalking)
     EXPECT_FLOAT_EQ(player().pitch, -0.05f);
     const glm::vec3 front(std::sin(3.24f) * std::cos(-0.05f), std::sin(-0.05f), std::cos(3.24f) * std::cos(-0.05f));
     expectNear(player().front, front);
-    EXPECT_EQ(camera->front, player().front);
     EXPECT_EQ(player().walkDelta, glm::vec3(0.0f));
     expectTogetherAt({0, 2, 0});
     const glm::vec3 eye(0, 2, 0);
@@ -163,7 +162,6 @@ TEST_F(PlayerBody, SensitivityScalesTheTurnAndInvertFlipsOnlyThePitch)
         world->step(0.1f);
         EXPECT_FLOAT_EQ(player().yaw, 3.14f + c.yawTurn);
         EXPECT_FLOAT_EQ(player().pitch, c.pitchTurn);
-        EXPECT_EQ(camera->front, player().front);
     }
     // The standard setting turns by exactly the standard amount, bit for bit.
     EXPECT_EQ(mouseTurnPerPixel(1.0f), 0.001f);

@@ -2,6 +2,7 @@
 // units, the model matrix, the shadow inputs, the lights and the camera, read
 // back from the programs the game really uses.
 #include "engine/render/camera.h"
+#include "engine/render/scene_camera.h"
 #include "engine/render/lights.h"
 #include "engine/render/model.h"
 #include "engine/render/shader.h"

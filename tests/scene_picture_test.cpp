@@ -2,6 +2,7 @@
 // with the Depth program, then GameShader into a two-output float target.
 // The checks look at single pixels whose world points are worked out here.
 #include "engine/render/camera.h"
+#include "engine/render/scene_camera.h"
 #include "engine/render/lights.h"
 #include "engine/render/model.h"
 #include "engine/render/shader.h"

@@ -24,9 +24,9 @@ protected:
         readBoundActions();          // the pass's input step
         weapon.aimAndFire(player(), sparks, dt);
     }
-    int shots() const { return count("once:src/Assets/Sounds/Laserpistole.wav"); }
-    int clicks() const { return count("once:src/Assets/Sounds/Keine Muni.wav"); }
-    int count(const std::string& entry) const
+    int shots() { return count("once:src/Assets/Sounds/Laserpistole.wav"); }
+    int clicks() { return count("once:src/Assets/Sounds/Keine Muni.wav"); }
+    int count(const std::string& entry)
     {
         int n = 0;
         for (const std::string& e : sounds.log()) n += e == entry;
@@ -93,7 +93,7 @@ TEST_F(WeaponTest, AShotEmitsTheBoltAndTenSparksAtTheMuzzle)
     sparks.update(0.0f);
     EXPECT_EQ(sparks.liveCount, 11u);
     const Particle& bolt = sparks.particles[0];
-    const glm::vec3 aim = camera->front;
+    const glm::vec3 aim = player().front;
     EXPECT_LT(glm::distance(bolt.position, before + 0.8f * aim), 1e-5f);
     EXPECT_LT(glm::distance(bolt.velocity, 300.0f * aim), 1e-3f);
     EXPECT_FLOAT_EQ(bolt.size, 0.3f);
@@ -134,11 +134,11 @@ TEST_F(WeaponTest, TheGunFollowsTheEyeToItsRightAndStaysInItsHeightBand)
     const float height = weapon.position.y;
     frame(0.016f);
     EXPECT_FLOAT_EQ(weapon.position.y, height);
-    const glm::vec3 right = glm::normalize(glm::cross(camera->front, glm::vec3(0.0f, 1.0f, 0.0f)));
+    const glm::vec3 right = glm::normalize(glm::cross(player().front, glm::vec3(0.0f, 1.0f, 0.0f)));
     EXPECT_NEAR(weapon.position.x, player().position.x + 0.15f * right.x, 1e-5f);
     EXPECT_NEAR(weapon.position.z, player().position.z + 0.15f * right.z, 1e-5f);
     const glm::vec3 barrel = glm::vec3(weapon.rotation * glm::vec4(0.0f, 0.0f, -1.0f, 0.0f));
-    EXPECT_LT(glm::distance(barrel, camera->front), 1e-5f);
+    EXPECT_LT(glm::distance(barrel, player().front), 1e-5f);
 }
 
 }  // namespace

@@ -1,11 +1,9 @@
 #include "demo/demo_verify.h"
 
 #include "demo/demo_session.h"
-#include "demo/game_state.h"
-#include "engine/sound.h"
+#include "demo/play_pass.h"
 #include "game/play_random.h"
 #include "game_play.h"
-#include "screen.h"
 #include "settings.h"
 
 #include <iostream>
@@ -30,26 +28,17 @@ private:
 int playToTheEnd(DemoSession& session, GamePlay& play, std::ostream& out)
 {
     const QuietStandardOutput quiet;
-    while (!session.ended()) playDemoPass(session, play, 0.0f, out);
+    while (!session.ended()) runPlayPass(session, play, 0.0f, out);
     return session.exitStatus();
 }
 
 }  // namespace
-
-void playDemoPass(DemoSession& session, GamePlay& play, float measured, std::ostream& out)
-{
-    const float dt = session.passTime(measured);
-    session.exchangeInput(windowWidth, windowHeight);
-    play.step(dt);
-    session.afterPlayStep(standingOf(play), out);
-}
 
 int verifyDemo(const std::string& path, std::ostream& out, std::ostream& err)
 {
     Settings settings;
     std::optional<DemoSession> session = DemoSession::open({LaunchMode::Verify, path}, settings, err);
     if (!session) return 2;
-    soundEnabled = false;
     playRandom.seed(session->seed());
     GamePlay play;
     play.applyControls(settings.controls);

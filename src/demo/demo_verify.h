@@ -9,12 +9,3 @@
 // (status 0) or the second and part that went out of step (status 1); on
 // `err` why the file is no demo this game plays (status 2).
 int verifyDemo(const std::string& path, std::ostream& out, std::ostream& err);
-
-class DemoSession;
-class GamePlay;
-
-// One pass of the rules under a demo, as the game's play step runs it
-// without its picture: the pass's time (`measured`, or the recorded one),
-// its input into the tables (the recorded one, or the tables' as they are
-// for a recording), the rules, then the demo told how the game stands.
-void playDemoPass(DemoSession& session, GamePlay& play, float measured, std::ostream& out);

@@ -20,5 +20,8 @@ struct LaunchOptions {
 
 std::optional<LaunchOptions> parseLaunchOptions(int argc, const char* const* argv);
 
+// A command line that is none of the game's: the usage line, then this status.
+constexpr int kUsageStatus = 2;
+
 // "usage: mudfray [--record FILE | --play FILE | --timedemo FILE | --verify FILE]"
 const char* usageLine();

@@ -1,7 +1,7 @@
 #include "game/ammo_pickups.h"
 
 #include "engine/physics/player.h"
-#include "engine/sound.h"
+#include "engine/play_events.h"
 #include "game/play_random.h"
 #include "game/weapon.h"
 
@@ -57,7 +57,7 @@ void AmmoPickups::collectAndRespawn(float dt, const Player& player, Weapon& weap
 {
     for (auto& pickup : pickups) {
         if (!pickup->active || glm::distance(player.position, pickup->position) >= kReach) continue;
-        playOnce("Muni.wav");
+        notePlayEvent(PlayEvent::AmmoPickedUp);
         weapon.ammo = std::min(weapon.ammo + pickup->amount, kMaxAmmo);
         std::cout << weapon.ammo << std::endl;
         respawnTimer = 0.0f;

@@ -1,7 +1,7 @@
 #include "game/enemy_pool.h"
 
 #include "engine/physics/physics_world.h"
-#include "engine/sound.h"
+#include "engine/play_events.h"
 #include "game/particle_pool.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -123,6 +123,5 @@ void EnemyPool::recycle(int slot, ParticlePool& particles)
     e.position = spawnPoints[slot % 4];
     world->removeBody(e.bodyId);
     freeSlots.push_back(slot);
-    playOnce("Explosion2.wav");
-    playOnce("Flammen.wav");
+    notePlayEvent(PlayEvent::PlateBurst);
 }

@@ -1,8 +1,7 @@
 #include "game/power_up.h"
 
 #include "engine/physics/player.h"
-#include "engine/render/shader.h"
-#include "engine/sound.h"
+#include "engine/play_events.h"
 #include "game/weapon.h"
 
 #include <algorithm>
@@ -22,9 +21,7 @@ const float kNormalCooldown = 0.5f;
 
 void start(Player& player, Weapon& weapon, int score)
 {
-    stopAllSounds();
-    playOnce("Yooo.wav");
-    playLooped("SpielLoop Buff.wav");
+    notePlayEvent(PlayEvent::PowerUpStarted);
     lastPowerUpScore = score;
     // A second power-up during the first adds again; the end resets to normal.
     player.speed = static_cast<float>(double(player.speed) + kSpeedBoost);
@@ -35,8 +32,7 @@ void start(Player& player, Weapon& weapon, int score)
 
 void end(Player& player, Weapon& weapon)
 {
-    stopAllSounds();
-    playLooped("SpielLoop.wav");
+    notePlayEvent(PlayEvent::PowerUpEnded);
     player.speed = kNormalSpeed;
     weapon.cooldown = kNormalCooldown;
     weapon.unlimitedAmmo = false;
@@ -63,14 +59,10 @@ BuffChange stepPowerUp(Player& player, Weapon& weapon, float dt)
     return BuffChange::Off;
 }
 
+bool powerUpRunning() { return powerUpTimeLeft != kNotRunning; }
+
 void resetPowerUp()
 {
     lastPowerUpScore = 0;
     powerUpTimeLeft = kNotRunning;
-}
-
-void showPowerUpLook(const Shader& shader)
-{
-    const int buff = powerUpTimeLeft != kNotRunning ? 1 : 0;
-    glProgramUniform1i(shader.programId, glGetUniformLocation(shader.programId, "buff"), buff);
 }

@@ -4,7 +4,6 @@
 #pragma once
 
 struct Player;
-struct Shader;
 struct Weapon;
 
 // The score the previous check saw; a multiple of 500 starts a power-up only
@@ -19,8 +18,8 @@ enum class BuffChange { None, On, Off };
 // power-up and says how the scene's look changed.
 BuffChange stepPowerUp(Player& player, Weapon& weapon, float dt);
 
+// A power-up is running (its last frame, at 0 seconds left, included).
+bool powerUpRunning();
+
 // None running and no score seen (play again).
 void resetPowerUp();
-
-// The picture's part: the scene program's "buff" on while a power-up runs.
-void showPowerUpLook(const Shader& shader);

@@ -2,9 +2,8 @@
 
 #include "actions.h"
 #include "engine/orientation.h"
+#include "engine/play_events.h"
 #include "engine/physics/player.h"
-#include "engine/render/camera.h"
-#include "engine/sound.h"
 #include "game/particle_pool.h"
 
 #include <algorithm>
@@ -49,7 +48,7 @@ void Weapon::startOver()
 void Weapon::aimAndFire(Player& player, ParticlePool& particles, float dt)
 {
     muzzleBase = position;  // where the gun was placed last frame
-    aim = player.camera->front;
+    aim = player.front;
     place(dt, glm::length(player.walkDelta), player);
     sinceShot += dt;
     if (held(Action::Fire) && sinceShot > cooldown) pullTrigger(player, particles);
@@ -58,9 +57,9 @@ void Weapon::aimAndFire(Player& player, ParticlePool& particles, float dt)
 void Weapon::pullTrigger(Player& player, ParticlePool& particles)
 {
     if (ammo < 1) {
-        playOnce("Keine Muni.wav");
+        notePlayEvent(PlayEvent::EmptyClick);
     } else {
-        playOnce("Laserpistole.wav");
+        notePlayEvent(PlayEvent::Shot);
         player.shotFired = true;
         ++shotsFired;
         const glm::vec3 muzzle = muzzleBase + kMuzzleDistance * aim;
@@ -78,7 +77,7 @@ void Weapon::place(float dt, float moveLength, const Player& player)
         swayTime += dt;
         frequency = held(Action::Sprint) ? kSprintBobFrequency : kWalkBobFrequency;
     }
-    const glm::vec3 front = player.camera->front;
+    const glm::vec3 front = player.front;
     rotation = facingRotation(position, front);
     const glm::vec3 right = glm::normalize(glm::vec3(-front.z, 0.0f, front.x)) * kSideOffset;
     const float bob = std::sin(frequency * swayTime) * dt / kBobDamping;

@@ -8,34 +8,13 @@
 #include <ostream>
 #include <vector>
 
-PadState pads;
-bool padPressed[kPadInputCount] = {};
-
 namespace {
 
 bool started = false;
-bool padLost = false;
 bool nameSaid = false;
 std::vector<SDL_GameController*> open;
 // A trigger counts as a button held past half way.
 constexpr Sint16 kTriggerHeld = 16384;
-// A stick moves a menu once it is pushed this far, and again only after it
-// came back within the second: no trembling thumb moves twice.
-constexpr float kStickMoves = 0.6f;
-constexpr float kStickRests = 0.3f;
-bool stickOut[4] = {};    // up, down, left, right
-bool stickMoved[4] = {};
-// Held when play went on after a pause: up until let go (letGoOfPads).
-bool heldThrough[kPadInputCount] = {};
-
-void followStickMoves(glm::vec2 stick)
-{
-    const float along[4] = {-stick.y, stick.y, -stick.x, stick.x};
-    for (int d = 0; d < 4; ++d) {
-        if (!stickOut[d] && along[d] > kStickMoves) stickOut[d] = stickMoved[d] = true;
-        if (stickOut[d] && along[d] < kStickRests) stickOut[d] = false;
-    }
-}
 
 glm::vec2 stickOf(SDL_GameController* pad, SDL_GameControllerAxis x, SDL_GameControllerAxis y)
 {
@@ -70,7 +49,7 @@ void closePad(SDL_JoystickID id)
         if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(*at)) != id) continue;
         SDL_GameControllerClose(*at);
         open.erase(at);
-        padLost = true;
+        notePadLoss();
         return;
     }
 }
@@ -87,61 +66,10 @@ void readState()
         longer(now.leftStick, stickOf(pad, SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY));
         longer(now.rightStick, stickOf(pad, SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY));
     }
-    for (int i = 0; i < kPadInputCount; ++i) {
-        heldThrough[i] = heldThrough[i] && now.held[i];
-        if (heldThrough[i]) now.held[i] = false;
-        if (now.held[i] && !pads.held[i]) padPressed[i] = true;
-    }
-    followStickMoves(now.leftStick);
-    pads = now;
+    takePadState(now);
 }
 
 }  // namespace
-
-bool consumePadPress(int input)
-{
-    const bool pressed = padPressed[input];
-    padPressed[input] = false;
-    return pressed;
-}
-
-bool consumePadLoss()
-{
-    const bool lost = padLost;
-    padLost = false;
-    return lost;
-}
-
-bool padInputWaiting()
-{
-    const auto set = [](bool b) { return b; };
-    return padLost || std::any_of(std::begin(padPressed), std::end(padPressed), set) ||
-           std::any_of(std::begin(stickMoved), std::end(stickMoved), set);
-}
-
-void dropPadPresses()
-{
-    for (bool& p : padPressed) p = false;
-    for (bool& m : stickMoved) m = false;
-    padLost = false;
-}
-
-void letGoOfPads()
-{
-    for (int i = 0; i < kPadInputCount; ++i) {
-        heldThrough[i] = pads.held[i];
-        pads.held[i] = false;
-    }
-}
-
-bool consumeStickMove(int direction)
-{
-    const int d = direction - kPadUp;
-    if (d < 0 || d > 3) return false;
-    const bool moved = stickMoved[d];
-    stickMoved[d] = false;
-    return moved;
-}
 
 bool startGamepads(const std::string& mappingsFile, std::ostream& out)
 {
@@ -181,10 +109,8 @@ void pollGamepads(std::ostream& out)
     // second apart in a paused game's wait.
     SDL_Event event;
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERDEVICEREMOVED) > 0) {
-        if (event.type == SDL_CONTROLLERBUTTONDOWN && event.cbutton.button <= kPadRight) {
-            padPressed[event.cbutton.button] = true;
-            heldThrough[event.cbutton.button] = false;  // let go and pressed again
-        }
+        if (event.type == SDL_CONTROLLERBUTTONDOWN && event.cbutton.button <= kPadRight)
+            notePadPress(event.cbutton.button);
         if (event.type == SDL_CONTROLLERDEVICEADDED) openPad(event.cdevice.which, out);
         if (event.type == SDL_CONTROLLERDEVICEREMOVED) closePad(event.cdevice.which);
     }

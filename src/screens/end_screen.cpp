@@ -10,6 +10,7 @@
 #include "game_play.h"
 #include "gamepad/gamepads.h"
 #include "input.h"
+#include "window_input.h"
 #include "screen.h"
 #include "screens/renderer.h"
 

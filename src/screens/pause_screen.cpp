@@ -7,6 +7,7 @@
 #include "game_play.h"
 #include "gamepad/gamepads.h"
 #include "input.h"
+#include "window_input.h"
 #include "menu/key_settings.h"
 #include "menu/options.h"
 #include "screen.h"

@@ -25,6 +25,5 @@ void PlayFixture::placePlayer(const glm::vec3& at, float yaw)
     parts->body.position = at;
     p.yaw = yaw;
     p.front = glm::vec3(std::sin(yaw), 0.0f, std::cos(yaw));
-    camera->front = p.front;
     camera->follow(p.position, p.front);
 }

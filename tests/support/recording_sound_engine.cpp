@@ -1,9 +1,13 @@
 #include "recording_sound_engine.h"
 
+#include "engine/play_events.h"
+#include "engine/play_sounds.h"
+
 RecordingSoundEngine::RecordingSoundEngine() : previousEngine_(soundEngine), previousEnabled_(soundEnabled)
 {
     soundEngine = this;
     soundEnabled = true;
+    playEvents.clear();  // an earlier test's, never heard
 }
 
 RecordingSoundEngine::~RecordingSoundEngine()
@@ -16,14 +20,21 @@ void RecordingSoundEngine::play2D(const std::string& path, bool looped) { reques
 
 void RecordingSoundEngine::stopAllSounds() { requests.push_back({"", false, true}); }
 
+void RecordingSoundEngine::clear()
+{
+    playNotedSounds();
+    requests.clear();
+}
+
 void RecordingSoundEngine::setVolumes(float musicPercent, float effectsPercent)
 {
     musicVolume = musicPercent;
     effectsVolume = effectsPercent;
 }
 
-std::vector<std::string> RecordingSoundEngine::log() const
+std::vector<std::string> RecordingSoundEngine::log()
 {
+    playNotedSounds();
     std::vector<std::string> out;
     for (const Request& r : requests) {
         if (r.stopAll)

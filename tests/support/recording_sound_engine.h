@@ -25,8 +25,12 @@ public:
     void setVolumes(float musicPercent, float effectsPercent) override;
 
     // Requests in order, written compactly: "once:<path>", "loop:<path>", "stop".
-    std::vector<std::string> log() const;
-    void clear() { requests.clear(); }
+    // What the rules noted and the game has not yet played is played first,
+    // as the live game plays it after the rules: a test that runs a rule
+    // alone hears what the game would.
+    std::vector<std::string> log();
+    // Forgets every request, those the rules have noted included.
+    void clear();
 
     std::vector<Request> requests;
     // The volumes last set, kept apart from the requests' order.

@@ -1,7 +1,8 @@
 #include "rules_fixture.h"
 
-#include "demo/demo_verify.h"
 #include "demo/game_state.h"
+#include "demo/play_pass.h"
+#include "engine/play_sounds.h"
 #include "engine/sound.h"
 #include "game/play_random.h"
 #include "input.h"
@@ -35,7 +36,7 @@ DemoSession RulesFixture::session(LaunchMode mode, const std::string& path)
 std::string RulesFixture::pass(float dt)
 {
     ::testing::internal::CaptureStdout();
-    playDemoPass(demo, *play, dt, std::cout);
+    runPlayPass(demo, *play, dt, std::cout, {nullptr, nullptr, [](float) { playNotedSounds(); }});
     return ::testing::internal::GetCapturedStdout();
 }
 

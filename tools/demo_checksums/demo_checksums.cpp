@@ -10,9 +10,8 @@
 // a long game's) that --verify's one line sums up.
 #include "demo/demo_file.h"
 #include "demo/demo_session.h"
-#include "demo/demo_verify.h"
 #include "demo/game_state.h"
-#include "engine/sound.h"
+#include "demo/play_pass.h"
 #include "game/play_random.h"
 #include "game_play.h"
 #include "settings.h"
@@ -42,7 +41,6 @@ int main(int argc, char** argv)
     Settings settings;
     std::optional<DemoSession> session = DemoSession::open({LaunchMode::Verify, argv[1]}, settings, std::cerr);
     if (!read.demo || !session) return 2;
-    soundEnabled = false;
     playRandom.seed(session->seed());
     GamePlay play;
     play.applyControls(settings.controls);
@@ -52,7 +50,7 @@ int main(int argc, char** argv)
     int number = 0;
     for (const DemoSecond& second : read.demo->seconds) {
         for (std::size_t pass = 0; pass < second.passes.size() && !session->ended(); ++pass)
-            playDemoPass(*session, play, 0.0f, said);
+            runPlayPass(*session, play, 0.0f, said);
         const StateChecksums played = checksumsOf(captureGameState(play));
         const bool same = played == second.checksums;
         allSame = allSame && same;

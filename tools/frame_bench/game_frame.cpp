@@ -1,12 +1,14 @@
 #include "game_frame.h"
 
 #include "app.h"
+#include "engine/play_events.h"
 #include "frame_passes.h"
 #include "game/hud.h"
 #include "game/power_up.h"
 #include "game_flow.h"
 #include "input.h"
 #include "screen.h"
+#include "window_input.h"
 
 namespace {
 
@@ -15,6 +17,7 @@ namespace {
 void runRules(Game& game, FrameTimes& times, float dt)
 {
     GamePlay& play = game.play();
+    playEvents.clear();  // as GamePlay::step: the bench plays no sound
     times.time(FramePass::Physics, [&] {
         recentreCursor(window, windowWidth, windowHeight);
         play.world().step(dt);

@@ -1,5 +1,5 @@
 // One play step of the real game, taken apart into its passes and timed. It
-// calls the game's own pass functions in the order of Game::playStep.
+// calls the game's own pass functions in the order of a pass (runPlayPass).
 #pragma once
 
 class FrameTimes;

@@ -11,6 +11,7 @@
 #include "engine/physics/player.h"
 #include "engine/render/camera.h"
 #include "input.h"
+#include "window_input.h"
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>

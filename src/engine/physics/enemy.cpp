@@ -2,7 +2,7 @@
 
 #include "engine/physics/physics_math.h"
 #include "engine/physics/player.h"
-#include "engine/sound.h"
+#include "engine/play_events.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -106,7 +106,7 @@ void PhysicsObjectEnemy::resolve(float dt)
 void PhysicsObjectEnemy::hitPlayer()
 {
     enemy->destroyed = true;
-    playOnce("Treffer.wav");
+    notePlayEvent(PlayEvent::PlayerHit);
     player->lives -= 1;
 }
 

@@ -4,7 +4,6 @@
 #include "engine/physics/frame_split.h"
 #include "engine/physics/physics_math.h"
 #include "engine/physics/player.h"
-#include "engine/render/camera.h"
 
 #include <algorithm>
 
@@ -124,7 +123,7 @@ void PhysicsWorld::evaluateShot()
     PhysicsObject* target = nullptr;
     for (PhysicsObject* body : objects) {
         if (body->kind == kPlayerBody) continue;
-        const CollisionInfo info = body->collider->raycast(player->position, player->camera->front);
+        const CollisionInfo info = body->collider->raycast(player->position, player->front);
         if (info.hit && info.value < best) {
             best = info.value;
             target = body;

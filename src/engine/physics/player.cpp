@@ -60,7 +60,6 @@ void startPlayerOver(PlayerParts& parts)
     Player& player = parts.player;
     Camera& camera = *player.camera;
     camera.position = eye;
-    camera.front = glm::vec3(0.0f);
     camera.view = glm::mat4(1.0f);
     const float sensitivity = player.mouseSensitivity;
     const bool inverted = player.invertMouse;

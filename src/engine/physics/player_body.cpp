@@ -48,7 +48,6 @@ void PhysicsObjectPlayer::look()
     player->pitch = std::clamp(player->pitch, -kPitchLimit, kPitchLimit);
     const float yaw = player->yaw, pitch = player->pitch;
     player->front = glm::vec3(std::sin(yaw) * std::cos(pitch), std::sin(pitch), std::cos(yaw) * std::cos(pitch));
-    player->camera->front = player->front;
 }
 
 // Turning in every sub-step would turn a long frame's mouse movement several

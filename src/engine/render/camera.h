@@ -2,12 +2,11 @@
 // proportions and the player's field of view, and the view of the player's
 // eye. The player body moves it once per physics step; the main loop gives it
 // the window's proportions when they change, start-up the field of view. The
-// camera itself is numbers only; the picture sends it to the scene program.
+// camera itself is numbers only, kept with the rules; the picture sends it to
+// the scene program (scene_camera.h).
 #pragma once
 
 #include <glm/glm.hpp>
-
-struct Shader;
 
 // The vertical field of view, in degrees, unless the player chooses another.
 constexpr float kStandardFieldOfView = 45.0f;
@@ -20,7 +19,6 @@ struct Camera {
     glm::mat4 view{1.0f};
     glm::mat4 projection{1.0f};
     glm::vec3 position{0.0f};
-    glm::vec3 front{0.0f};      // written by the player's mouse look
     // What `projection` is built from, kept so that each can change alone.
     float fieldOfView = kStandardFieldOfView;  // vertical, in degrees
     float aspect = 16.0f / 9.0f;               // width / height
@@ -39,7 +37,3 @@ struct Camera {
     // `lookDirection` and rebuilds `view`.
     void follow(const glm::vec3& eye, const glm::vec3& lookDirection);
 };
-
-// Sends "CameraPos" and "ViewProjMatrix" to `shader`'s program, current or
-// not: the picture, before it draws the scene.
-void sendCamera(const Camera& camera, const Shader& shader);

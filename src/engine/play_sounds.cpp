@@ -1,0 +1,38 @@
+#include "engine/play_sounds.h"
+
+#include "engine/play_events.h"
+#include "engine/sound.h"
+
+namespace {
+
+void playSoundsOf(PlayEvent event)
+{
+    switch (event) {
+    case PlayEvent::Shot: playOnce("Laserpistole.wav"); break;
+    case PlayEvent::EmptyClick: playOnce("Keine Muni.wav"); break;
+    case PlayEvent::PlayerHit: playOnce("Treffer.wav"); break;
+    case PlayEvent::PlateBurst:
+        playOnce("Explosion2.wav");
+        playOnce("Flammen.wav");
+        break;
+    case PlayEvent::AmmoPickedUp: playOnce("Muni.wav"); break;
+    // The power-up's music takes over from the game's, and the game's back.
+    case PlayEvent::PowerUpStarted:
+        stopAllSounds();
+        playOnce("Yooo.wav");
+        playLooped("SpielLoop Buff.wav");
+        break;
+    case PlayEvent::PowerUpEnded:
+        stopAllSounds();
+        playLooped("SpielLoop.wav");
+        break;
+    }
+}
+
+}  // namespace
+
+void playNotedSounds()
+{
+    for (const PlayEvent event : playEvents) playSoundsOf(event);
+    playEvents.clear();
+}

@@ -1,0 +1,10 @@
+#include "game/power_up_look.h"
+
+#include "engine/render/shader.h"
+#include "game/power_up.h"
+
+void showPowerUpLook(const Shader& shader)
+{
+    const int buff = powerUpRunning() ? 1 : 0;
+    glProgramUniform1i(shader.programId, glGetUniformLocation(shader.programId, "buff"), buff);
+}
