@@ -155,13 +155,7 @@ class SourceLayout(unittest.TestCase):
         including it is no call into them, so calls make a graph of their own."""
         if not OBJECTS:
             self.skipTest("no object files given (--objects)")
-        # Circles by calls that the tree still has, each to be taken off as
-        # its files are parted: a new circle fails, and so does one that is
-        # gone but still listed.
-        still_there = [
-            ["engine/physics/player", "engine/physics/player_body"],
-        ]
-        self.assertEqual(circles(calls(OBJECTS)), still_there)
+        self.assertEqual(circles(calls(OBJECTS)), [])
 
     def test_no_class_has_more_than_25_member_functions(self):
         if not OBJECTS:

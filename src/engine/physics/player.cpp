@@ -6,7 +6,6 @@
 #include <algorithm>
 
 namespace {
-constexpr float kPlayerRadius = 1.5f;
 constexpr float kSprintFactor = 1.5f;
 }  // namespace
 
@@ -52,28 +51,4 @@ glm::vec3 walkStep(float s, const glm::vec3& f)
     if (held(Action::Right)) result += right * s;
     if (held(Action::Left)) result -= right * s;
     return result;
-}
-
-void startPlayerOver(PlayerParts& parts)
-{
-    const glm::vec3& eye = kPlayerStartEye;
-    Player& player = parts.player;
-    Camera& camera = *player.camera;
-    camera.position = eye;
-    camera.view = glm::mat4(1.0f);
-    const float sensitivity = player.mouseSensitivity;
-    const bool inverted = player.invertMouse;
-    player = Player(&camera, &parts.sphere);
-    player.mouseSensitivity = sensitivity;
-    player.invertMouse = inverted;
-    parts.sphere.center = eye;
-    parts.sphere.direction = glm::vec3(0.0f);
-    parts.body.position = eye;
-    parts.body.velocity = glm::vec3(0.0f);
-    parts.body.collisions.clear();
-}
-
-PlayerParts::PlayerParts(Camera* camera)
-    : sphere(camera->position, kPlayerRadius), player(camera, &sphere), body(&player)
-{
 }
