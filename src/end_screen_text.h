@@ -10,6 +10,10 @@
 #include <array>
 #include <string>
 
+// Both lines, and the record's left column under them, start this fraction of
+// the width in; a line pushed back from an edge keeps the same distance.
+constexpr float kEndScreenLeftDivisor = 60.0f;
+
 // The score line (see endScreenScoreLine) and the prompt, for a window of
 // `window` pixels and the glyphs of `font`.
 std::array<ScreenText, 2> endScreenTextsFor(const GlyphMap& font, glm::vec2 window,
