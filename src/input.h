@@ -7,7 +7,8 @@ struct GLFWwindow;
 constexpr int kKeyCount = 349;        // GLFW key codes 0 to 348 (the Menu key, its last)
 constexpr int kMouseButtonCount = 7;  // GLFW mouse buttons 0 to 6
 
-// GLFW codes of the keys and the button the game reacts to.
+// GLFW codes of the keys and the button the game reacts to (input.cpp checks
+// each against GLFW's name for it).
 constexpr int kKeyEscape = 256;
 constexpr int kKeyH = 72;
 constexpr int kKeyW = 87;

@@ -4,6 +4,10 @@
 #include "gamepad/pad_inputs.h"
 #include "input.h"
 
+// Only GLFW's names of the keys: no window and no GL here.
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+
 #include <iterator>
 
 namespace {
@@ -13,28 +17,64 @@ struct NamedKey {
     const char* name;
 };
 
-// GLFW's codes of the keys that are no letter or digit (those are their own
+// The keys that are no letter or digit (GLFW's codes of those are their own
 // ASCII codes), with the names a player would look for.
 const NamedKey kKeys[] = {
-    {32, "Space"},          {39, "Apostrophe"},     {44, "Comma"},         {45, "Minus"},
-    {46, "Period"},         {47, "Slash"},          {59, "Semicolon"},     {61, "Equal"},
-    {91, "Left Bracket"},   {92, "Backslash"},      {93, "Right Bracket"}, {96, "Grave Accent"},
-    {161, "World 1"},       {162, "World 2"},       {256, "Escape"},       {257, "Enter"},
-    {258, "Tab"},           {259, "Backspace"},     {260, "Insert"},       {261, "Delete"},
-    {262, "Right"},         {263, "Left"},          {264, "Down"},         {265, "Up"},
-    {266, "Page Up"},       {267, "Page Down"},     {268, "Home"},         {269, "End"},
-    {280, "Caps Lock"},     {281, "Scroll Lock"},   {282, "Num Lock"},     {283, "Print Screen"},
-    {284, "Pause"},         {330, "Keypad Decimal"}, {331, "Keypad Divide"}, {332, "Keypad Multiply"},
-    {333, "Keypad Subtract"}, {334, "Keypad Add"},  {335, "Keypad Enter"}, {336, "Keypad Equal"},
-    {340, "Left Shift"},    {341, "Left Control"},  {342, "Left Alt"},     {343, "Left Super"},
-    {344, "Right Shift"},   {345, "Right Control"}, {346, "Right Alt"},    {347, "Right Super"},
-    {348, "Menu"},
+    {GLFW_KEY_SPACE, "Space"},
+    {GLFW_KEY_APOSTROPHE, "Apostrophe"},
+    {GLFW_KEY_COMMA, "Comma"},
+    {GLFW_KEY_MINUS, "Minus"},
+    {GLFW_KEY_PERIOD, "Period"},
+    {GLFW_KEY_SLASH, "Slash"},
+    {GLFW_KEY_SEMICOLON, "Semicolon"},
+    {GLFW_KEY_EQUAL, "Equal"},
+    {GLFW_KEY_LEFT_BRACKET, "Left Bracket"},
+    {GLFW_KEY_BACKSLASH, "Backslash"},
+    {GLFW_KEY_RIGHT_BRACKET, "Right Bracket"},
+    {GLFW_KEY_GRAVE_ACCENT, "Grave Accent"},
+    {GLFW_KEY_WORLD_1, "World 1"},
+    {GLFW_KEY_WORLD_2, "World 2"},
+    {GLFW_KEY_ESCAPE, "Escape"},
+    {GLFW_KEY_ENTER, "Enter"},
+    {GLFW_KEY_TAB, "Tab"},
+    {GLFW_KEY_BACKSPACE, "Backspace"},
+    {GLFW_KEY_INSERT, "Insert"},
+    {GLFW_KEY_DELETE, "Delete"},
+    {GLFW_KEY_RIGHT, "Right"},
+    {GLFW_KEY_LEFT, "Left"},
+    {GLFW_KEY_DOWN, "Down"},
+    {GLFW_KEY_UP, "Up"},
+    {GLFW_KEY_PAGE_UP, "Page Up"},
+    {GLFW_KEY_PAGE_DOWN, "Page Down"},
+    {GLFW_KEY_HOME, "Home"},
+    {GLFW_KEY_END, "End"},
+    {GLFW_KEY_CAPS_LOCK, "Caps Lock"},
+    {GLFW_KEY_SCROLL_LOCK, "Scroll Lock"},
+    {GLFW_KEY_NUM_LOCK, "Num Lock"},
+    {GLFW_KEY_PRINT_SCREEN, "Print Screen"},
+    {GLFW_KEY_PAUSE, "Pause"},
+    {GLFW_KEY_KP_DECIMAL, "Keypad Decimal"},
+    {GLFW_KEY_KP_DIVIDE, "Keypad Divide"},
+    {GLFW_KEY_KP_MULTIPLY, "Keypad Multiply"},
+    {GLFW_KEY_KP_SUBTRACT, "Keypad Subtract"},
+    {GLFW_KEY_KP_ADD, "Keypad Add"},
+    {GLFW_KEY_KP_ENTER, "Keypad Enter"},
+    {GLFW_KEY_KP_EQUAL, "Keypad Equal"},
+    {GLFW_KEY_LEFT_SHIFT, "Left Shift"},
+    {GLFW_KEY_LEFT_CONTROL, "Left Control"},
+    {GLFW_KEY_LEFT_ALT, "Left Alt"},
+    {GLFW_KEY_LEFT_SUPER, "Left Super"},
+    {GLFW_KEY_RIGHT_SHIFT, "Right Shift"},
+    {GLFW_KEY_RIGHT_CONTROL, "Right Control"},
+    {GLFW_KEY_RIGHT_ALT, "Right Alt"},
+    {GLFW_KEY_RIGHT_SUPER, "Right Super"},
+    {GLFW_KEY_MENU, "Menu"},
 };
 const char* const kButtons[kMouseButtonCount] = {"Mouse Left", "Mouse Right", "Mouse Middle", "Mouse 4",
                                                  "Mouse 5",    "Mouse 6",     "Mouse 7"};
-constexpr int kFirstFunctionKey = 290;  // F1 to F25
-constexpr int kFunctionKeys = 25;
-constexpr int kFirstKeypadDigit = 320;  // Keypad 0 to Keypad 9
+constexpr int kFirstFunctionKey = GLFW_KEY_F1;  // F1 to F25
+constexpr int kFunctionKeys = GLFW_KEY_F25 - GLFW_KEY_F1 + 1;
+constexpr int kFirstKeypadDigit = GLFW_KEY_KP_0;  // Keypad 0 to Keypad 9
 
 struct ActionName {
     const char* key;
@@ -48,7 +88,8 @@ const ActionName kActions[kActionCount] = {
 
 std::string keyName(int code)
 {
-    if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9')) return std::string(1, char(code));
+    if ((code >= GLFW_KEY_A && code <= GLFW_KEY_Z) || (code >= GLFW_KEY_0 && code <= GLFW_KEY_9))
+        return std::string(1, char(code));
     if (code >= kFirstFunctionKey && code < kFirstFunctionKey + kFunctionKeys)
         return "F" + std::to_string(code - kFirstFunctionKey + 1);
     if (code >= kFirstKeypadDigit && code < kFirstKeypadDigit + 10)
