@@ -60,8 +60,7 @@ Game::Game(const Settings& settings, DemoSession demo) : settings_(settings), de
     play_ = std::make_unique<GamePlay>();
     play_->applyControls(settings.controls);
     followLookFeel();
-    bindings = settings.keys;
-    padBindings = settings.padKeys;
+    useBindings(settings.keys, settings.padKeys);
     frameCounterShown = settings.frame_counter;
     setupSceneLighting(gameShader_, settings.brightness);
     endScreenTextShader = textShader_;
@@ -75,8 +74,7 @@ Game::Game(const Settings& settings, DemoSession demo) : settings_(settings), de
         releaseCursor(window);
     else
         captureCursor(window);
-    playLooped("SpielLoop.wav");
-    playOnce("Yooo.wav");
+    startGameMusic();
     firstEndFrame_ = true;
 }
 

@@ -3,6 +3,7 @@
 // over the dimmed frozen scene.
 #include "actions.h"
 #include "engine/render/screen_quad.h"
+#include "game/palette.h"
 #include "game/text_renderer.h"
 #include "game_flow.h"
 #include "gamepad/gamepads.h"
@@ -19,17 +20,17 @@
 
 namespace {
 
-constexpr int kKeyUp = 265;
-constexpr int kKeyDown = 264;
-constexpr int kKeyLeft = 263;
-constexpr int kKeyRight = 262;
-constexpr int kKeyBackspace = 259;
+constexpr int kKeyUp = GLFW_KEY_UP;
+constexpr int kKeyDown = GLFW_KEY_DOWN;
+constexpr int kKeyLeft = GLFW_KEY_LEFT;
+constexpr int kKeyRight = GLFW_KEY_RIGHT;
+constexpr int kKeyBackspace = GLFW_KEY_BACKSPACE;
 
 // Dark enough that the frozen HUD under it cannot be read into the page.
 const glm::vec4 kPanelColour(0.0f, 0.0f, 0.02f, 0.8f);
-const glm::vec4 kHighlightColour(1.0f, 0.0f, 0.5f, 0.16f);
+const glm::vec4 kHighlightColour(kScorePink, 0.16f);
 const glm::vec4 kTrackColour(1.0f, 1.0f, 1.0f, 0.18f);
-const glm::vec4 kFillColour(0.4f, 0.8f, 0.7f, 0.9f);
+const glm::vec4 kFillColour(kAmmoTeal, 0.9f);
 
 // The first key or button pressed since the last pass, all presses taken:
 // what an action waiting for its key gets. Escape is the menu's own.
@@ -135,16 +136,14 @@ void Game::actOn(const MenuEvent& event, const Settings& before)
         save(allOptionLines(settings_));
         return;
     case MenuEvent::Kind::KeyBound: {
-        bindings = settings_.keys;
-        padBindings = settings_.padKeys;
+        useBindings(settings_.keys, settings_.padKeys);
         std::vector<Action> changed{event.action};
         if (event.unbound) changed.push_back(*event.unbound);
         save(event.pad ? padLines(settings_.padKeys, changed) : keyLines(settings_.keys, changed));
         return;
     }
     case MenuEvent::Kind::KeysReset:
-        bindings = settings_.keys;
-        padBindings = settings_.padKeys;
+        useBindings(settings_.keys, settings_.padKeys);
         save(allKeyLines(settings_.keys, settings_.padKeys));
         return;
     }

@@ -35,7 +35,7 @@ void Game::applySettings(const Settings& before)
     if (now.sweetFX != before.sweetFX) {
         switchSoundPack(now.sweetFX);
         stopAllSounds();
-        playLooped(powerUpTimeLeft >= 0.0f ? "SpielLoop Buff.wav" : "SpielLoop.wav");
+        playLooped(playMusicLoop());
     }
     if (now.brightness != before.brightness) setSceneBrightness(gameShader_, now.brightness);
     if (!sameGraphics(now.graphics, before.graphics)) applyGraphics();

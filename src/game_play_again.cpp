@@ -4,6 +4,7 @@
 #include "around_play/best_scores.h"
 #include "engine/sound.h"
 #include "engine/whole_file.h"
+#include "game/power_up.h"
 #include "frame_timer.h"
 #include "game/play_random.h"
 #include "game_flow.h"
@@ -17,7 +18,7 @@
 void Game::recordGame()
 {
     const Player& p = player();
-    record_.entry = scoreEntryNow(p.score, playSeconds_, p.score / kScorePerEnemy, weapon().shotsFired);
+    record_.entry = scoreEntryNow(p.score, playSeconds_, p.platesShot, weapon().shotsFired);
     std::cout << gameSummaryLine(record_.entry) << std::endl;
     const std::string recording = demo_.finishedGameFile();
     const RecordedScores recorded = recordScore(bestScoresFile, record_.entry, recording);
@@ -42,6 +43,5 @@ void Game::playAgain()
     captureCursor(window);
     centerCursor(window, windowWidth, windowHeight);
     stopAllSounds();
-    playLooped("SpielLoop.wav");
-    playOnce("Yooo.wav");
+    startGameMusic();
 }

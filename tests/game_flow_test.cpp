@@ -111,6 +111,7 @@ TEST_P(LivesAtAPass, PlayNeedsALifeAndTheEndScreenShowsOnlyTheScoreAndThePrompt)
     pass(0.1f);
     game->player().lives = GetParam().lives;
     game->player().score = 1230;
+    game->player().platesShot = 123;
     sounds.clear();
     const glm::vec3 eye = game->player().position;
     keysHeld[kKeyW] = true;

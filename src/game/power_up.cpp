@@ -16,15 +16,16 @@ const int kScoreStep = 500;
 const float kNotRunning = -1.0f;
 const float kDuration = 15.0f;
 const double kSpeedBoost = 2.0;
-const float kNormalSpeed = 6.0f;
 const float kBoostedCooldown = 0.1f;
-const float kNormalCooldown = 0.5f;
+const char* const kGameLoop = "SpielLoop.wav";
+const char* const kPowerUpLoop = "SpielLoop Buff.wav";
+const char* const kCheer = "Yooo.wav";
 
 void start(Player& player, Weapon& weapon, int score)
 {
     stopAllSounds();
-    playOnce("Yooo.wav");
-    playLooped("SpielLoop Buff.wav");
+    playOnce(kCheer);
+    playLooped(kPowerUpLoop);
     lastPowerUpScore = score;
     // A second power-up during the first adds again; the end resets to normal.
     player.speed = static_cast<float>(double(player.speed) + kSpeedBoost);
@@ -36,9 +37,9 @@ void start(Player& player, Weapon& weapon, int score)
 void end(Player& player, Weapon& weapon)
 {
     stopAllSounds();
-    playLooped("SpielLoop.wav");
-    player.speed = kNormalSpeed;
-    weapon.cooldown = kNormalCooldown;
+    playLooped(kGameLoop);
+    player.speed = kWalkSpeed;
+    weapon.cooldown = kShotCooldown;
     weapon.unlimitedAmmo = false;
     powerUpTimeLeft = kNotRunning;
 }
@@ -67,6 +68,14 @@ void resetPowerUp()
 {
     lastPowerUpScore = 0;
     powerUpTimeLeft = kNotRunning;
+}
+
+const char* playMusicLoop() { return powerUpTimeLeft >= 0.0f ? kPowerUpLoop : kGameLoop; }
+
+void startGameMusic()
+{
+    playLooped(kGameLoop);
+    playOnce(kCheer);
 }
 
 void showPowerUpLook(const Shader& shader)

@@ -22,5 +22,11 @@ BuffChange stepPowerUp(Player& player, Weapon& weapon, float dt);
 // None running and no score seen (play again).
 void resetPowerUp();
 
+// The music of play, which the power-up owns: its loop while it runs, else
+// the game's. What the options play again after a change of sound pack.
+const char* playMusicLoop();
+// A game's start, with no power-up running: the game's loop, then the cheer over it.
+void startGameMusic();
+
 // The picture's part: the scene program's "buff" on while a power-up runs.
 void showPowerUpLook(const Shader& shader);
