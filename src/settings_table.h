@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cmath>
+#include <iterator>
 
 // Where a setting is written: `key = value` in `[section]`.
 struct SettingName {
@@ -52,6 +53,9 @@ inline constexpr const char* kWindow = "window";
 inline constexpr const char* kControls = "controls";
 inline constexpr const char* kAudio = "audio";
 inline constexpr const char* kGraphics = "graphics";
+// An action's key per line, named as key_names.h names the actions and the keys.
+inline constexpr const char* kKeys = "keys";
+inline constexpr const char* kGamepad = "gamepad";
 
 // [window], read as the game always read them: no range, no line for a value
 // that cannot be read, and none of them on the Options page.
@@ -93,6 +97,9 @@ inline constexpr WordSetting kBloom{{kGraphics, "bloom"}, "Bloom"};
 inline constexpr NumberSetting kShadowMapSize{
     {kGraphics, "shadow_map_size"}, 512.0f, 4096.0f, 3000.0f, "Shadow detail", 1.0f, "%.0f"};
 inline constexpr int kShadowMapSizes[] = {512, 1024, 1536, 2048, 3000, 4096};
+static_assert(kShadowMapSizes[0] == kShadowMapSize.lowest &&
+                  kShadowMapSizes[std::size(kShadowMapSizes) - 1] == kShadowMapSize.highest,
+              "the Options page's shadow sizes span the reader's range");
 inline constexpr SwitchSetting kVsync{{kGraphics, "vsync"}, false, "Vsync"};
 inline constexpr SwitchSetting kFrameCounter{{kGraphics, "frame_counter"}, false, "Frame counter"};
 
