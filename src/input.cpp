@@ -6,10 +6,11 @@
 
 static_assert(kKeyCount == GLFW_KEY_LAST + 1, "the key tables hold every key GLFW names");
 // input.h names the game's keys without GLFW's header; the build holds them to GLFW's names.
-static_assert(kKeyEscape == GLFW_KEY_ESCAPE && kKeyH == GLFW_KEY_H && kKeyW == GLFW_KEY_W && kKeyA == GLFW_KEY_A &&
-                  kKeyS == GLFW_KEY_S && kKeyD == GLFW_KEY_D && kKeyLeftShift == GLFW_KEY_LEFT_SHIFT &&
-                  kKeyF3 == GLFW_KEY_F3 && kKeyP == GLFW_KEY_P && kKeyEnter == GLFW_KEY_ENTER &&
-                  kKeyKeypadEnter == GLFW_KEY_KP_ENTER && kKeyF11 == GLFW_KEY_F11,
+static_assert(kKeyEscape == GLFW_KEY_ESCAPE && kKeyH == GLFW_KEY_H && kKeyW == GLFW_KEY_W &&
+                  kKeyA == GLFW_KEY_A && kKeyS == GLFW_KEY_S && kKeyD == GLFW_KEY_D &&
+                  kKeyLeftShift == GLFW_KEY_LEFT_SHIFT && kKeyF3 == GLFW_KEY_F3 && kKeyP == GLFW_KEY_P &&
+                  kKeyEnter == GLFW_KEY_ENTER && kKeyKeypadEnter == GLFW_KEY_KP_ENTER &&
+                  kKeyF11 == GLFW_KEY_F11,
               "the game's key codes are GLFW's");
 static_assert(kMouseLeft == GLFW_MOUSE_BUTTON_LEFT, "the game's mouse button is GLFW's left");
 

@@ -69,7 +69,8 @@ inline constexpr SwitchSetting kSweetFX{{kWindow, "sweetFX"}, false, "Sound pack
 // plates against the floor; four times of it washes the sunlit floor out to
 // near white and sets most of the scene glowing. Outside it the game cannot
 // be played, and a NaN would spread through the lights into the whole frame.
-inline constexpr NumberSetting kBrightness{{kWindow, "brightness"}, 0.25f, 4.0f, 1.0f, "Brightness", 0.25f, "%.2f"};
+inline constexpr NumberSetting kBrightness{
+    {kWindow, "brightness"}, 0.25f, 4.0f, 1.0f, "Brightness", 0.25f, "%.2f"};
 
 // [controls]: how the view follows the mouse and the pad's right stick.
 inline constexpr NumberSetting kMouseSensitivity{

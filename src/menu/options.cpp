@@ -28,7 +28,10 @@ std::string format(const char* pattern, double value)
     return text;
 }
 
-std::string shown(const NumberSetting& row, float value) { return format(row.shown, double(row.shownScale) * double(value)); }
+std::string shown(const NumberSetting& row, float value)
+{
+    return format(row.shown, double(row.shownScale) * double(value));
+}
 std::string shown(const SwitchSetting& row, bool on) { return on ? row.onWord : row.offWord; }
 std::string zeroOne(bool on) { return on ? "1" : "0"; }
 // The file's numbers as the reader takes them, with no more digits than a step needs.
@@ -70,7 +73,9 @@ std::vector<SettingChange> qualityLines(const Settings& s)
 template <typename Field> OptionItem numberItem(const NumberSetting& row, Field field)
 {
     const NumberSetting* r = &row;
-    return {row.label, row.steps(), [r, field](const Settings& s, const RenderQuality&) { return stepOf(*r, field(s)); },
+    return {row.label,
+            row.steps(),
+            [r, field](const Settings& s, const RenderQuality&) { return stepOf(*r, field(s)); },
             [r, field](Settings& s, int i) { field(s) = valueAt(*r, i); },
             [r, field](const Settings& s, const RenderQuality&) { return shown(*r, field(s)); },
             [r, field](const Settings& s) { return line(r->name, number(field(s))); }};
@@ -94,15 +99,20 @@ std::vector<OptionItem> graphicsItems()
     using Q = RenderQuality;
     return {
         // A quality is all of its parts: choosing one clears the parts set apart.
-        {kQuality.label, int(std::size(kQualityWords)), [](const S& s, const Q&) { return int(s.graphics.quality); },
-         [](S& s, int i) { s.graphics = {GraphicsQuality(i), {}, {}, {}, s.graphics.vsync}; },
+        {kQuality.label, int(std::size(kQualityWords)),
+         [](const S& s, const Q&) { return int(s.graphics.quality); },
+         [](S& s, int i) {
+             s.graphics = {GraphicsQuality(i), {}, {}, {}, s.graphics.vsync};
+         },
          [](const S& s, const Q& q) {
              const std::string name = capitalised(qualityName(s.graphics.quality));
-             return s.graphics.quality == GraphicsQuality::Auto ? name + " (" + capitalised(qualityName(q.quality)) + ")"
-                                                                : name;
+             return s.graphics.quality == GraphicsQuality::Auto
+                        ? name + " (" + capitalised(qualityName(q.quality)) + ")"
+                        : name;
          },
          qualityLines},
-        {kRenderScale.label, kRenderScale.steps(), [](const S&, const Q& q) { return stepOf(kRenderScale, q.renderScale); },
+        {kRenderScale.label, kRenderScale.steps(),
+         [](const S&, const Q& q) { return stepOf(kRenderScale, q.renderScale); },
          [](S& s, int i) { s.graphics.render_scale = valueAt(kRenderScale, i); },
          [](const S&, const Q& q) { return shown(kRenderScale, q.renderScale); }, qualityLines},
         {kBloom.label, int(std::size(kBloomWords)), [](const S&, const Q& q) { return int(q.bloom); },
@@ -111,7 +121,8 @@ std::vector<OptionItem> graphicsItems()
         {kShadowMapSize.label, int(std::size(kShadowMapSizes)),
          [](const S&, const Q& q) { return shadowStep(q.shadowMapSize); },
          [](S& s, int i) {
-             s.graphics.shadow_map_size = kShadowMapSizes[std::clamp(i, 0, int(std::size(kShadowMapSizes)) - 1)];
+             s.graphics.shadow_map_size =
+                 kShadowMapSizes[std::clamp(i, 0, int(std::size(kShadowMapSizes)) - 1)];
          },
          [](const S&, const Q& q) { return std::to_string(kShadowMapSizes[shadowStep(q.shadowMapSize)]); },
          qualityLines},
