@@ -94,10 +94,12 @@ Bindings defaultBindings()
     return all;
 }
 
-void resetBindings()
+void resetBindings() { useBindings(defaultBindings(), defaultPadBindings()); }
+
+void useBindings(const Bindings& keys, const Bindings& padKeys)
 {
-    bindings = defaultBindings();
-    padBindings = defaultPadBindings();
+    bindings = keys;
+    padBindings = padKeys;
 }
 
 std::optional<Action> bindIn(Bindings& set, Action action, Binding input)

@@ -45,6 +45,9 @@ Bindings defaultPadBindings();
 extern Bindings bindings;
 extern Bindings padBindings;
 void resetBindings();
+// The player's keys and pad buttons put to use, as start-up reads them and
+// the Controls page changes them.
+void useBindings(const Bindings& keys, const Bindings& padKeys);
 
 // Binds `action` to `input` in `set`. The action that had `input` before, if
 // another, is left unbound, and returned: the menu shows it so.

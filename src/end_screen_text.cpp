@@ -1,5 +1,6 @@
 #include "end_screen_text.h"
 
+#include "game/palette.h"
 #include "game/text_renderer.h"
 #include "screen.h"
 
@@ -13,13 +14,11 @@ std::string endScreenScoreLine(int score)
 }
 
 namespace {
-const glm::vec3 kScoreColor(1.0f, 0.0f, 0.5f);
-const glm::vec3 kPromptColor(1.0f, 1.0f, 1.0f);
+const glm::vec3 kScoreColor = kScorePink;
+const glm::vec3 kPromptColor = kPromptWhite;
 const float kScoreScale = 1.3f;
 const float kPromptScale = 1.1f;
-// Both lines start this fraction of the width in; a line pushed back from an
-// edge keeps the same distance.
-const float kLeftDivisor = 60.0f;
+const float kLeftDivisor = kEndScreenLeftDivisor;
 }  // namespace
 
 namespace {

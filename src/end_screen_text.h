@@ -10,6 +10,10 @@
 #include <array>
 #include <string>
 
+// Both lines, and the record's left column under them, start this fraction of
+// the width in; a line pushed back from an edge keeps the same distance.
+constexpr float kEndScreenLeftDivisor = 60.0f;
+
 // "Your Score: " and the score written as a float in the stream's default
 // form (500 as 500, a million as 1e+06).
 std::string endScreenScoreLine(int score);

@@ -27,17 +27,6 @@
 // pass, the objects of play (the player before the weapon and the world that
 // refer to him) with the player's controls, the text renderer after the
 // programs, the particles' pictures after their pools, the music last.
-namespace {
-
-// A game starts with its loop and its call.
-void startGameMusic()
-{
-    playLooped("SpielLoop.wav");
-    playOnce("Yooo.wav");
-}
-
-}  // namespace
-
 Game::Game(const Settings& settings, DemoSession demo) : settings_(settings), demo_(std::move(demo))
 {
     playRandom.seed(demo_.seed());
@@ -48,8 +37,7 @@ Game::Game(const Settings& settings, DemoSession demo) : settings_(settings), de
     play_ = std::make_unique<GamePlay>();
     play_->applyControls(settings.controls);
     applyLookFeel(*play_, settings.controls);
-    bindings = settings.keys;
-    padBindings = settings.padKeys;
+    useBindings(settings.keys, settings.padKeys);
     frameCounterShown = settings.frame_counter;
     centerCursor(window, windowWidth, windowHeight);
     renderer_->finishStartUp(*play_, settings.brightness);

@@ -3,22 +3,25 @@
 // them when they run. Plain data: the rules read them without a window.
 #pragma once
 
-constexpr int kKeyCount = 349;        // GLFW key codes 0 to 348 (the Menu key, its last)
-constexpr int kMouseButtonCount = 7;  // GLFW mouse buttons 0 to 6
+#include "key_codes.h"
 
-// GLFW codes of the keys and the button the game reacts to.
-constexpr int kKeyEscape = 256;
-constexpr int kKeyH = 72;
-constexpr int kKeyW = 87;
-constexpr int kKeyA = 65;
-constexpr int kKeyS = 83;
-constexpr int kKeyD = 68;
-constexpr int kKeyLeftShift = 340;
-constexpr int kKeyF3 = 292;  // the frame counter
-constexpr int kKeyP = 80;    // pause
-constexpr int kKeyEnter = 257;         // play again; with Alt, full screen
-constexpr int kKeyKeypadEnter = 335;
-constexpr int kKeyF11 = 300;           // full screen
+constexpr int kKeyCount = KeyCode::Menu + 1;  // the key codes, 0 to the Menu key's, the last
+constexpr int kMouseButtonCount = 7;          // the mouse's buttons 0 to 6
+
+// The keys and the button the game reacts to (key_codes.h has every key's
+// code; window_input.cpp holds them to GLFW's).
+constexpr int kKeyEscape = KeyCode::Escape;
+constexpr int kKeyH = KeyCode::H;
+constexpr int kKeyW = KeyCode::W;
+constexpr int kKeyA = KeyCode::A;
+constexpr int kKeyS = KeyCode::S;
+constexpr int kKeyD = KeyCode::D;
+constexpr int kKeyLeftShift = KeyCode::LeftShift;
+constexpr int kKeyF3 = KeyCode::F3;    // the frame counter
+constexpr int kKeyP = KeyCode::P;      // pause
+constexpr int kKeyEnter = KeyCode::Enter;  // play again; with Alt, full screen
+constexpr int kKeyKeypadEnter = KeyCode::KeypadEnter;
+constexpr int kKeyF11 = KeyCode::F11;  // full screen
 constexpr int kMouseLeft = 0;
 
 // Set when a key goes down; cleared only when a reader consumes it, so a tap

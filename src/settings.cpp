@@ -4,6 +4,7 @@
 #include "engine/text_format.h"
 #include "menu/key_settings.h"
 #include "settings_lines.h"
+#include "settings_table.h"
 #include "settings_values.h"
 
 #include <algorithm>
@@ -16,27 +17,12 @@
 const char* const kConfigPath = "src/Assets/Config/config.ini";
 
 namespace {
-const char* const kSection = "window";
-const char* const kControlsSection = "controls";
-const char* const kAudioSection = "audio";
-const char* const kGraphicsSection = "graphics";
+using namespace setting;
 
-struct Range {
-    float lowest;
-    float highest;
-};
-const Range kSensitivityRange{0.1f, 10.0f};
-const Range kFieldOfViewRange{30.0f, 110.0f};
-const Range kVolumeRange{0.0f, 100.0f};
-const Range kShadowMapRange{512.0f, 4096.0f};
-const Range kRenderScaleRange{0.5f, 1.0f};
+static_assert(GraphicsSettings{}.vsync == kVsync.fallback, "a file without vsync reads as a record made afresh");
+
 // What a [graphics] key that cannot be read leaves to the quality.
 const char* const kTheQualitys = "the quality's";
-// A quarter of the designed light still shows the arena's walls and the
-// plates against the floor; four times of it washes the sunlit floor out to
-// near white and sets most of the scene glowing. Outside it the game cannot
-// be played, and a NaN would spread through the lights into the whole frame.
-const Range kBrightnessRange{0.25f, 4.0f};
 
 // The words the reader takes for yes and no, matched without regard to case.
 const char* const kTrueWords[] = {"true", "yes", "on", "1"};
@@ -89,12 +75,35 @@ template <std::size_t N> int wordIndex(const std::string& text, const char* cons
     return found == std::end(words) ? -1 : static_cast<int>(found - std::begin(words));
 }
 
-// A missing key is the default, silently. A value that is no number is the
-// default; one out of range is the nearest end of the range (compared after
-// narrowing, so "0.1" is exactly the lowest sensitivity).
-float readNumber(SettingsValues& values, const char* section, const char* key, float fallback, Range range)
+std::string outside(const NumberSetting& row)
 {
-    const std::optional<std::string> read = values.take(section, key);
+    return "is outside " + shortForm(row.lowest) + " to " + shortForm(row.highest);
+}
+
+// The nearest value of the row's range, with a line when that is not `number`
+// (compared after narrowing, so "0.1" is exactly the lowest sensitivity).
+float clampedToRange(const char* key, const std::string& text, float number, const NumberSetting& row)
+{
+    const float inRange = std::clamp(number, row.lowest, row.highest);
+    if (inRange != number) reportReplaced(key, text, outside(row), shortForm(inRange));
+    return inRange;
+}
+
+// "a, b or c": the words a list takes, for the line that names a word it does not.
+template <std::size_t N> std::string oneOf(const char* const (&words)[N])
+{
+    std::string text = words[0];
+    for (std::size_t i = 1; i < N; ++i) text += (i + 1 == N ? " or " : ", ") + std::string(words[i]);
+    return text;
+}
+
+// A missing key is the default, silently. A value that is no number is the
+// default; one out of range is the nearest end of the range.
+float readNumber(SettingsValues& values, const NumberSetting& row)
+{
+    const char* const key = row.name.key;
+    const float fallback = row.fallback;
+    const std::optional<std::string> read = values.take(row.name.section, key);
     if (!read) return fallback;
     const std::string& text = *read;
     float number = 0.0f;
@@ -102,17 +111,14 @@ float readNumber(SettingsValues& values, const char* section, const char* key, f
         reportReplaced(key, text, "is not a number", shortForm(fallback));
         return fallback;
     }
-    const float inRange = std::clamp(number, range.lowest, range.highest);
-    if (inRange != number) {
-        reportReplaced(key, text, "is outside " + shortForm(range.lowest) + " to " + shortForm(range.highest),
-                       shortForm(inRange));
-    }
-    return inRange;
+    return clampedToRange(key, text, number, row);
 }
 
-bool readSwitch(SettingsValues& values, const char* section, const char* key, bool fallback)
+bool readSwitch(SettingsValues& values, const SwitchSetting& row)
 {
-    const std::optional<std::string> read = values.take(section, key);
+    const char* const key = row.name.key;
+    const bool fallback = row.fallback;
+    const std::optional<std::string> read = values.take(row.name.section, key);
     if (!read) return fallback;
     const std::string& text = *read;
     if (isOneOf(text, kTrueWords)) return true;
@@ -123,27 +129,24 @@ bool readSwitch(SettingsValues& values, const char* section, const char* key, bo
 
 ControlSettings readControls(SettingsValues& values)
 {
-    const ControlSettings defaults;
     ControlSettings c;
-    c.mouse_sensitivity = readNumber(values, kControlsSection, "mouse_sensitivity", defaults.mouse_sensitivity,
-                                     kSensitivityRange);
-    c.invert_mouse = readSwitch(values, kControlsSection, "invert_mouse", defaults.invert_mouse);
-    c.field_of_view =
-        readNumber(values, kControlsSection, "field_of_view", defaults.field_of_view, kFieldOfViewRange);
-    c.gamepad_sensitivity = readNumber(values, kControlsSection, "gamepad_sensitivity", defaults.gamepad_sensitivity,
-                                       kSensitivityRange);
-    c.gamepad_invert = readSwitch(values, kControlsSection, "gamepad_invert", defaults.gamepad_invert);
-    c.gamepad_rumble = readSwitch(values, kControlsSection, "gamepad_rumble", defaults.gamepad_rumble);
+    c.mouse_sensitivity = readNumber(values, kMouseSensitivity);
+    c.invert_mouse = readSwitch(values, kInvertMouse);
+    c.field_of_view = readNumber(values, kFieldOfView);
+    c.gamepad_sensitivity = readNumber(values, kGamepadSensitivity);
+    c.gamepad_invert = readSwitch(values, kGamepadInvert);
+    c.gamepad_rumble = readSwitch(values, kGamepadRumble);
     return c;
 }
 
 // Read as a real number like the other [window] values (the number at the
 // start of the value), but a value that gives no finite number, or one
 // outside the range, takes the default with a line.
-float readBrightness(SettingsValues& values, float fallback)
+float readBrightness(SettingsValues& values)
 {
-    const char* const key = "brightness";
-    const std::optional<std::string> read = values.take(kSection, key);
+    const char* const key = kBrightness.name.key;
+    const float fallback = kBrightness.fallback;
+    const std::optional<std::string> read = values.take(kBrightness.name.section, key);
     if (!read) return fallback;
     const std::string& text = *read;
     const double value = realAtTheStart(text, std::nan(""));
@@ -152,11 +155,8 @@ float readBrightness(SettingsValues& values, float fallback)
         return fallback;
     }
     const float brightness = static_cast<float>(value);
-    if (brightness < kBrightnessRange.lowest || brightness > kBrightnessRange.highest) {
-        reportReplaced(key, text,
-                       "is outside " + shortForm(kBrightnessRange.lowest) + " to " +
-                           shortForm(kBrightnessRange.highest),
-                       shortForm(fallback));
+    if (brightness < kBrightness.lowest || brightness > kBrightness.highest) {
+        reportReplaced(key, text, outside(kBrightness), shortForm(fallback));
         return fallback;
     }
     return brightness;
@@ -165,9 +165,10 @@ float readBrightness(SettingsValues& values, float fallback)
 // A [graphics] part set apart from the quality: a number in `range`, the
 // nearest end of it when outside, nothing (the quality's own) when missing,
 // empty or not a number. `whole` asks for a whole number.
-std::optional<float> readOverride(SettingsValues& values, const char* key, Range range, bool whole)
+std::optional<float> readOverride(SettingsValues& values, const NumberSetting& row, bool whole)
 {
-    const std::optional<std::string> read = values.take(kGraphicsSection, key);
+    const char* const key = row.name.key;
+    const std::optional<std::string> read = values.take(row.name.section, key);
     if (!read || read->empty()) return std::nullopt;  // cleared: the menu chose a quality since
     const std::string& text = *read;
     float number = 0.0f;
@@ -175,38 +176,28 @@ std::optional<float> readOverride(SettingsValues& values, const char* key, Range
         reportReplaced(key, text, whole ? "is not a whole number" : "is not a number", kTheQualitys);
         return std::nullopt;
     }
-    const float inRange = std::clamp(number, range.lowest, range.highest);
-    if (inRange != number) {
-        reportReplaced(key, text, "is outside " + shortForm(range.lowest) + " to " + shortForm(range.highest),
-                       shortForm(inRange));
-    }
-    return inRange;
+    return clampedToRange(key, text, number, row);
 }
 
 GraphicsQuality readQuality(SettingsValues& values)
 {
-    const char* const names[] = {"auto", "low", "medium", "high"};
-    const GraphicsQuality qualities[] = {GraphicsQuality::Auto, GraphicsQuality::Low, GraphicsQuality::Medium,
-                                         GraphicsQuality::High};
-    const std::optional<std::string> read = values.take(kGraphicsSection, "quality");
+    const std::optional<std::string> read = values.take(kQuality.name.section, kQuality.name.key);
     if (!read) return GraphicsQuality::Auto;
     const std::string& text = *read;
-    const int index = wordIndex(text, names);
-    if (index >= 0) return qualities[index];
-    reportReplaced("quality", text, "is not auto, low, medium or high", "auto");
+    const int index = wordIndex(text, kQualityWords);
+    if (index >= 0) return GraphicsQuality(index);
+    reportReplaced(kQuality.name.key, text, "is not " + oneOf(kQualityWords), qualityName(GraphicsQuality::Auto));
     return GraphicsQuality::Auto;
 }
 
 std::optional<BloomKind> readBloom(SettingsValues& values)
 {
-    const char* const names[] = {"full", "fast", "off"};
-    const BloomKind kinds[] = {BloomKind::Full, BloomKind::Fast, BloomKind::Off};
-    const std::optional<std::string> read = values.take(kGraphicsSection, "bloom");
+    const std::optional<std::string> read = values.take(kBloom.name.section, kBloom.name.key);
     if (!read || read->empty()) return std::nullopt;
     const std::string& text = *read;
-    const int index = wordIndex(text, names);
-    if (index >= 0) return kinds[index];
-    reportReplaced("bloom", text, "is not full, fast or off", kTheQualitys);
+    const int index = wordIndex(text, kBloomWords);
+    if (index >= 0) return BloomKind(index);
+    reportReplaced(kBloom.name.key, text, "is not " + oneOf(kBloomWords), kTheQualitys);
     return std::nullopt;
 }
 
@@ -214,20 +205,18 @@ GraphicsSettings readGraphics(SettingsValues& values)
 {
     GraphicsSettings g;
     g.quality = readQuality(values);
-    if (const auto size = readOverride(values, "shadow_map_size", kShadowMapRange, true))
-        g.shadow_map_size = static_cast<int>(*size);
+    if (const auto size = readOverride(values, kShadowMapSize, true)) g.shadow_map_size = static_cast<int>(*size);
     g.bloom = readBloom(values);
-    g.render_scale = readOverride(values, "render_scale", kRenderScaleRange, false);
-    g.vsync = readSwitch(values, kGraphicsSection, "vsync", g.vsync);
+    g.render_scale = readOverride(values, kRenderScale, false);
+    g.vsync = readSwitch(values, kVsync);
     return g;
 }
 
 AudioSettings readAudio(SettingsValues& values)
 {
-    const AudioSettings defaults;
     AudioSettings a;
-    a.music_volume = readNumber(values, kAudioSection, "music_volume", defaults.music_volume, kVolumeRange);
-    a.effects_volume = readNumber(values, kAudioSection, "effects_volume", defaults.effects_volume, kVolumeRange);
+    a.music_volume = readNumber(values, kMusicVolume);
+    a.effects_volume = readNumber(values, kEffectsVolume);
     return a;
 }
 
@@ -254,13 +243,14 @@ Settings readWindow(SettingsValues& values)
 {
     const Settings defaults;
     Settings s;
-    s.height = int(integerAtTheStart(values.take(kSection, "height"), defaults.height));
-    s.width = int(integerAtTheStart(values.take(kSection, "width"), defaults.width));
-    s.refresh_rate = int(integerAtTheStart(values.take(kSection, "refresh_rate"), defaults.refresh_rate));
-    s.fullscreen = windowSwitch(values.take(kSection, "fullscreen"), defaults.fullscreen);
-    s.brightness = readBrightness(values, defaults.brightness);
-    s.sound = windowSwitch(values.take(kSection, "sound"), defaults.sound);
-    s.sweetFX = windowSwitch(values.take(kSection, "sweetFX"), defaults.sweetFX);
+    const auto take = [&values](const SettingName& name) { return values.take(name.section, name.key); };
+    s.height = int(integerAtTheStart(take(kHeight), defaults.height));
+    s.width = int(integerAtTheStart(take(kWidth), defaults.width));
+    s.refresh_rate = int(integerAtTheStart(take(kRefreshRate), defaults.refresh_rate));
+    s.fullscreen = windowSwitch(take(kFullscreen.name), defaults.fullscreen);
+    s.brightness = readBrightness(values);
+    s.sound = windowSwitch(take(kSound), defaults.sound);
+    s.sweetFX = windowSwitch(take(kSweetFX.name), defaults.sweetFX);
     return s;
 }
 
@@ -308,7 +298,7 @@ Settings readSettings(const std::string& path)
     s.controls = readControls(values);
     s.audio = readAudio(values);
     s.graphics = readGraphics(values);
-    s.frame_counter = readSwitch(values, kGraphicsSection, "frame_counter", Settings{}.frame_counter);
+    s.frame_counter = readSwitch(values, kFrameCounter);
     s.keys = readKeySettings(values, path);
     s.padKeys = readPadSettings(values, path);
     // Last: a key is unknown only once every known one has been asked for.

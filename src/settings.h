@@ -6,6 +6,7 @@
 
 #include "actions.h"
 #include "engine/render/render_quality.h"
+#include "settings_table.h"
 
 #include <iosfwd>
 #include <string>
@@ -15,32 +16,32 @@ extern const char* const kConfigPath;
 
 // [controls]: how the view follows the mouse, and how much of the arena it shows.
 struct ControlSettings {
-    float mouse_sensitivity = 1.0f;  // times the standard turn rate, 0.1 to 10
-    bool invert_mouse = false;       // true: moving the mouse up looks down
-    float field_of_view = 45.0f;     // vertical, in degrees, 30 to 110
-    float gamepad_sensitivity = 1.0f;  // the right stick's turn, times the standard, 0.1 to 10
-    bool gamepad_invert = false;       // true: the right stick pushed up looks down
-    bool gamepad_rumble = true;        // the pad shakes when a life is lost
+    float mouse_sensitivity = setting::kMouseSensitivity.fallback;  // times the standard turn rate
+    bool invert_mouse = setting::kInvertMouse.fallback;  // true: moving the mouse up looks down
+    float field_of_view = setting::kFieldOfView.fallback;  // vertical, in degrees
+    float gamepad_sensitivity = setting::kGamepadSensitivity.fallback;  // the right stick's turn, times the standard
+    bool gamepad_invert = setting::kGamepadInvert.fallback;  // true: the right stick pushed up looks down
+    bool gamepad_rumble = setting::kGamepadRumble.fallback;  // the pad shakes when a life is lost
 };
 
-// [audio]: loudness in percent of full, 0 to 100; 0 silences that kind.
+// [audio]: loudness in percent of full; 0 silences that kind.
 struct AudioSettings {
-    float music_volume = 100.0f;    // the looping sounds
-    float effects_volume = 100.0f;  // the sounds played once
+    float music_volume = setting::kMusicVolume.fallback;      // the looping sounds
+    float effects_volume = setting::kEffectsVolume.fallback;  // the sounds played once
 };
 
 struct Settings {
     int height = 1080;
     int width = 1920;
     int refresh_rate = 60;   // only applied by GLFW to full-screen windows
-    bool fullscreen = false;
-    float brightness = 1.0f; // scales the lit scene, 0.25 to 4
+    bool fullscreen = setting::kFullscreen.fallback;
+    float brightness = setting::kBrightness.fallback;  // scales the lit scene
     bool sound = false;
-    bool sweetFX = false;    // picks the "SweetFX/" sound pack instead of "FX/"
+    bool sweetFX = setting::kSweetFX.fallback;  // picks the "SweetFX/" sound pack instead of "FX/"
     ControlSettings controls;
     AudioSettings audio;
     GraphicsSettings graphics;
-    bool frame_counter = false;  // [graphics]: F3's counter shown from the start
+    bool frame_counter = setting::kFrameCounter.fallback;  // [graphics]: F3's counter shown from the start
     Bindings keys = defaultBindings();  // [keys]
     Bindings padKeys = defaultPadBindings();  // [gamepad]
 };

@@ -112,6 +112,7 @@ TEST_P(LivesAtAPass, PlayNeedsALifeAndTheEndScreenShowsOnlyTheScoreAndThePrompt)
     pass(0.1f);
     game->play().player().lives = GetParam().lives;
     game->play().player().score = 1230;
+    game->play().player().platesShot = 123;
     sounds.clear();
     const glm::vec3 eye = game->play().player().position;
     keysHeld[kKeyW] = true;

@@ -147,9 +147,11 @@ TEST_F(World, Shots)
             hits += enemies[i].destroyed;
         }
         EXPECT_EQ(parts->player.score, 10 * hits);
+        EXPECT_EQ(parts->player.platesShot, hits);
         EXPECT_FALSE(parts->player.shotFired);
         world->step(0.01f);  // no new shot: nothing more happens
         EXPECT_EQ(parts->player.score, 10 * hits);
+        EXPECT_EQ(parts->player.platesShot, hits);
     }
 }
 

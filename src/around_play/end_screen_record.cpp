@@ -1,6 +1,8 @@
 #include "around_play/end_screen_record.h"
 
 #include "engine/text_format.h"
+#include "end_screen_text.h"
+#include "game/palette.h"
 #include "game/text_renderer.h"
 #include "screen.h"
 
@@ -10,14 +12,14 @@
 
 namespace {
 
-const glm::vec3 kPromptColor(1.0f, 1.0f, 1.0f);
-const glm::vec3 kRecordColor(0.7f, 0.7f, 0.7f);
-const glm::vec3 kBestColor(1.0f, 0.8f, 0.2f);
-const glm::vec3 kMarkedColor(1.0f, 0.0f, 0.5f);  // the design's score pink
-const glm::vec3 kNotSavedColor(1.0f, 0.45f, 0.1f);  // the menu's warning orange
+const glm::vec3 kPromptColor = kPromptWhite;
+const glm::vec3 kRecordColor = kHudGrey;
+const glm::vec3 kBestColor = kBestGold;
+const glm::vec3 kMarkedColor = kScorePink;
+const glm::vec3 kNotSavedColor = kWarningOrange;
 // The left column starts where the design's lines do; the table's column
 // starts a little past the middle, clear of the longest left line.
-const float kLeftDivisor = 60.0f;
+const float kLeftDivisor = kEndScreenLeftDivisor;
 const float kTableStart = 0.54f;
 const float kTableTop = 0.86f;     // the title's baseline, as a part of the height
 const float kRowStep = 0.066f;     // between the baselines of two rows

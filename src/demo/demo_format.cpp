@@ -16,8 +16,6 @@ constexpr std::size_t kSmallestPassBytes = 2 + 4;
 constexpr std::uint16_t kWalkBit = 1u << 10;
 constexpr std::uint16_t kFirstVersionWithWalk = 2;
 constexpr std::size_t kGameVersionLongest = 64;
-constexpr float kLowestSensitivity = 0.1f;
-constexpr float kHighestSensitivity = 10.0f;
 
 class ByteWriter {
 public:
@@ -181,7 +179,9 @@ std::string readHeader(ByteReader& in, DemoHeader& header)
         return cutShort(in);
     if (length == 0 || length > kGameVersionLongest || !printable(header.gameVersion))
         return "its header is damaged (the game's version)";
-    if (!(header.mouseSensitivity >= kLowestSensitivity && header.mouseSensitivity <= kHighestSensitivity) ||
+    // Only a sensitivity the settings' reader could have given: no NaN.
+    const NumberSetting& sensitivity = setting::kMouseSensitivity;
+    if (!(header.mouseSensitivity >= sensitivity.lowest && header.mouseSensitivity <= sensitivity.highest) ||
         invert > 1)
         return "its header is damaged (the mouse settings)";
     header.invertMouse = invert == 1;

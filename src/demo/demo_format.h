@@ -6,6 +6,7 @@
 #pragma once
 
 #include "pass_time.h"
+#include "settings_table.h"
 
 #include <array>
 #include <cstddef>
@@ -24,7 +25,7 @@ struct DemoHeader {
     std::string gameVersion;  // the game that recorded it, printable, 1 to 64 characters
     std::uint64_t seed = 0;   // the play generator's seed for the game
     // The settings that change play: [controls] mouse_sensitivity and invert_mouse.
-    float mouseSensitivity = 1.0f;
+    float mouseSensitivity = setting::kMouseSensitivity.fallback;
     bool invertMouse = false;
 };
 

@@ -5,6 +5,10 @@
 
 namespace {
 
+const char* const kGameLoop = "SpielLoop.wav";
+const char* const kPowerUpLoop = "SpielLoop Buff.wav";
+const char* const kCheer = "Yooo.wav";
+
 void playSoundsOf(PlayEvent event)
 {
     switch (event) {
@@ -19,12 +23,12 @@ void playSoundsOf(PlayEvent event)
     // The power-up's music takes over from the game's, and the game's back.
     case PlayEvent::PowerUpStarted:
         stopAllSounds();
-        playOnce("Yooo.wav");
-        playLooped("SpielLoop Buff.wav");
+        playOnce(kCheer);
+        playLooped(kPowerUpLoop);
         break;
     case PlayEvent::PowerUpEnded:
         stopAllSounds();
-        playLooped("SpielLoop.wav");
+        playLooped(kGameLoop);
         break;
     }
 }
@@ -35,4 +39,12 @@ void playNotedSounds()
 {
     for (const PlayEvent event : playEvents) playSoundsOf(event);
     playEvents.clear();
+}
+
+const char* playMusicLoop(bool poweredUp) { return poweredUp ? kPowerUpLoop : kGameLoop; }
+
+void startGameMusic()
+{
+    playLooped(kGameLoop);
+    playOnce(kCheer);
 }

@@ -2,6 +2,9 @@
 
 #include "actions.h"
 
+#include "game/hud_metrics.h"
+#include "game/palette.h"
+
 #include <cstdio>
 
 bool frameCounterShown = false;
@@ -10,13 +13,12 @@ namespace {
 
 // Long enough to read, short enough to follow a change of view.
 const float kAveragingPeriod = 0.5f;
-const glm::vec3 kCounterColor(0.7f, 0.7f, 0.7f);
+const glm::vec3 kCounterColor = kHudGrey;
 const float kCounterScale = 0.5f;
-// The line's right end sits this fraction of the width in from the right
-// edge, as the left column's start does from the left edge; the ammunition's
-// baseline holds its height.
-const float kEdgeDivisor = 76.8f;
-const float kBaselineDivisor = 10.8f;
+// The line's right end sits as far in from the right edge as the left
+// column's start does from the left edge, on the ammunition's baseline.
+const float kEdgeDivisor = kHudEdgeDivisor;
+const float kBaselineDivisor = kHudBottomDivisor;
 
 float periodSeconds = 0.0f;
 int periodFrames = 0;

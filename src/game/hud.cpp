@@ -3,6 +3,8 @@
 #include "actions.h"
 #include "engine/physics/player.h"
 #include "game/frame_counter.h"
+#include "game/hud_metrics.h"
+#include "game/palette.h"
 #include "game/text_renderer.h"
 #include "game/weapon.h"
 #include "screen.h"
@@ -12,13 +14,6 @@
 bool hudVisible = true;
 
 namespace {
-const glm::vec3 kLivesColor(0.8f, 0.4f, 0.4f);
-const glm::vec3 kAmmoColor(0.4f, 0.8f, 0.7f);
-const glm::vec3 kGrey(0.7f, 0.7f, 0.7f);
-const float kCrosshairScale = 0.75f;
-// The left column's pen starts this fraction of the width in (25 pixels at
-// 1920 wide); a text pushed back from an edge keeps the same distance.
-const float kLeftColumnDivisor = 76.8f;
 }  // namespace
 
 // The divisors place each line relative to the window, and the font grows
@@ -30,13 +25,14 @@ std::array<ScreenText, 4> hudTextsFor(const GlyphMap& font, glm::vec2 window, in
 {
     const float w = window.x;
     const float h = window.y;
-    const float inset = w / kLeftColumnDivisor;
-    const ScreenText livesText{"Lives: " + std::to_string(lives), w / 1.215f, h / 1.102f, 1.0f, kLivesColor};
-    const ScreenText ammoText{"Ammo: " + std::to_string(ammo), w / kLeftColumnDivisor, h / 10.8f, 1.0f,
-                              kAmmoColor};
-    const ScreenText scoreText{"Score: " + std::to_string(score), w / kLeftColumnDivisor, h / 1.102f, 1.0f,
-                               kGrey};
-    const ScreenText crosshair{"( )", 0.0f, 0.0f, kCrosshairScale, kGrey};
+    const float inset = w / kHudEdgeDivisor;
+    const ScreenText livesText{"Lives: " + std::to_string(lives), w / kHudLivesXDivisor, h / kHudTopDivisor,
+                               kHudTextScale, kLivesRose};
+    const ScreenText ammoText{"Ammo: " + std::to_string(ammo), inset, h / kHudBottomDivisor, kHudTextScale,
+                              kAmmoTeal};
+    const ScreenText scoreText{"Score: " + std::to_string(score), inset, h / kHudTopDivisor, kHudTextScale,
+                               kHudGrey};
+    const ScreenText crosshair{"( )", 0.0f, 0.0f, kHudCrosshairScale, kHudGrey};
     return {{
         keptInside(livesText, font, window, inset),
         keptInside(ammoText, font, window, inset),

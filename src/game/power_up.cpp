@@ -15,9 +15,7 @@ const int kScoreStep = 500;
 const float kNotRunning = -1.0f;
 const float kDuration = 15.0f;
 const double kSpeedBoost = 2.0;
-const float kNormalSpeed = 6.0f;
 const float kBoostedCooldown = 0.1f;
-const float kNormalCooldown = 0.5f;
 
 void start(Player& player, Weapon& weapon, int score)
 {
@@ -33,8 +31,8 @@ void start(Player& player, Weapon& weapon, int score)
 void end(Player& player, Weapon& weapon)
 {
     notePlayEvent(PlayEvent::PowerUpEnded);
-    player.speed = kNormalSpeed;
-    weapon.cooldown = kNormalCooldown;
+    player.speed = kWalkSpeed;
+    weapon.cooldown = kShotCooldown;
     weapon.unlimitedAmmo = false;
     powerUpTimeLeft = kNotRunning;
 }

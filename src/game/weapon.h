@@ -12,10 +12,14 @@
 class ParticlePool;
 struct Player;
 
+// The design's seconds between trigger pulls; the power-up shortens it and
+// its end puts it back.
+constexpr float kShotCooldown = 0.5f;
+
 // What a game changes of the weapon, as a game starts with it.
 struct WeaponState {
     int ammo = 10;          // shots left; never negative
-    float cooldown = 0.5f;  // seconds between trigger pulls; 0.1 while powered up
+    float cooldown = kShotCooldown;  // seconds between trigger pulls; shorter while powered up
     float sinceShot = 0.0f; // since the last pull that fired or clicked
     glm::vec3 muzzleBase{0.0f};
     glm::vec3 aim{0.0f};

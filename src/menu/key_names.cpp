@@ -3,6 +3,7 @@
 #include "engine/text_format.h"
 #include "gamepad/pad_inputs.h"
 #include "input.h"
+#include "key_codes.h"
 
 #include <iterator>
 
@@ -13,28 +14,64 @@ struct NamedKey {
     const char* name;
 };
 
-// GLFW's codes of the keys that are no letter or digit (those are their own
+// The keys that are no letter or digit (GLFW's codes of those are their own
 // ASCII codes), with the names a player would look for.
 const NamedKey kKeys[] = {
-    {32, "Space"},          {39, "Apostrophe"},     {44, "Comma"},         {45, "Minus"},
-    {46, "Period"},         {47, "Slash"},          {59, "Semicolon"},     {61, "Equal"},
-    {91, "Left Bracket"},   {92, "Backslash"},      {93, "Right Bracket"}, {96, "Grave Accent"},
-    {161, "World 1"},       {162, "World 2"},       {256, "Escape"},       {257, "Enter"},
-    {258, "Tab"},           {259, "Backspace"},     {260, "Insert"},       {261, "Delete"},
-    {262, "Right"},         {263, "Left"},          {264, "Down"},         {265, "Up"},
-    {266, "Page Up"},       {267, "Page Down"},     {268, "Home"},         {269, "End"},
-    {280, "Caps Lock"},     {281, "Scroll Lock"},   {282, "Num Lock"},     {283, "Print Screen"},
-    {284, "Pause"},         {330, "Keypad Decimal"}, {331, "Keypad Divide"}, {332, "Keypad Multiply"},
-    {333, "Keypad Subtract"}, {334, "Keypad Add"},  {335, "Keypad Enter"}, {336, "Keypad Equal"},
-    {340, "Left Shift"},    {341, "Left Control"},  {342, "Left Alt"},     {343, "Left Super"},
-    {344, "Right Shift"},   {345, "Right Control"}, {346, "Right Alt"},    {347, "Right Super"},
-    {348, "Menu"},
+    {KeyCode::Space, "Space"},
+    {KeyCode::Apostrophe, "Apostrophe"},
+    {KeyCode::Comma, "Comma"},
+    {KeyCode::Minus, "Minus"},
+    {KeyCode::Period, "Period"},
+    {KeyCode::Slash, "Slash"},
+    {KeyCode::Semicolon, "Semicolon"},
+    {KeyCode::Equal, "Equal"},
+    {KeyCode::LeftBracket, "Left Bracket"},
+    {KeyCode::Backslash, "Backslash"},
+    {KeyCode::RightBracket, "Right Bracket"},
+    {KeyCode::GraveAccent, "Grave Accent"},
+    {KeyCode::World1, "World 1"},
+    {KeyCode::World2, "World 2"},
+    {KeyCode::Escape, "Escape"},
+    {KeyCode::Enter, "Enter"},
+    {KeyCode::Tab, "Tab"},
+    {KeyCode::Backspace, "Backspace"},
+    {KeyCode::Insert, "Insert"},
+    {KeyCode::Delete, "Delete"},
+    {KeyCode::Right, "Right"},
+    {KeyCode::Left, "Left"},
+    {KeyCode::Down, "Down"},
+    {KeyCode::Up, "Up"},
+    {KeyCode::PageUp, "Page Up"},
+    {KeyCode::PageDown, "Page Down"},
+    {KeyCode::Home, "Home"},
+    {KeyCode::End, "End"},
+    {KeyCode::CapsLock, "Caps Lock"},
+    {KeyCode::ScrollLock, "Scroll Lock"},
+    {KeyCode::NumLock, "Num Lock"},
+    {KeyCode::PrintScreen, "Print Screen"},
+    {KeyCode::Pause, "Pause"},
+    {KeyCode::KeypadDecimal, "Keypad Decimal"},
+    {KeyCode::KeypadDivide, "Keypad Divide"},
+    {KeyCode::KeypadMultiply, "Keypad Multiply"},
+    {KeyCode::KeypadSubtract, "Keypad Subtract"},
+    {KeyCode::KeypadAdd, "Keypad Add"},
+    {KeyCode::KeypadEnter, "Keypad Enter"},
+    {KeyCode::KeypadEqual, "Keypad Equal"},
+    {KeyCode::LeftShift, "Left Shift"},
+    {KeyCode::LeftControl, "Left Control"},
+    {KeyCode::LeftAlt, "Left Alt"},
+    {KeyCode::LeftSuper, "Left Super"},
+    {KeyCode::RightShift, "Right Shift"},
+    {KeyCode::RightControl, "Right Control"},
+    {KeyCode::RightAlt, "Right Alt"},
+    {KeyCode::RightSuper, "Right Super"},
+    {KeyCode::Menu, "Menu"},
 };
 const char* const kButtons[kMouseButtonCount] = {"Mouse Left", "Mouse Right", "Mouse Middle", "Mouse 4",
                                                  "Mouse 5",    "Mouse 6",     "Mouse 7"};
-constexpr int kFirstFunctionKey = 290;  // F1 to F25
-constexpr int kFunctionKeys = 25;
-constexpr int kFirstKeypadDigit = 320;  // Keypad 0 to Keypad 9
+constexpr int kFirstFunctionKey = KeyCode::F1;  // F1 to F25
+constexpr int kFunctionKeys = KeyCode::F25 - KeyCode::F1 + 1;
+constexpr int kFirstKeypadDigit = KeyCode::Keypad0;  // Keypad 0 to Keypad 9
 
 struct ActionName {
     const char* key;
@@ -48,7 +85,8 @@ const ActionName kActions[kActionCount] = {
 
 std::string keyName(int code)
 {
-    if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9')) return std::string(1, char(code));
+    if ((code >= KeyCode::A && code <= KeyCode::Z) || (code >= KeyCode::Digit0 && code <= KeyCode::Digit9))
+        return std::string(1, char(code));
     if (code >= kFirstFunctionKey && code < kFirstFunctionKey + kFunctionKeys)
         return "F" + std::to_string(code - kFirstFunctionKey + 1);
     if (code >= kFirstKeypadDigit && code < kFirstKeypadDigit + 10)

@@ -1,13 +1,14 @@
 #include "menu/key_settings.h"
 
 #include "menu/key_names.h"
+#include "settings_table.h"
 
 #include <iostream>
 
 namespace {
 
-const char* const kKeysSection = "keys";
-const char* const kPadSection = "gamepad";
+const char* const kKeysSection = setting::kKeys;
+const char* const kPadSection = setting::kGamepad;
 
 using Named = std::optional<Binding> (*)(const std::string&);
 

@@ -6,17 +6,19 @@
 // column, so every page fits from 640 x 360 up, at any shape.
 #include "menu/menu_view.h"
 
+#include "game/palette.h"
+
 #include <algorithm>
 
 namespace {
 
-const glm::vec3 kTitleColor(1.0f, 0.8f, 0.2f);   // the end screen's "Best games"
-const glm::vec3 kRowColor(1.0f, 1.0f, 1.0f);
-const glm::vec3 kSelectedColor(1.0f, 0.0f, 0.5f);  // the design's score pink
-const glm::vec3 kValueColor(0.4f, 0.8f, 0.7f);     // the HUD's ammunition
-const glm::vec3 kWarningColor(1.0f, 0.45f, 0.1f);
-const glm::vec3 kFooterColor(0.7f, 0.7f, 0.7f);
-const glm::vec3 kPadColor(0.8f, 0.4f, 0.4f);  // the HUD's lives
+const glm::vec3 kTitleColor = kBestGold;
+const glm::vec3 kRowColor = kPromptWhite;
+const glm::vec3 kSelectedColor = kScorePink;
+const glm::vec3 kValueColor = kAmmoTeal;
+const glm::vec3 kWarningColor = kWarningOrange;
+const glm::vec3 kFooterColor = kHudGrey;
+const glm::vec3 kPadColor = kLivesRose;
 
 // Heights as parts of the window's height; scales as parts of the font.
 const float kLongestRowStep = 0.085f;

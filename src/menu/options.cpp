@@ -1,31 +1,25 @@
 #include "menu/options.h"
 
+#include "settings_table.h"
+
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 namespace {
+using namespace setting;
 
-// A number's steps from `lowest`, `step` apart.
-struct Steps {
-    float lowest;
-    float step;
-    int count;
-
-    int of(float value) const { return std::clamp(int(std::lround((value - lowest) / step)), 0, count - 1); }
-    float at(int index) const { return lowest + step * float(std::clamp(index, 0, count - 1)); }
-};
-
-const Steps kSensitivity{0.1f, 0.1f, 100};  // 0.1 to 10
-const Steps kFieldOfView{30.0f, 5.0f, 17};  // 30 to 110 degrees
-const Steps kVolume{0.0f, 5.0f, 21};        // 0 to 100 percent
-const Steps kBrightness{0.25f, 0.25f, 16};  // 0.25 to 4
-const Steps kRenderScale{0.5f, 0.05f, 11};  // half to the whole window
-const int kShadowSizes[] = {512, 1024, 1536, 2048, 3000, 4096};
-const char* const kQualityNames[] = {"Auto", "Low", "Medium", "High"};
-const char* const kQualityWords[] = {"auto", "low", "medium", "high"};
-const char* const kBloomNames[] = {"Full", "Fast", "Off"};
-const char* const kBloomWords[] = {"full", "fast", "off"};
+// A number's steps through its range.
+int stepOf(const NumberSetting& row, float value)
+{
+    return std::clamp(int(std::lround((value - row.lowest) / row.step)), 0, row.steps() - 1);
+}
+float valueAt(const NumberSetting& row, int index)
+{
+    return row.lowest + row.step * float(std::clamp(index, 0, row.steps() - 1));
+}
 
 std::string format(const char* pattern, double value)
 {
@@ -34,106 +28,128 @@ std::string format(const char* pattern, double value)
     return text;
 }
 
-std::string onOff(bool on) { return on ? "On" : "Off"; }
+std::string shown(const NumberSetting& row, float value)
+{
+    return format(row.shown, double(row.shownScale) * double(value));
+}
+std::string shown(const SwitchSetting& row, bool on) { return on ? row.onWord : row.offWord; }
 std::string zeroOne(bool on) { return on ? "1" : "0"; }
 // The file's numbers as the reader takes them, with no more digits than a step needs.
 std::string number(float value) { return format("%g", double(value)); }
+// The Options page shows a list's words with a capital: "Auto", "Full".
+std::string capitalised(const char* word)
+{
+    std::string text = word;
+    if (!text.empty()) text[0] = char(std::toupper(static_cast<unsigned char>(text[0])));
+    return text;
+}
+
+std::vector<SettingChange> line(const SettingName& name, const std::string& value)
+{
+    return {{name.section, name.key, value}};
+}
 
 int shadowStep(int size)
 {
-    const auto nearest = std::min_element(std::begin(kShadowSizes), std::end(kShadowSizes),
+    const auto nearest = std::min_element(std::begin(kShadowMapSizes), std::end(kShadowMapSizes),
                                           [size](int a, int b) { return std::abs(a - size) < std::abs(b - size); });
-    return int(nearest - std::begin(kShadowSizes));
+    return int(nearest - std::begin(kShadowMapSizes));
 }
 
 std::vector<SettingChange> qualityLines(const Settings& s)
 {
     const GraphicsSettings& g = s.graphics;
-    return {{"graphics", "quality", kQualityWords[int(g.quality)]},
-            {"graphics", "shadow_map_size", g.shadow_map_size ? std::to_string(*g.shadow_map_size) : ""},
-            {"graphics", "bloom", g.bloom ? kBloomWords[int(*g.bloom)] : ""},
-            {"graphics", "render_scale", g.render_scale ? number(*g.render_scale) : ""}};
+    const auto change = [](const auto& row, const std::string& value) {
+        return SettingChange{row.name.section, row.name.key, value};
+    };
+    return {change(kQuality, qualityName(g.quality)),
+            change(kShadowMapSize, g.shadow_map_size ? std::to_string(*g.shadow_map_size) : ""),
+            change(kBloom, g.bloom ? bloomName(*g.bloom) : ""),
+            change(kRenderScale, g.render_scale ? number(*g.render_scale) : "")};
 }
 
-std::vector<OptionItem> makeItems()
+// An item for a number of the Settings record; `field` picks it out of a
+// Settings, const or not.
+template <typename Field> OptionItem numberItem(const NumberSetting& row, Field field)
+{
+    const NumberSetting* r = &row;
+    return {row.label,
+            row.steps(),
+            [r, field](const Settings& s, const RenderQuality&) { return stepOf(*r, field(s)); },
+            [r, field](Settings& s, int i) { field(s) = valueAt(*r, i); },
+            [r, field](const Settings& s, const RenderQuality&) { return shown(*r, field(s)); },
+            [r, field](const Settings& s) { return line(r->name, number(field(s))); }};
+}
+
+// An item for a yes or no of the Settings record.
+template <typename Field> OptionItem switchItem(const SwitchSetting& row, Field field)
+{
+    const SwitchSetting* r = &row;
+    return {row.label, 2, [field](const Settings& s, const RenderQuality&) { return int(field(s)); },
+            [field](Settings& s, int i) { field(s) = i == 1; },
+            [r, field](const Settings& s, const RenderQuality&) { return shown(*r, field(s)); },
+            [r, field](const Settings& s) { return line(r->name, zeroOne(field(s))); }};
+}
+
+// The graphics parts set apart show what the renderer draws, the quality's
+// own where the player set none, and are saved with the quality.
+std::vector<OptionItem> graphicsItems()
 {
     using S = Settings;
     using Q = RenderQuality;
     return {
-        {"Mouse sensitivity", kSensitivity.count,
-         [](const S& s, const Q&) { return kSensitivity.of(s.controls.mouse_sensitivity); },
-         [](S& s, int i) { s.controls.mouse_sensitivity = kSensitivity.at(i); },
-         [](const S& s, const Q&) { return format("%.1f", double(s.controls.mouse_sensitivity)); },
-         [](const S& s) { return std::vector<SettingChange>{{"controls", "mouse_sensitivity", number(s.controls.mouse_sensitivity)}}; }},
-        {"Invert mouse", 2, [](const S& s, const Q&) { return int(s.controls.invert_mouse); },
-         [](S& s, int i) { s.controls.invert_mouse = i == 1; },
-         [](const S& s, const Q&) { return onOff(s.controls.invert_mouse); },
-         [](const S& s) { return std::vector<SettingChange>{{"controls", "invert_mouse", zeroOne(s.controls.invert_mouse)}}; }},
-        {"Field of view", kFieldOfView.count,
-         [](const S& s, const Q&) { return kFieldOfView.of(s.controls.field_of_view); },
-         [](S& s, int i) { s.controls.field_of_view = kFieldOfView.at(i); },
-         [](const S& s, const Q&) { return format("%.0f", double(s.controls.field_of_view)); },
-         [](const S& s) { return std::vector<SettingChange>{{"controls", "field_of_view", number(s.controls.field_of_view)}}; }},
-        {"Pad look speed", kSensitivity.count,
-         [](const S& s, const Q&) { return kSensitivity.of(s.controls.gamepad_sensitivity); },
-         [](S& s, int i) { s.controls.gamepad_sensitivity = kSensitivity.at(i); },
-         [](const S& s, const Q&) { return format("%.1f", double(s.controls.gamepad_sensitivity)); },
-         [](const S& s) { return std::vector<SettingChange>{{"controls", "gamepad_sensitivity", number(s.controls.gamepad_sensitivity)}}; }},
-        {"Pad invert look", 2, [](const S& s, const Q&) { return int(s.controls.gamepad_invert); },
-         [](S& s, int i) { s.controls.gamepad_invert = i == 1; },
-         [](const S& s, const Q&) { return onOff(s.controls.gamepad_invert); },
-         [](const S& s) { return std::vector<SettingChange>{{"controls", "gamepad_invert", zeroOne(s.controls.gamepad_invert)}}; }},
-        {"Pad rumble", 2, [](const S& s, const Q&) { return int(s.controls.gamepad_rumble); },
-         [](S& s, int i) { s.controls.gamepad_rumble = i == 1; },
-         [](const S& s, const Q&) { return onOff(s.controls.gamepad_rumble); },
-         [](const S& s) { return std::vector<SettingChange>{{"controls", "gamepad_rumble", zeroOne(s.controls.gamepad_rumble)}}; }},
-        {"Music volume", kVolume.count, [](const S& s, const Q&) { return kVolume.of(s.audio.music_volume); },
-         [](S& s, int i) { s.audio.music_volume = kVolume.at(i); },
-         [](const S& s, const Q&) { return format("%.0f%%", double(s.audio.music_volume)); },
-         [](const S& s) { return std::vector<SettingChange>{{"audio", "music_volume", number(s.audio.music_volume)}}; }},
-        {"Effects volume", kVolume.count, [](const S& s, const Q&) { return kVolume.of(s.audio.effects_volume); },
-         [](S& s, int i) { s.audio.effects_volume = kVolume.at(i); },
-         [](const S& s, const Q&) { return format("%.0f%%", double(s.audio.effects_volume)); },
-         [](const S& s) { return std::vector<SettingChange>{{"audio", "effects_volume", number(s.audio.effects_volume)}}; }},
-        {"Sound pack", 2, [](const S& s, const Q&) { return int(s.sweetFX); }, [](S& s, int i) { s.sweetFX = i == 1; },
-         [](const S& s, const Q&) { return std::string(s.sweetFX ? "SweetFX" : "FX"); },
-         [](const S& s) { return std::vector<SettingChange>{{"window", "sweetFX", zeroOne(s.sweetFX)}}; }},
-        {"Brightness", kBrightness.count, [](const S& s, const Q&) { return kBrightness.of(s.brightness); },
-         [](S& s, int i) { s.brightness = kBrightness.at(i); },
-         [](const S& s, const Q&) { return format("%.2f", double(s.brightness)); },
-         [](const S& s) { return std::vector<SettingChange>{{"window", "brightness", number(s.brightness)}}; }},
         // A quality is all of its parts: choosing one clears the parts set apart.
-        {"Graphics quality", 4, [](const S& s, const Q&) { return int(s.graphics.quality); },
-         [](S& s, int i) { s.graphics = {GraphicsQuality(i), {}, {}, {}, s.graphics.vsync}; },
+        {kQuality.label, int(std::size(kQualityWords)),
+         [](const S& s, const Q&) { return int(s.graphics.quality); },
+         [](S& s, int i) {
+             s.graphics = {GraphicsQuality(i), {}, {}, {}, s.graphics.vsync};
+         },
          [](const S& s, const Q& q) {
-             const std::string name = kQualityNames[int(s.graphics.quality)];
-             return s.graphics.quality == GraphicsQuality::Auto ? name + " (" + kQualityNames[int(q.quality)] + ")"
-                                                                : name;
+             const std::string name = capitalised(qualityName(s.graphics.quality));
+             return s.graphics.quality == GraphicsQuality::Auto
+                        ? name + " (" + capitalised(qualityName(q.quality)) + ")"
+                        : name;
          },
          qualityLines},
-        {"Render scale", kRenderScale.count, [](const S&, const Q& q) { return kRenderScale.of(q.renderScale); },
-         [](S& s, int i) { s.graphics.render_scale = kRenderScale.at(i); },
-         [](const S&, const Q& q) { return format("%.0f%%", 100.0 * double(q.renderScale)); }, qualityLines},
-        {"Bloom", 3, [](const S&, const Q& q) { return int(q.bloom); },
+        {kRenderScale.label, kRenderScale.steps(),
+         [](const S&, const Q& q) { return stepOf(kRenderScale, q.renderScale); },
+         [](S& s, int i) { s.graphics.render_scale = valueAt(kRenderScale, i); },
+         [](const S&, const Q& q) { return shown(kRenderScale, q.renderScale); }, qualityLines},
+        {kBloom.label, int(std::size(kBloomWords)), [](const S&, const Q& q) { return int(q.bloom); },
          [](S& s, int i) { s.graphics.bloom = BloomKind(i); },
-         [](const S&, const Q& q) { return std::string(kBloomNames[int(q.bloom)]); }, qualityLines},
-        {"Shadow detail", int(std::size(kShadowSizes)), [](const S&, const Q& q) { return shadowStep(q.shadowMapSize); },
-         [](S& s, int i) { s.graphics.shadow_map_size = kShadowSizes[std::clamp(i, 0, 5)]; },
-         [](const S&, const Q& q) { return std::to_string(kShadowSizes[shadowStep(q.shadowMapSize)]); },
+         [](const S&, const Q& q) { return capitalised(bloomName(q.bloom)); }, qualityLines},
+        {kShadowMapSize.label, int(std::size(kShadowMapSizes)),
+         [](const S&, const Q& q) { return shadowStep(q.shadowMapSize); },
+         [](S& s, int i) {
+             s.graphics.shadow_map_size =
+                 kShadowMapSizes[std::clamp(i, 0, int(std::size(kShadowMapSizes)) - 1)];
+         },
+         [](const S&, const Q& q) { return std::to_string(kShadowMapSizes[shadowStep(q.shadowMapSize)]); },
          qualityLines},
-        {"Vsync", 2, [](const S& s, const Q&) { return int(s.graphics.vsync); },
-         [](S& s, int i) { s.graphics.vsync = i == 1; },
-         [](const S& s, const Q&) { return onOff(s.graphics.vsync); },
-         [](const S& s) { return std::vector<SettingChange>{{"graphics", "vsync", zeroOne(s.graphics.vsync)}}; }},
-        {"Full screen", 2, [](const S& s, const Q&) { return int(s.fullscreen); },
-         [](S& s, int i) { s.fullscreen = i == 1; }, [](const S& s, const Q&) { return onOff(s.fullscreen); },
-         [](const S& s) { return std::vector<SettingChange>{{"window", "fullscreen", zeroOne(s.fullscreen)}}; }},
-        {"Frame counter", 2, [](const S& s, const Q&) { return int(s.frame_counter); },
-         [](S& s, int i) { s.frame_counter = i == 1; }, [](const S& s, const Q&) { return onOff(s.frame_counter); },
-         [](const S& s) { return std::vector<SettingChange>{{"graphics", "frame_counter", zeroOne(s.frame_counter)}}; }},
     };
 }
 
+// In the menu's order: the mouse, the sound, the picture, the window.
+std::vector<OptionItem> makeItems()
+{
+    std::vector<OptionItem> items = {
+        numberItem(kMouseSensitivity, [](auto& s) -> auto& { return s.controls.mouse_sensitivity; }),
+        switchItem(kInvertMouse, [](auto& s) -> auto& { return s.controls.invert_mouse; }),
+        numberItem(kFieldOfView, [](auto& s) -> auto& { return s.controls.field_of_view; }),
+        numberItem(kGamepadSensitivity, [](auto& s) -> auto& { return s.controls.gamepad_sensitivity; }),
+        switchItem(kGamepadInvert, [](auto& s) -> auto& { return s.controls.gamepad_invert; }),
+        switchItem(kGamepadRumble, [](auto& s) -> auto& { return s.controls.gamepad_rumble; }),
+        numberItem(kMusicVolume, [](auto& s) -> auto& { return s.audio.music_volume; }),
+        numberItem(kEffectsVolume, [](auto& s) -> auto& { return s.audio.effects_volume; }),
+        switchItem(kSweetFX, [](auto& s) -> auto& { return s.sweetFX; }),
+        numberItem(kBrightness, [](auto& s) -> auto& { return s.brightness; }),
+    };
+    for (OptionItem& item : graphicsItems()) items.push_back(std::move(item));
+    items.push_back(switchItem(kVsync, [](auto& s) -> auto& { return s.graphics.vsync; }));
+    items.push_back(switchItem(kFullscreen, [](auto& s) -> auto& { return s.fullscreen; }));
+    items.push_back(switchItem(kFrameCounter, [](auto& s) -> auto& { return s.frame_counter; }));
+    return items;
+}
 }  // namespace
 
 const std::vector<OptionItem>& optionItems()

@@ -1,5 +1,5 @@
 // The Options page's items: each a setting of the settings file that a
-// player would change, with the values it steps through, what the menu shows
+// player would change (its row in settings_table.h), with the values it steps through, what the menu shows
 // of it, and the lines of the file it is saved in. The items work on a
 // Settings record (the game's as it runs); the graphics details show what the
 // renderer draws, the quality's own where the player set none. No GL here.
@@ -9,6 +9,7 @@
 #include "menu/settings_writer.h"
 #include "settings.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,11 +19,11 @@ struct OptionItem {
     int steps;  // the values it steps through, 0 to steps - 1
     // The step of the value now; the renderer's quality gives the details
     // set by the quality.
-    int (*stepOf)(const Settings& settings, const RenderQuality& drawn);
-    void (*setStep)(Settings& settings, int step);
-    std::string (*shown)(const Settings& settings, const RenderQuality& drawn);
+    std::function<int(const Settings& settings, const RenderQuality& drawn)> stepOf;
+    std::function<void(Settings& settings, int step)> setStep;
+    std::function<std::string(const Settings& settings, const RenderQuality& drawn)> shown;
     // The lines the value is saved in (a quality clears the details it sets).
-    std::vector<SettingChange> (*lines)(const Settings& settings);
+    std::function<std::vector<SettingChange>(const Settings& settings)> lines;
 };
 
 // In the menu's order: the mouse, the sound, the picture, the window.

@@ -44,7 +44,7 @@ void EndScreen::startOver()
 void EndScreen::recordGame(const GamePlay& play, float playSeconds, const std::string& recording)
 {
     const Player& p = play.player();
-    record_.entry = scoreEntryNow(p.score, playSeconds, p.score / kScorePerEnemy, play.weapon().shotsFired);
+    record_.entry = scoreEntryNow(p.score, playSeconds, p.platesShot, play.weapon().shotsFired);
     std::cout << gameSummaryLine(record_.entry) << std::endl;
     const RecordedScores recorded = recordScore(bestScoresFile, record_.entry, recording);
     record_.table = recorded.table;

@@ -1,6 +1,7 @@
 #include "screens/menu_picture.h"
 
 #include "engine/render/screen_quad.h"
+#include "game/palette.h"
 #include "game/text_renderer.h"
 #include "screen.h"
 #include "screens/renderer.h"
@@ -9,9 +10,9 @@ namespace {
 
 // Dark enough that the frozen HUD under it cannot be read into the page.
 const glm::vec4 kPanelColour(0.0f, 0.0f, 0.02f, 0.8f);
-const glm::vec4 kHighlightColour(1.0f, 0.0f, 0.5f, 0.16f);
+const glm::vec4 kHighlightColour(kScorePink, 0.16f);
 const glm::vec4 kTrackColour(1.0f, 1.0f, 1.0f, 0.18f);
-const glm::vec4 kFillColour(0.4f, 0.8f, 0.7f, 0.9f);
+const glm::vec4 kFillColour(kAmmoTeal, 0.9f);
 
 // A flat, see-through rectangle over what is drawn.
 void fillBox(const Shader& dim, const ScreenBox& box, const glm::vec4& colour)

@@ -2,6 +2,7 @@
 
 #include "actions.h"
 #include "around_play/fullscreen_toggle.h"
+#include "engine/play_sounds.h"
 #include "engine/sound.h"
 #include "engine/sound_pack.h"
 #include "game/frame_counter.h"
@@ -33,7 +34,7 @@ void applyOptions(const Settings& now, const Settings& before, float musicShare,
     if (now.sweetFX != before.sweetFX) {
         switchSoundPack(now.sweetFX);
         stopAllSounds();
-        playLooped(powerUpTimeLeft >= 0.0f ? "SpielLoop Buff.wav" : "SpielLoop.wav");
+        playLooped(playMusicLoop(powerUpRunning()));
     }
     if (now.brightness != before.brightness) renderer.setBrightness(now.brightness);
     if (!sameGraphics(now.graphics, before.graphics)) {

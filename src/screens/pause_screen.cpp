@@ -106,16 +106,14 @@ void PauseScreen::actOn(const MenuEvent& event, const Settings& before)
         save(allOptionLines(settings_));
         return;
     case MenuEvent::Kind::KeyBound: {
-        bindings = settings_.keys;
-        padBindings = settings_.padKeys;
+        useBindings(settings_.keys, settings_.padKeys);
         std::vector<Action> changed{event.action};
         if (event.unbound) changed.push_back(*event.unbound);
         save(event.pad ? padLines(settings_.padKeys, changed) : keyLines(settings_.keys, changed));
         return;
     }
     case MenuEvent::Kind::KeysReset:
-        bindings = settings_.keys;
-        padBindings = settings_.padKeys;
+        useBindings(settings_.keys, settings_.padKeys);
         save(allKeyLines(settings_.keys, settings_.padKeys));
         return;
     }

@@ -132,4 +132,5 @@ void PhysicsWorld::evaluateShot()
     if (!target || target->kind != kEnemyBody) return;
     static_cast<PhysicsObjectEnemy*>(target)->enemy->destroyed = true;
     player->score += kScorePerEnemy;
+    ++player->platesShot;
 }

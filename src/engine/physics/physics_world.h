@@ -14,8 +14,7 @@
 
 struct Player;
 
-// What an enemy shot adds to the score; the plates a game shot are its score
-// divided by this.
+// What an enemy shot adds to the score.
 constexpr int kScorePerEnemy = 10;
 
 class PhysicsWorld {

@@ -13,6 +13,10 @@ struct Camera;
 // Where a game puts the player's eye: the arena's centre, at eye height.
 inline const glm::vec3 kPlayerStartEye(0.0f, 2.0f, 0.0f);
 
+// The design's walking speed, in units per second; the power-up adds to it
+// and its end puts it back.
+constexpr float kWalkSpeed = 6.0f;
+
 // How far the view turns for a pixel of mouse movement at the standard
 // mouse sensitivity (1), in radians.
 constexpr float kStandardMouseTurn = 0.001f;
@@ -24,7 +28,7 @@ struct Player {
     Camera* camera = nullptr;
     glm::vec3 front{0.0f};     // unit view direction; zero until the first step
     glm::vec3 position{0.0f};  // the eye; the player never leaves its start height
-    float speed = 6.0f;        // units per second; the power-up raises it
+    float speed = kWalkSpeed;  // units per second; the power-up raises it
     int lives = 3;
     BoundingSphere* collider = nullptr;  // shared with the player body
     float yaw = 3.14f;  // radians, kept within [0, 2 pi); 3.14 starts the view along -z
@@ -34,6 +38,7 @@ struct Player {
     glm::vec3 walkDelta{0.0f};        // the last frame's walk displacement; the gun sways with it
     bool shotFired = false;           // set by the weapon, consumed by the shot test
     int score = 0;
+    int platesShot = 0;  // raised with the score by each plate shot (the game's record)
 
     // Starts at the camera's position.
     Player(Camera* camera, BoundingSphere* collider);

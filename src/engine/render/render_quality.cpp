@@ -63,23 +63,6 @@ std::string autoQualityLine(const std::string& rendererName)
            "; set quality (low, medium or high) in the [graphics] section of the settings file to choose";
 }
 
-const char* qualityName(GraphicsQuality quality)
-{
-    switch (quality) {
-    case GraphicsQuality::Auto: return "auto";
-    case GraphicsQuality::Low: return "low";
-    case GraphicsQuality::Medium: return "medium";
-    case GraphicsQuality::High: return "high";
-    }
-    return "auto";
-}
+const char* qualityName(GraphicsQuality quality) { return kQualityWords[int(quality)]; }
 
-const char* bloomName(BloomKind bloom)
-{
-    switch (bloom) {
-    case BloomKind::Full: return "full";
-    case BloomKind::Fast: return "fast";
-    case BloomKind::Off: return "off";
-    }
-    return "full";
-}
+const char* bloomName(BloomKind bloom) { return kBloomWords[int(bloom)]; }

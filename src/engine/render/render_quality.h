@@ -17,9 +17,9 @@ enum class BloomKind { Full, Fast, Off };
 // it set apart (unset: the quality's own).
 struct GraphicsSettings {
     GraphicsQuality quality = GraphicsQuality::Auto;
-    std::optional<int> shadow_map_size;  // 512 to 4096
+    std::optional<int> shadow_map_size;  // in the range of settings_table.h, as render_scale
     std::optional<BloomKind> bloom;
-    std::optional<float> render_scale;  // 0.5 to 1.0
+    std::optional<float> render_scale;
     bool vsync = false;
 };
 
@@ -49,6 +49,11 @@ RenderQuality resolveRenderQuality(const GraphicsSettings& settings, const std::
 // The start-up line for auto: the renderer, the quality chosen and how to
 // choose another.
 std::string autoQualityLine(const std::string& rendererName);
+
+// The words of the settings file (and of the start-up lines), in the order
+// of the enums; the Options page shows them with a capital.
+inline constexpr const char* kQualityWords[] = {"auto", "low", "medium", "high"};
+inline constexpr const char* kBloomWords[] = {"full", "fast", "off"};
 
 const char* qualityName(GraphicsQuality quality);
 const char* bloomName(BloomKind bloom);
