@@ -8,10 +8,10 @@
 #include "gamepad/gamepads.h"
 #include "game_flow.h"
 #include "input.h"
-#include "quit_signals.h"
+#include "window/quit_signals.h"
 #include "settings.h"
-#include "window_size.h"
-#include "window_input.h"
+#include "window/window_size.h"
+#include "window/window_input.h"
 
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>

@@ -14,7 +14,7 @@
 #include "input.h"
 #include "screen.h"
 #include "screens/options_applied.h"
-#include "window_input.h"
+#include "window/window_input.h"
 
 #include <GLFW/glfw3.h>
 

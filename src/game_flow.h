@@ -10,7 +10,7 @@
 #include "demo/demo_session.h"
 #include "engine/render/render_quality.h"
 #include "engine/render/shader.h"
-#include "game_play.h"
+#include "play/game_play.h"
 #include "menu/pause_menu.h"
 #include "screens/key_router.h"
 #include "screens/end_screen.h"
@@ -18,7 +18,7 @@
 #include "screens/playback_end.h"
 #include "screens/renderer.h"
 #include "settings.h"
-#include "window_size.h"
+#include "window/window_size.h"
 
 #include <memory>
 #include <string>

@@ -3,7 +3,7 @@
 // them when they run. Plain data: the rules read them without a window.
 #pragma once
 
-#include "key_codes.h"
+#include "controls/key_codes.h"
 
 constexpr int kKeyCount = KeyCode::Menu + 1;  // the key codes, 0 to the Menu key's, the last
 constexpr int kMouseButtonCount = 7;          // the mouse's buttons 0 to 6

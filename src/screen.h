@@ -6,13 +6,13 @@
 struct GLFWwindow;
 
 // The one game window; null until start-up has created it (and in tests).
-extern GLFWwindow* window;
+inline GLFWwindow* window = nullptr;
 // The framebuffer's size in pixels, as floats: the render targets, the
 // viewport and the HUD and end-screen text are laid out for it.
-extern float screenWidth;
-extern float screenHeight;
+inline float screenWidth = 1920.0f;
+inline float screenHeight = 1080.0f;
 // The window's size in the window system's coordinates, which pointer
 // positions use; its integer halves are the pointer's rest position. The same
 // as the framebuffer's size unless the desktop scales windows.
-extern int windowWidth;
-extern int windowHeight;
+inline int windowWidth = 1920;
+inline int windowHeight = 1080;

@@ -3,9 +3,9 @@
 #include "engine/file_contents.h"
 #include "engine/text_format.h"
 #include "menu/key_settings.h"
-#include "settings_lines.h"
-#include "settings_table.h"
-#include "settings_values.h"
+#include "settings_file/settings_lines.h"
+#include "settings_file/settings_table.h"
+#include "settings_file/settings_values.h"
 
 #include <algorithm>
 #include <cmath>

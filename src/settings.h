@@ -4,9 +4,9 @@
 // [graphics] are optional, and a file without them plays as before they existed.
 #pragma once
 
-#include "actions.h"
+#include "controls/actions.h"
 #include "engine/render/render_quality.h"
-#include "settings_table.h"
+#include "settings_file/settings_table.h"
 
 #include <iosfwd>
 #include <string>

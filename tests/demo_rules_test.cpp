@@ -4,7 +4,7 @@
 // of the clock is one the game plays back.
 #include "rules_fixture.h"
 
-#include "actions.h"
+#include "controls/actions.h"
 #include "demo/demo_file.h"
 #include "demo/game_state.h"
 #include "game/play_random.h"

@@ -1,4 +1,4 @@
-#include "actions.h"
+#include "controls/actions.h"
 #include "engine/physics/enemy.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/player.h"

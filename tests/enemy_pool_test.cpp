@@ -1,6 +1,6 @@
 #include "game/enemy_pool.h"
 
-#include "actions.h"
+#include "controls/actions.h"
 #include "engine/physics/physics_world.h"
 #include "game/particle_pool.h"
 #include "game/weapon.h"

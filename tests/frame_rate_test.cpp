@@ -2,7 +2,7 @@
 // round its corner, into walls, then pressed into a corner. At every rate the
 // player keeps out of the boxes and inside the walls on every frame, and ends
 // in the same place.
-#include "actions.h"
+#include "controls/actions.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/player.h"
 #include "engine/render/camera.h"

@@ -4,7 +4,7 @@
 
 #include "app.h"
 #include "demo/game_state.h"
-#include "end_screen_text.h"
+#include "game/end_screen_text.h"
 #include "engine/render/hud_layer.h"
 #include "engine/render/render_targets.h"
 #include "frame_timer.h"

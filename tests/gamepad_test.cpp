@@ -6,7 +6,7 @@
 // does not resume; a game played with the pad plays back the same.
 #include "rules_fixture.h"
 
-#include "actions.h"
+#include "controls/actions.h"
 #include "around_play/pause.h"
 #include "demo/demo_verify.h"
 #include "demo/game_state.h"

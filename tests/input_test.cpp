@@ -1,5 +1,5 @@
 #include "input.h"
-#include "window_input.h"
+#include "window/window_input.h"
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // frame time do, with frames up to a second long, the player and the plates
 // keep out of the obstacle boxes, the player stays within the walls' reach,
 // and nothing turns to NaN.
-#include "actions.h"
+#include "controls/actions.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/player.h"
 #include "engine/render/camera.h"

@@ -1,7 +1,7 @@
 // The desktop's quit signals: the first is a request the main loop answers;
 // a second, of any kind, ends a process whose loop no longer answers (a pass
 // that never ends) at once, with the shell's status for that signal.
-#include "quit_signals.h"
+#include "window/quit_signals.h"
 
 #include <gtest/gtest.h>
 

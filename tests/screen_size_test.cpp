@@ -2,7 +2,7 @@
 // are followed, and the camera's proportions for them.
 #include "engine/render/camera.h"
 #include "screen.h"
-#include "window_size.h"
+#include "window/window_size.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The HUD and the end screen drawn with the real font and text program into
 // real framebuffers at many window sizes, each text's ink read back.
 #include "around_play/end_screen_record.h"
-#include "end_screen_text.h"
+#include "game/end_screen_text.h"
 #include "game/frame_counter.h"
 #include "game/hud.h"
 #include "game/text_renderer.h"

@@ -1,7 +1,7 @@
 #include "demo/demo_format.h"
 #include "menu/options.h"
 #include "settings.h"
-#include "settings_table.h"
+#include "settings_file/settings_table.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>

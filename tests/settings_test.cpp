@@ -2,7 +2,7 @@
 
 #include "engine/file_contents.h"
 #include "every_setting.h"
-#include "settings_values.h"
+#include "settings_file/settings_values.h"
 #include "temp_dir.h"
 
 #include <INIReader.h>

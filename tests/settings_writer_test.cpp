@@ -10,7 +10,7 @@
 #include "menu/key_names.h"
 #include "menu/options.h"
 #include "settings.h"
-#include "settings_values.h"
+#include "settings_file/settings_values.h"
 #include "small_disk.h"
 #include "temp_dir.h"
 

@@ -1,6 +1,6 @@
 #include "game/weapon.h"
 
-#include "actions.h"
+#include "controls/actions.h"
 #include "game/particle_pool.h"
 #include "input.h"
 #include "play_fixture.h"

@@ -8,7 +8,7 @@
 #include "gl_context.h"
 #include "input.h"
 #include "screen.h"
-#include "window_input.h"
+#include "window/window_input.h"
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>

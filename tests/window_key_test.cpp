@@ -3,7 +3,7 @@
 // held through several polls (auto-repeat included) counts once.
 #include "gl_context.h"
 #include "input.h"
-#include "window_input.h"
+#include "window/window_input.h"
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>

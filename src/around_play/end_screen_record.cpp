@@ -1,7 +1,7 @@
 #include "around_play/end_screen_record.h"
 
 #include "engine/text_format.h"
-#include "end_screen_text.h"
+#include "game/end_screen_text.h"
 #include "game/palette.h"
 #include "game/text_renderer.h"
 #include "screen.h"

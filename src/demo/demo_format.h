@@ -5,8 +5,8 @@
 // on its own. The layout is documented in docs/demo-format.md.
 #pragma once
 
-#include "pass_time.h"
-#include "settings_table.h"
+#include "play/pass_time.h"
+#include "settings_file/settings_table.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "demo/demo_input.h"
 
-#include "actions.h"
+#include "controls/actions.h"
 #include "input.h"
 
 namespace {

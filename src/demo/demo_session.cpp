@@ -1,12 +1,12 @@
 #include "demo/demo_session.h"
 
-#include "actions.h"
+#include "controls/actions.h"
 #include "demo/demo_input.h"
 #include "demo/game_version.h"
 #include "engine/text_format.h"
 #include "frame_timer.h"
 #include "game/play_random.h"
-#include "pass_time.h"
+#include "play/pass_time.h"
 
 #include <algorithm>
 #include <cmath>

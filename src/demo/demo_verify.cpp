@@ -3,7 +3,7 @@
 #include "demo/demo_session.h"
 #include "demo/play_pass.h"
 #include "game/play_random.h"
-#include "game_play.h"
+#include "play/game_play.h"
 #include "settings.h"
 
 #include <iostream>

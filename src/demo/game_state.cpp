@@ -1,7 +1,7 @@
 #include "demo/game_state.h"
 
 #include "game/power_up.h"
-#include "game_play.h"
+#include "play/game_play.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 
 #include "demo/demo_session.h"
 #include "demo/game_state.h"
-#include "game_play.h"
+#include "play/game_play.h"
 #include "screen.h"
 
 float runPlayPass(DemoSession& session, GamePlay& play, float measured, std::ostream& out, const PassAround& around)

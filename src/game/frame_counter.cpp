@@ -1,6 +1,6 @@
 #include "game/frame_counter.h"
 
-#include "actions.h"
+#include "controls/actions.h"
 
 #include "game/hud_metrics.h"
 #include "game/palette.h"

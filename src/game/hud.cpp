@@ -1,6 +1,6 @@
 #include "game/hud.h"
 
-#include "actions.h"
+#include "controls/actions.h"
 #include "engine/physics/player.h"
 #include "game/frame_counter.h"
 #include "game/hud_metrics.h"

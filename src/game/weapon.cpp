@@ -1,6 +1,6 @@
 #include "game/weapon.h"
 
-#include "actions.h"
+#include "controls/actions.h"
 #include "engine/orientation.h"
 #include "engine/play_events.h"
 #include "engine/physics/player.h"

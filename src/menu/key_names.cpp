@@ -3,7 +3,7 @@
 #include "engine/text_format.h"
 #include "gamepad/pad_inputs.h"
 #include "input.h"
-#include "key_codes.h"
+#include "controls/key_codes.h"
 
 #include <iterator>
 

@@ -4,7 +4,7 @@
 // bound by its place. No GL here.
 #pragma once
 
-#include "actions.h"
+#include "controls/actions.h"
 
 #include <optional>
 #include <string>

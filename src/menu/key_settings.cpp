@@ -1,7 +1,7 @@
 #include "menu/key_settings.h"
 
 #include "menu/key_names.h"
-#include "settings_table.h"
+#include "settings_file/settings_table.h"
 
 #include <iostream>
 

@@ -4,9 +4,9 @@
 // Read at start-up with the other settings; written by the Controls page.
 #pragma once
 
-#include "actions.h"
+#include "controls/actions.h"
 #include "menu/settings_writer.h"
-#include "settings_values.h"
+#include "settings_file/settings_values.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "menu/options.h"
 
-#include "settings_table.h"
+#include "settings_file/settings_table.h"
 
 #include <algorithm>
 #include <cctype>

@@ -5,7 +5,7 @@
 // must do is what each pass returns. No GL here.
 #pragma once
 
-#include "actions.h"
+#include "controls/actions.h"
 #include "engine/render/render_quality.h"
 #include "menu/menu_view.h"
 #include "settings.h"

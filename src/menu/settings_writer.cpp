@@ -2,7 +2,7 @@
 
 #include "engine/text_format.h"
 #include "engine/whole_file.h"
-#include "settings_lines.h"
+#include "settings_file/settings_lines.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -2,15 +2,15 @@
 
 #include "around_play/best_scores.h"
 #include "demo/demo_session.h"
-#include "end_screen_text.h"
+#include "game/end_screen_text.h"
 #include "engine/render/render_targets.h"
 #include "engine/sound.h"
 #include "engine/whole_file.h"
 #include "game/text_renderer.h"
-#include "game_play.h"
+#include "play/game_play.h"
 #include "gamepad/gamepads.h"
 #include "input.h"
-#include "window_input.h"
+#include "window/window_input.h"
 #include "screen.h"
 #include "screens/renderer.h"
 

@@ -9,7 +9,7 @@
 // play, the menu, a binding, play again). No GL here.
 #pragma once
 
-#include "actions.h"
+#include "controls/actions.h"
 
 #include <optional>
 

@@ -1,13 +1,13 @@
 #include "screens/options_applied.h"
 
-#include "actions.h"
+#include "controls/actions.h"
 #include "around_play/fullscreen_toggle.h"
 #include "engine/play_sounds.h"
 #include "engine/sound.h"
 #include "engine/sound_pack.h"
 #include "game/frame_counter.h"
 #include "game/power_up.h"
-#include "game_play.h"
+#include "play/game_play.h"
 #include "screen.h"
 #include "screens/renderer.h"
 

@@ -1,8 +1,8 @@
 #include "screens/playback_end.h"
 
-#include "end_screen_text.h"
+#include "game/end_screen_text.h"
 #include "game/text_renderer.h"
-#include "game_play.h"
+#include "play/game_play.h"
 #include "input.h"
 #include "screens/renderer.h"
 

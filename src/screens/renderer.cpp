@@ -9,7 +9,7 @@
 #include "game/hud.h"
 #include "game/power_up_look.h"
 #include "game/text_renderer.h"
-#include "game_play.h"
+#include "play/game_play.h"
 #include "screen.h"
 
 #include <iostream>

@@ -2,7 +2,7 @@
 
 #include "engine/render/gl_errors.h"
 #include "input.h"
-#include "window_input.h"
+#include "window/window_input.h"
 
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>

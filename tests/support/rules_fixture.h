@@ -4,7 +4,7 @@
 #pragma once
 
 #include "demo/demo_session.h"
-#include "game_play.h"
+#include "play/game_play.h"
 #include "recording_sound_engine.h"
 #include "settings.h"
 #include "temp_dir.h"

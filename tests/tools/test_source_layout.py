@@ -17,22 +17,30 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 SRC = os.path.join(ROOT, "src")
 
 # What each folder's files may include, beyond their own folder. "." is
-# src/ itself: the entry point, the settings, the input tables, the window,
-# the main loop and the game flow.
+# src/ itself: the entry point, the settings, the input tables, the window's
+# globals, the frame timer, the main loop and the game flow, twelve files at
+# most.
 # The design's shared records and tables, and the actions the player's keys
 # are bound to, which the rules read in place of the keys.
-DESIGN_GLOBALS = {"./settings", "./input", "./screen", "./actions"}
+DESIGN_GLOBALS = {"./settings", "./input", "./screen", "controls/actions"}
 ALLOWED = {
-    ".": {"engine", "engine/render", "engine/physics", "game", "demo", "around_play", "menu", "gamepad", "screens"},
+    ".": {"engine", "engine/render", "engine/physics", "game", "demo", "around_play", "menu", "gamepad", "screens",
+          "controls", "play", "settings_file", "window"},
+    "controls": {".", "gamepad"},
+    "settings_file": {"engine"},
+    "window": {"."},
+    "play": {".", "engine", "engine/render", "engine/physics", "game", "controls"},
     "engine": {"engine/render"} | DESIGN_GLOBALS,
     "engine/render": {"engine"},
     "engine/physics": {"engine", "engine/render"} | DESIGN_GLOBALS,
     "game": {"engine", "engine/render", "engine/physics"} | DESIGN_GLOBALS,
-    "demo": {".", "engine", "engine/render", "engine/physics", "game"},
+    "demo": {".", "engine", "engine/render", "engine/physics", "game", "controls", "play", "settings_file"},
     "around_play": {".", "engine", "engine/render", "engine/physics", "game"},
-    "menu": {".", "engine", "engine/render", "engine/physics", "game", "gamepad/pad_inputs"},
+    "menu": {".", "engine", "engine/render", "engine/physics", "game", "gamepad/pad_inputs", "controls",
+             "settings_file"},
     "gamepad": {"engine"},
-    "screens": {".", "engine", "engine/render", "engine/physics", "game", "demo", "around_play", "menu", "gamepad"},
+    "screens": {".", "engine", "engine/render", "engine/physics", "game", "demo", "around_play", "menu", "gamepad",
+                "controls", "play", "settings_file", "window"},
 }
 
 
@@ -156,6 +164,11 @@ class SourceLayout(unittest.TestCase):
         if not OBJECTS:
             self.skipTest("no object files given (--objects)")
         self.assertEqual(circles(calls(OBJECTS)), [])
+
+    def test_src_itself_holds_at_most_twelve_files(self):
+        own = [unit for unit in self.graph if folder(unit) == "."]
+        files = [name for name in os.listdir(SRC) if name.endswith((".h", ".cpp"))]
+        self.assertLessEqual(len(files), 12, sorted(own))
 
     def test_no_class_has_more_than_25_member_functions(self):
         if not OBJECTS:

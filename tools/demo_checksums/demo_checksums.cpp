@@ -13,7 +13,7 @@
 #include "demo/game_state.h"
 #include "demo/play_pass.h"
 #include "game/play_random.h"
-#include "game_play.h"
+#include "play/game_play.h"
 #include "settings.h"
 
 #include <cstdio>

@@ -8,7 +8,7 @@
 #include "game_flow.h"
 #include "input.h"
 #include "screen.h"
-#include "window_input.h"
+#include "window/window_input.h"
 
 namespace {
 

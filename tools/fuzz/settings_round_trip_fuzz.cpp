@@ -6,7 +6,7 @@
 #include "menu/key_settings.h"
 #include "menu/options.h"
 #include "menu/settings_writer.h"
-#include "settings_values.h"
+#include "settings_file/settings_values.h"
 
 #include <cstdint>
 #include <cstdlib>

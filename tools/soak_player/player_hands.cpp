@@ -4,7 +4,7 @@
 #include "input.h"
 #include "screen.h"
 #include "view_angles.h"
-#include "window_input.h"
+#include "window/window_input.h"
 
 #include <GLFW/glfw3.h>
 

@@ -2,7 +2,7 @@
 // walk the way it means to go by the game's own walking step, and its route
 // from the middle and between the corners passes the game's boxes. And its
 // judge of the heap: a leak fails it, the driver's odd megabyte does not.
-#include "actions.h"
+#include "controls/actions.h"
 #include "arena_route.h"
 #include "soak_record.h"
 #include "walk_keys.h"
@@ -11,7 +11,7 @@
 #include "engine/physics/player.h"
 #include "engine/render/camera.h"
 #include "input.h"
-#include "window_input.h"
+#include "window/window_input.h"
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>

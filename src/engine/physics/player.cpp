@@ -1,6 +1,6 @@
 #include "engine/physics/player.h"
 
-#include "actions.h"
+#include "controls/actions.h"
 #include "engine/render/camera.h"
 
 #include <algorithm>

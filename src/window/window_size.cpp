@@ -1,4 +1,4 @@
-#include "window_size.h"
+#include "window/window_size.h"
 
 #include "screen.h"
 

@@ -1,7 +1,7 @@
-#include "settings_values.h"
+#include "settings_file/settings_values.h"
 
 #include "engine/text_format.h"
-#include "settings_lines.h"
+#include "settings_file/settings_lines.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game_play.h"
+#include "play/game_play.h"
 
 #include "engine/play_events.h"
 #include "game/power_up.h"

@@ -1,4 +1,4 @@
-#include "actions.h"
+#include "controls/actions.h"
 
 #include "gamepad/pad_state.h"
 #include "gamepad/stick.h"

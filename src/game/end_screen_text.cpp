@@ -1,4 +1,4 @@
-#include "end_screen_text.h"
+#include "game/end_screen_text.h"
 
 #include "game/palette.h"
 #include "game/text_renderer.h"

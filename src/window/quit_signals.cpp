@@ -1,4 +1,4 @@
-#include "quit_signals.h"
+#include "window/quit_signals.h"
 
 #include <csignal>
 

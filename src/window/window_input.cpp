@@ -1,4 +1,4 @@
-#include "window_input.h"
+#include "window/window_input.h"
 
 #include "input.h"
 
