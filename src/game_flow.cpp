@@ -2,13 +2,11 @@
 
 #include "around_play/fullscreen_toggle.h"
 #include "demo/game_state.h"
-#include "demo/play_pass.h"
 #include "engine/play_sounds.h"
 #include "engine/sound.h"
 #include "engine/sound_pack.h"
 #include "frame_timer.h"
 #include "game/frame_counter.h"
-#include "game/hud.h"
 #include "game/play_random.h"
 #include "gamepad/gamepads.h"
 #include "input.h"
@@ -42,6 +40,7 @@ Game::Game(const Settings& settings, DemoSession demo) : settings_(settings), de
     centerCursor(window, windowWidth, windowHeight);
     renderer_->finishStartUp(*play_, settings.brightness);
     pauseScreen_ = std::make_unique<PauseScreen>(settings_, *renderer_, *play_, screen_);
+    playScreen_ = std::make_unique<PlayScreen>(settings_, *renderer_, *play_, demo_);
     endScreen_ = std::make_unique<EndScreen>(*renderer_);
     playbackEnd_ = std::make_unique<PlaybackEnd>(*renderer_);
     // A playback's pointer is the watcher's.
@@ -82,7 +81,7 @@ void Game::step(float dt)
     routeKeys();
     screen_.show(screenToShow());
     if (screen_.current() == Screen::End) {
-        if (endScreen_->run(*play_, playSeconds_, demo_)) playAgain();
+        if (endScreen_->run(*play_, playScreen_->playSeconds(), demo_)) playAgain();
         return;
     }
     if (screen_.current() == Screen::ReplayEnd) {
@@ -93,18 +92,7 @@ void Game::step(float dt)
         pauseScreen_->draw();
         return;
     }
-    const int livesBefore = play_->player().lives;
-    PassAround around;
-    around.beforeInput = [this] { takePassInput(); };
-    around.afterInput = [] {
-        toggleHudOnKey();
-        toggleFrameCounterOnKey();
-    };
-    around.afterRules = [this, livesBefore](float playTime) {
-        playSeconds_ += playTime;
-        showPass(livesBefore);
-    };
-    runPlayPass(demo_, *play_, pauseScreen_->playTime(dt), std::cout, around);
+    playScreen_->run(pauseScreen_->playTime(dt), frameSeconds_);
 }
 
 
@@ -135,43 +123,19 @@ Screen Game::screenToShow() const
     return pauseScreen_->paused() ? Screen::Paused : Screen::Play;
 }
 
-// After the rules: the sounds they noted, then the picture of where they left
-// the game; the frame counter and the frame timer count the pass.
-void Game::showPass(int livesBefore)
-{
-    playNotedSounds();
-    renderer_->drawPlay(*play_);
-    countFrame(frameSeconds_);
-    frameTimer();
-    // A gamepad shakes when a life is lost, where it can and the player
-    // wants; the watcher of a playback feels nothing.
-    const float kStrength = 0.7f, kSeconds = 0.35f;
-    if (play_->player().lives < livesBefore && settings_.controls.gamepad_rumble && !demo_.playsBack())
-        rumblePads(kStrength, kSeconds);
-}
-
 // The game's chances (and its recording, if any, made anew with them), the
 // objects of play, then the pass's own state, the pointer and the music.
 void Game::playAgain()
 {
     playRandom.seed(demo_.startNextGame(std::cout));
     play_->startOver();
-    playSeconds_ = 0.0f;
+    playScreen_->startOver();
     endScreen_->startOver();
     restartFrameTimer();
     captureCursor(window);
     centerCursor(window, windowWidth, windowHeight);
     stopAllSounds();
     startGameMusic();
-}
-
-// The pointer back to the centre, which reads the mouse's movement for the
-// pass, before the session takes the pass's input (a recording keeps it). A
-// playback leaves the pointer to the watcher: the session puts the recorded
-// input in the tables instead.
-void Game::takePassInput()
-{
-    if (!demo_.playsBack()) recentreCursor(window, windowWidth, windowHeight);
 }
 
 void Game::finishDemo() { demo_.finish(standingOf(*play_), std::cout); }

@@ -15,6 +15,7 @@
 #include "screens/key_router.h"
 #include "screens/end_screen.h"
 #include "screens/pause_screen.h"
+#include "screens/play_screen.h"
 #include "screens/playback_end.h"
 #include "screens/renderer.h"
 #include "settings.h"
@@ -55,7 +56,7 @@ public:
     // it, with the game's music. Enter on the end screen.
     void playAgain();
     // Seconds of play this game, pauses left out.
-    float playSeconds() const { return playSeconds_; }
+    float playSeconds() const { return playScreen_->playSeconds(); }
     // The game just ended and the best games, once the end screen shows them.
     const GameRecord& record() const { return endScreen_->record(); }
     // Demos: a playback shown to its end, or out of step,
@@ -77,11 +78,6 @@ private:
     // The pass's presses through the key router, before any reader: the
     // design's Esc and full screen answered, the pause key kept for the pause.
     void routeKeys();
-    // After the rules: their sounds, the picture, the counters; a pad
-    // shakes if a life went since `livesBefore`.
-    void showPass(int livesBefore);
-    // The pointer's movement for the pass, before the session's input.
-    void takePassInput();
 
     Settings settings_;
     ShownScreen screen_;
@@ -89,11 +85,11 @@ private:
     // The pass's time as the main loop measured it, before a pause or a
     // playback decides the play step's.
     float frameSeconds_ = 0.0f;
-    float playSeconds_ = 0.0f;
     // Built in start-up's order, the picture before the objects of play; the
     // picture, whose particles draw the play's pools, goes first at exit.
     std::unique_ptr<GamePlay> play_;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<PlayScreen> playScreen_;
     std::unique_ptr<PauseScreen> pauseScreen_;
     std::unique_ptr<EndScreen> endScreen_;
     std::unique_ptr<PlaybackEnd> playbackEnd_;
