@@ -74,7 +74,6 @@ void Game::fitToWindow(const WindowSize& size)
 // demo hears how the game stands after each play step.
 void Game::step(float dt)
 {
-    frameSeconds_ = dt;
     // The pads' state for the pass, before anything reads a pad; the
     // watcher of a playback plays nothing with one.
     if (!demo_.playsBack()) pollGamepads(std::cout);
@@ -92,7 +91,7 @@ void Game::step(float dt)
         pauseScreen_->draw();
         return;
     }
-    playScreen_->run(pauseScreen_->playTime(dt), frameSeconds_);
+    playScreen_->run(pauseScreen_->playTime(dt), dt);
 }
 
 

@@ -82,9 +82,6 @@ private:
     Settings settings_;
     ShownScreen screen_;
     DemoSession demo_;
-    // The pass's time as the main loop measured it, before a pause or a
-    // playback decides the play step's.
-    float frameSeconds_ = 0.0f;
     // Built in start-up's order, the picture before the objects of play; the
     // picture, whose particles draw the play's pools, goes first at exit.
     std::unique_ptr<GamePlay> play_;
