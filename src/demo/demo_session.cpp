@@ -1,6 +1,5 @@
 #include "demo/demo_session.h"
 
-#include "controls/actions.h"
 #include "demo/demo_input.h"
 #include "demo/game_version.h"
 #include "engine/text_format.h"
@@ -172,13 +171,15 @@ double DemoSession::nextPassDue() const
     return playback_->lastDue + std::min(double(nextRecordedPass().dt), kLongestShownPass);
 }
 
-void DemoSession::exchangeInput(int windowWidth, int windowHeight)
+bool DemoSession::putRecordedInput(int windowWidth, int windowHeight)
 {
-    if (playback_) {
-        writePassInput(pass_, windowWidth, windowHeight);
-        return;
-    }
-    readBoundActions(pass_.dt);
+    if (!playback_) return false;
+    writePassInput(pass_, windowWidth, windowHeight);
+    return true;
+}
+
+void DemoSession::keepPassInput(int windowWidth, int windowHeight)
+{
     if (!records()) return;
     pass_ = readPassInput(pass_.dt, windowWidth, windowHeight);
     recording_->addPass(pass_);

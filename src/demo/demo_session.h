@@ -68,11 +68,12 @@ public:
     // 0 when it is (and always, but for that playback). The main loop waits
     // for it between passes, in slices that see the quit requests.
     double secondsUntilNextPass() const;
-    // The pass's input step, once the pointer has been read for it (or not,
-    // in a playback): the one place where the pass's actions are decided.
-    // Live, from the bound keys and buttons, which a recording keeps; a
-    // playback puts the recorded actions in their place.
-    void exchangeInput(int windowWidth, int windowHeight);
+    // A playback puts the pass's recorded actions and turn in the input
+    // tables, in place of the player's; true when it did. Live play reads
+    // its own (readBoundActions) and then hands them to keepPassInput.
+    bool putRecordedInput(int windowWidth, int windowHeight);
+    // A recording keeps the pass's live input; anything else keeps nothing.
+    void keepPassInput(int windowWidth, int windowHeight);
     // After the play step: a recording writes each whole second with its
     // checksums, and the last part when the game is over; a playback checks
     // them and ends at the demo's end or at the first difference. Lines go
