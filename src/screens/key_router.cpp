@@ -1,10 +1,8 @@
 #include "screens/key_router.h"
 
-#include "gamepad/gamepads.h"
 #include "gamepad/pad_inputs.h"
+#include "gamepad/pad_state.h"
 #include "input.h"
-
-#include <GLFW/glfw3.h>
 
 namespace {
 
@@ -32,9 +30,9 @@ bool isMenuKey(const Binding& press)
 {
     switch (press.kind) {
     case Binding::Kind::Key:
-        return isEnter(press) || press.code == kKeyEscape || press.code == GLFW_KEY_BACKSPACE ||
-               press.code == GLFW_KEY_UP || press.code == GLFW_KEY_DOWN || press.code == GLFW_KEY_LEFT ||
-               press.code == GLFW_KEY_RIGHT;
+        return isEnter(press) || press.code == kKeyEscape || press.code == kMenuBackKey ||
+               press.code == kMenuUpKey || press.code == kMenuDownKey || press.code == kMenuLeftKey ||
+               press.code == kMenuRightKey;
     case Binding::Kind::MouseButton: return press.code == kMouseLeft;
     case Binding::Kind::PadButton:
         return press.code == kPadA || press.code == kPadB || press.code == kPadUp || press.code == kPadDown ||

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "controls/actions.h"
+#include "controls/key_codes.h"
 
 #include <optional>
 
@@ -46,7 +47,16 @@ struct RoutedPresses {
 // are taken out and answered, those of no reader dropped.
 RoutedPresses routePresses(KeyScreen screen);
 
-// The menu's own keys: they move the menu on its pages and nothing else.
+// The menu's own keys, beside Enter and Esc (whose roles are fixed on every
+// screen): the arrows move it, Backspace goes back.
+constexpr int kMenuUpKey = KeyCode::Up;
+constexpr int kMenuDownKey = KeyCode::Down;
+constexpr int kMenuLeftKey = KeyCode::Left;
+constexpr int kMenuRightKey = KeyCode::Right;
+constexpr int kMenuBackKey = KeyCode::Backspace;
+
+// The menu's own keys and buttons (its pad's D-pad, A and B, the left mouse
+// button among them): on its pages they move the menu and nothing else.
 bool isMenuKey(const Binding& press);
 
 // The binding's reader: the first key or button pressed since the last pass,

@@ -36,13 +36,13 @@ MenuInput takeMenuInput(bool waitingForKey)
         in.pressed = takeFirstPress();
         return in;
     }
-    in.up = moved(GLFW_KEY_UP, kPadUp);
-    in.down = moved(GLFW_KEY_DOWN, kPadDown);
-    in.left = moved(GLFW_KEY_LEFT, kPadLeft);
-    in.right = moved(GLFW_KEY_RIGHT, kPadRight);
+    in.up = moved(kMenuUpKey, kPadUp);
+    in.down = moved(kMenuDownKey, kPadDown);
+    in.left = moved(kMenuLeftKey, kPadLeft);
+    in.right = moved(kMenuRightKey, kPadRight);
     const bool enter = eitherPressed(consumeKeyPress(kKeyEnter), consumeKeyPress(kKeyKeypadEnter));
     in.take = eitherPressed(enter, consumePadPress(kPadA));
-    const bool backKey = eitherPressed(consumeKeyPress(kKeyEscape), consumeKeyPress(GLFW_KEY_BACKSPACE));
+    const bool backKey = eitherPressed(consumeKeyPress(kKeyEscape), consumeKeyPress(kMenuBackKey));
     in.back = eitherPressed(backKey, consumePadPress(kPadB));
     in.clicked = consumeMousePress(kMouseLeft) && windowFocused;
     in.buttonHeld = mouseHeld[kMouseLeft];
