@@ -44,7 +44,7 @@ void applyOptions(const Settings& now, const Settings& before, float musicShare,
     if (now.graphics.vsync != before.graphics.vsync) glfwSwapInterval(now.graphics.vsync ? 1 : 0);
     if (now.fullscreen != before.fullscreen && window) toggleFullscreen(window);
     frameCounterShown = now.frame_counter;
-    renderer.frozenFrameIsStale();
+    renderer.markFrozenFrameStale();
 }
 
 void applyLookFeel(const GamePlay& play, const ControlSettings& controls)

@@ -62,7 +62,7 @@ public:
     // pause menu, at a playback's end), drawn anew first where a resize or
     // an option took them; drawing it moves nothing.
     void showFrozenFrame(const GamePlay& play);
-    void frozenFrameIsStale() { frozenFrameStale_ = true; }
+    void markFrozenFrameStale() { frozenFrameStale_ = true; }
 
     // The options' changes: the quality the settings now ask for (with the
     // composite and bloom programs it draws with, built the first time they
