@@ -237,7 +237,7 @@ int runGame(const LaunchOptions& launch, const BeforePass& beforePass)
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
     std::cout << "Loading settings..." << std::endl;
-    Settings settings = readSettings(kConfigPath);
+    Settings settings = readSettings(settingsFile);
     printSettings(settings, std::cout);
     // Before the window: a demo that cannot be played or made starts no play.
     std::optional<DemoSession> demo = DemoSession::open(launch, settings, std::cerr, lastGameFile());

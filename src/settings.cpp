@@ -15,6 +15,7 @@
 #include <sstream>
 
 const char* const kConfigPath = "src/Assets/Config/config.ini";
+std::string settingsFile = kConfigPath;
 
 namespace {
 using namespace setting;

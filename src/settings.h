@@ -13,6 +13,9 @@
 
 // Where the game looks for its settings, relative to the working directory.
 extern const char* const kConfigPath;
+// The file the game reads at start-up and the menus save to: kConfigPath,
+// unless a test gives the game a file of its own.
+extern std::string settingsFile;
 
 // [controls]: how the view follows the mouse, and how much of the arena it shows.
 struct ControlSettings {

@@ -441,6 +441,8 @@ TEST(SettingsFile, ShippedConfigSuitsADesktop)
     EXPECT_TRUE(s.sound);
     EXPECT_FALSE(s.sweetFX);
     expectSameOptions(s, Settings{});
+    EXPECT_TRUE(s.keys == defaultBindings());
+    EXPECT_TRUE(s.padKeys == defaultPadBindings());
     // Each option is written out, so a player finds it to change.
     std::string text;
     ASSERT_TRUE(readWholeFile(sourceDir() + "/" + kConfigPath, text));

@@ -124,7 +124,7 @@ void PauseScreen::actOn(const MenuEvent& event, const Settings& before)
 void PauseScreen::save(const std::vector<SettingChange>& lines)
 {
     std::string problem;
-    if (saveSettingChanges(kConfigPath, lines, problem)) return;
+    if (saveSettingChanges(settingsFile, lines, problem)) return;
     const std::string line = "Not saved (" + problem + "); the change holds for this game";
     std::cout << "Settings: " << line << std::endl;
     menu_.tell(line);

@@ -25,6 +25,8 @@ void GameFixture::start(DemoSession demo)
     resetInput(settings.width, settings.height);
     SoundDirectory = "src/Assets/Sounds/";
     bestScoresFile = scores.file("best-scores.txt");
+    // What the menus save goes to the test's folder, never the shipped file.
+    settingsFile = scores.file("config.ini");
     lastPowerUpScore = 0;
     powerUpTimeLeft = -1.0f;
     ::testing::internal::CaptureStdout();
