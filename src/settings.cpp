@@ -133,6 +133,7 @@ ControlSettings readControls(SettingsValues& values)
     ControlSettings c;
     c.mouse_sensitivity = readNumber(values, kMouseSensitivity);
     c.invert_mouse = readSwitch(values, kInvertMouse);
+    c.raw_mouse = readSwitch(values, kRawMouse);
     c.field_of_view = readNumber(values, kFieldOfView);
     c.gamepad_sensitivity = readNumber(values, kGamepadSensitivity);
     c.gamepad_invert = readSwitch(values, kGamepadInvert);
@@ -200,6 +201,36 @@ std::optional<BloomKind> readBloom(SettingsValues& values)
     if (index >= 0) return BloomKind(index);
     reportReplaced(kBloom.name.key, text, "is not " + oneOf(kBloomWords), kTheQualitys);
     return std::nullopt;
+}
+
+// A word of the row's list, without regard to case; the default, with a
+// line, for any other.
+int readChoice(SettingsValues& values, const ChoiceSetting& row)
+{
+    const std::optional<std::string> read = values.take(row.name.section, row.name.key);
+    if (!read) return row.fallback;
+    const std::string& text = *read;
+    const std::string lower = lowerCase(text);
+    std::string words = row.words[0];
+    for (int i = 0; i < row.count; ++i) {
+        if (lower == row.words[i]) return i;
+        if (i > 0) words += (i + 1 == row.count ? " or " : ", ") + std::string(row.words[i]);
+    }
+    reportReplaced(row.name.key, text, "is not " + words, row.words[row.fallback]);
+    return row.fallback;
+}
+
+HudSettings readHud(SettingsValues& values)
+{
+    HudSettings h;
+    h.crosshair = CrosshairStyle(readChoice(values, kCrosshair));
+    h.crosshair_size = readNumber(values, kCrosshairSize);
+    h.crosshair_colour = CrosshairColour(readChoice(values, kCrosshairColour));
+    h.text_size = readNumber(values, kTextSize);
+    h.show_hints = readSwitch(values, kShowHints);
+    h.sound_cues = readSwitch(values, kSoundCues);
+    h.reduce_flashes = readSwitch(values, kReduceFlashes);
+    return h;
 }
 
 GraphicsSettings readGraphics(SettingsValues& values)
@@ -300,6 +331,7 @@ Settings readSettings(const std::string& path)
     s.audio = readAudio(values);
     s.graphics = readGraphics(values);
     s.frame_counter = readSwitch(values, kFrameCounter);
+    s.hud = readHud(values);
     s.keys = readKeySettings(values, path);
     s.padKeys = readPadSettings(values, path);
     // Last: a key is unknown only once every known one has been asked for.

@@ -25,12 +25,27 @@ struct ControlSettings {
     float gamepad_sensitivity = setting::kGamepadSensitivity.fallback;  // the right stick's turn, times the standard
     bool gamepad_invert = setting::kGamepadInvert.fallback;  // true: the right stick pushed up looks down
     bool gamepad_rumble = setting::kGamepadRumble.fallback;  // the pad shakes when a life is lost
+    bool raw_mouse = setting::kRawMouse.fallback;  // the mouse's own motion, where the system has it
 };
 
 // [audio]: loudness in percent of full; 0 silences that kind.
 struct AudioSettings {
     float music_volume = setting::kMusicVolume.fallback;      // the looping sounds
     float effects_volume = setting::kEffectsVolume.fallback;  // the sounds played once
+};
+
+enum class CrosshairStyle { Circle, Dot, Cross };  // the order of kCrosshairWords
+enum class CrosshairColour { Grey, White, Green, Yellow, Cyan, Pink };  // of kCrosshairColourWords
+
+// [hud]: the overlay's crosshair and text, and the cues for the eye.
+struct HudSettings {
+    CrosshairStyle crosshair = CrosshairStyle(setting::kCrosshair.fallback);
+    float crosshair_size = setting::kCrosshairSize.fallback;  // percent of the design's
+    CrosshairColour crosshair_colour = CrosshairColour(setting::kCrosshairColour.fallback);
+    float text_size = setting::kTextSize.fallback;  // percent: the HUD's and the menus' text
+    bool show_hints = setting::kShowHints.fallback;  // the hints in every game, not only the first
+    bool sound_cues = setting::kSoundCues.fallback;  // plates outside the view marked at the edge
+    bool reduce_flashes = setting::kReduceFlashes.fallback;  // flashes kept under three a second, dimmer
 };
 
 struct Settings {
@@ -45,6 +60,7 @@ struct Settings {
     AudioSettings audio;
     GraphicsSettings graphics;
     bool frame_counter = setting::kFrameCounter.fallback;  // [graphics]: F3's counter shown from the start
+    HudSettings hud;
     Bindings keys = defaultBindings();  // [keys]
     Bindings padKeys = defaultPadBindings();  // [gamepad]
 };

@@ -80,6 +80,14 @@ void expectSameOptions(const Settings& s, const Settings& e)
 {
     EXPECT_EQ(s.controls.mouse_sensitivity, e.controls.mouse_sensitivity);
     EXPECT_EQ(s.controls.invert_mouse, e.controls.invert_mouse);
+    EXPECT_EQ(s.controls.raw_mouse, e.controls.raw_mouse);
+    EXPECT_EQ(s.hud.crosshair, e.hud.crosshair);
+    EXPECT_EQ(s.hud.crosshair_size, e.hud.crosshair_size);
+    EXPECT_EQ(s.hud.crosshair_colour, e.hud.crosshair_colour);
+    EXPECT_EQ(s.hud.text_size, e.hud.text_size);
+    EXPECT_EQ(s.hud.show_hints, e.hud.show_hints);
+    EXPECT_EQ(s.hud.sound_cues, e.hud.sound_cues);
+    EXPECT_EQ(s.hud.reduce_flashes, e.hud.reduce_flashes);
     EXPECT_EQ(s.controls.field_of_view, e.controls.field_of_view);
     EXPECT_EQ(s.controls.gamepad_sensitivity, e.controls.gamepad_sensitivity);
     EXPECT_EQ(s.controls.gamepad_invert, e.controls.gamepad_invert);

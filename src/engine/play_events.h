@@ -3,6 +3,9 @@
 // (play_sounds.h). The rules themselves never call the sound.
 #pragma once
 
+#include <glm/glm.hpp>
+
+#include <optional>
 #include <vector>
 
 enum class PlayEvent {
@@ -15,9 +18,18 @@ enum class PlayEvent {
     PowerUpEnded,
 };
 
+// An event as noted: what happened and, for what happens at a place of the
+// arena (a plate reaching the player, a plate's burst), where it was. The
+// others happen at the player.
+struct NotedPlayEvent {
+    PlayEvent event;
+    std::optional<glm::vec3> where;
+};
+
 // The events noted since the list was last emptied, oldest first. A pass of
 // rules starts it empty; its capacity stays, so noting allocates nothing once
-// a few passes have run.
-extern std::vector<PlayEvent> playEvents;
+// a few passes have run. The sound and the picture read it after the rules.
+extern std::vector<NotedPlayEvent> playEvents;
 
 void notePlayEvent(PlayEvent event);
+void notePlayEventAt(PlayEvent event, const glm::vec3& where);

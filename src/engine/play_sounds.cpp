@@ -37,7 +37,7 @@ void playSoundsOf(PlayEvent event)
 
 void playNotedSounds()
 {
-    for (const PlayEvent event : playEvents) playSoundsOf(event);
+    for (const NotedPlayEvent& noted : playEvents) playSoundsOf(noted.event);
     playEvents.clear();
 }
 

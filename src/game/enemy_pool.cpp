@@ -115,6 +115,7 @@ void EnemyPool::recycleDestroyed(ParticlePool& particles)
 void EnemyPool::recycle(int slot, ParticlePool& particles)
 {
     Enemy& e = *slots[slot];
+    const glm::vec3 burstAt = e.position;
     wrecks.push_back({&e, e.position, e.rotation});
     e.active = false;
     e.destroyed = false;
@@ -123,5 +124,5 @@ void EnemyPool::recycle(int slot, ParticlePool& particles)
     e.position = spawnPoints[slot % 4];
     world->removeBody(e.bodyId);
     freeSlots.push_back(slot);
-    notePlayEvent(PlayEvent::PlateBurst);
+    notePlayEventAt(PlayEvent::PlateBurst, burstAt);
 }

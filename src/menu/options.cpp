@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <type_traits>
 
 namespace {
 using namespace setting;
@@ -91,6 +92,22 @@ template <typename Field> OptionItem switchItem(const SwitchSetting& row, Field 
             [r, field](const Settings& s) { return line(r->name, zeroOne(field(s))); }};
 }
 
+// An item for a word of a short list of the Settings record, held there as
+// the list's enum.
+template <typename Field> OptionItem choiceItem(const ChoiceSetting& row, Field field)
+{
+    const ChoiceSetting* r = &row;
+    return {row.label,
+            row.count,
+            [field](const Settings& s, const RenderQuality&) { return int(field(s)); },
+            [r, field](Settings& s, int i) {
+                using Enum = std::decay_t<decltype(field(s))>;
+                field(s) = Enum(std::clamp(i, 0, r->count - 1));
+            },
+            [r, field](const Settings& s, const RenderQuality&) { return std::string(r->shown[int(field(s))]); },
+            [r, field](const Settings& s) { return line(r->name, r->words[int(field(s))]); }};
+}
+
 // The graphics parts set apart show what the renderer draws, the quality's
 // own where the player set none, and are saved with the quality.
 std::vector<OptionItem> graphicsItems()
@@ -135,6 +152,7 @@ std::vector<OptionItem> makeItems()
     std::vector<OptionItem> items = {
         numberItem(kMouseSensitivity, [](auto& s) -> auto& { return s.controls.mouse_sensitivity; }),
         switchItem(kInvertMouse, [](auto& s) -> auto& { return s.controls.invert_mouse; }),
+        switchItem(kRawMouse, [](auto& s) -> auto& { return s.controls.raw_mouse; }),
         numberItem(kFieldOfView, [](auto& s) -> auto& { return s.controls.field_of_view; }),
         numberItem(kGamepadSensitivity, [](auto& s) -> auto& { return s.controls.gamepad_sensitivity; }),
         switchItem(kGamepadInvert, [](auto& s) -> auto& { return s.controls.gamepad_invert; }),

@@ -47,6 +47,17 @@ struct WordSetting {
     const char* label;
 };
 
+// A word of a short list of the HUD's own: the file writes `words`, the
+// Options page shows `shown`, both in the list's order.
+struct ChoiceSetting {
+    SettingName name;
+    const char* label;
+    const char* const* words;
+    const char* const* shown;
+    int count;
+    int fallback;  // index of the default
+};
+
 namespace setting {
 
 inline constexpr const char* kWindow = "window";
@@ -56,6 +67,7 @@ inline constexpr const char* kGraphics = "graphics";
 // An action's key per line, named as key_names.h names the actions and the keys.
 inline constexpr const char* kKeys = "keys";
 inline constexpr const char* kGamepad = "gamepad";
+inline constexpr const char* kHud = "hud";
 
 // [window], read as the game always read them: no range, no line for a value
 // that cannot be read, and none of them on the Options page.
@@ -76,6 +88,9 @@ inline constexpr NumberSetting kBrightness{
 inline constexpr NumberSetting kMouseSensitivity{
     {kControls, "mouse_sensitivity"}, 0.1f, 10.0f, 1.0f, "Mouse sensitivity", 0.1f, "%.1f"};
 inline constexpr SwitchSetting kInvertMouse{{kControls, "invert_mouse"}, false, "Invert mouse"};
+// The mouse's own motion, before the desktop's pointer acceleration, where
+// the window system gives it.
+inline constexpr SwitchSetting kRawMouse{{kControls, "raw_mouse"}, true, "Raw mouse input"};
 inline constexpr NumberSetting kFieldOfView{
     {kControls, "field_of_view"}, 30.0f, 110.0f, 45.0f, "Field of view", 5.0f, "%.0f"};
 inline constexpr NumberSetting kGamepadSensitivity{
@@ -103,5 +118,28 @@ static_assert(kShadowMapSizes[0] == kShadowMapSize.lowest &&
               "the Options page's shadow sizes span the reader's range");
 inline constexpr SwitchSetting kVsync{{kGraphics, "vsync"}, false, "Vsync"};
 inline constexpr SwitchSetting kFrameCounter{{kGraphics, "frame_counter"}, false, "Frame counter"};
+
+// [hud]: what the overlay shows and how large, and the cues for the eye.
+inline constexpr const char* kCrosshairWords[] = {"circle", "dot", "cross"};
+inline constexpr const char* kCrosshairShown[] = {"( )", "Dot", "Cross"};
+inline constexpr ChoiceSetting kCrosshair{
+    {kHud, "crosshair"}, "Crosshair", kCrosshairWords, kCrosshairShown, int(std::size(kCrosshairWords)), 0};
+inline constexpr NumberSetting kCrosshairSize{
+    {kHud, "crosshair_size"}, 50.0f, 200.0f, 100.0f, "Crosshair size", 25.0f, "%.0f%%"};
+inline constexpr const char* kCrosshairColourWords[] = {"grey", "white", "green", "yellow", "cyan", "pink"};
+inline constexpr const char* kCrosshairColourShown[] = {"Grey", "White", "Green", "Yellow", "Cyan", "Pink"};
+inline constexpr ChoiceSetting kCrosshairColour{{kHud, "crosshair_colour"},
+                                                "Crosshair colour",
+                                                kCrosshairColourWords,
+                                                kCrosshairColourShown,
+                                                int(std::size(kCrosshairColourWords)),
+                                                0};
+// The HUD's and the menus' text, in percent of the size the window gives it.
+inline constexpr NumberSetting kTextSize{{kHud, "text_size"}, 75.0f, 200.0f, 100.0f, "Text size", 25.0f, "%.0f%%"};
+inline constexpr SwitchSetting kShowHints{{kHud, "show_hints"}, false, "Show hints"};
+// What is only heard shown too: a mark at the screen's edge for each plate
+// within reach outside the view.
+inline constexpr SwitchSetting kSoundCues{{kHud, "sound_cues"}, false, "Sound cues"};
+inline constexpr SwitchSetting kReduceFlashes{{kHud, "reduce_flashes"}, false, "Reduce flashes"};
 
 }  // namespace setting

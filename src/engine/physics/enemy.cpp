@@ -106,7 +106,7 @@ void PhysicsObjectEnemy::resolve(float dt)
 void PhysicsObjectEnemy::hitPlayer()
 {
     enemy->destroyed = true;
-    notePlayEvent(PlayEvent::PlayerHit);
+    notePlayEventAt(PlayEvent::PlayerHit, enemy->position);
     player->lives -= 1;
 }
 
