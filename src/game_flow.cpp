@@ -7,6 +7,7 @@
 #include "engine/sound_pack.h"
 #include "frame_timer.h"
 #include "game/frame_counter.h"
+#include "game/hud_look.h"
 #include "game/play_random.h"
 #include "gamepad/gamepads.h"
 #include "input.h"
@@ -37,6 +38,7 @@ Game::Game(const Settings& settings, DemoSession demo) : settings_(settings), de
     applyLookFeel(*play_, settings.controls);
     useBindings(settings.keys, settings.padKeys);
     frameCounterShown = settings.frame_counter;
+    hudLook = settings.hud;
     centerCursor(window, windowWidth, windowHeight);
     renderer_->finishStartUp(*play_, settings.brightness);
     pauseScreen_ = std::make_unique<PauseScreen>(settings_, *renderer_, *play_, screen_);

@@ -6,6 +6,7 @@
 #include "engine/sound.h"
 #include "engine/sound_pack.h"
 #include "game/frame_counter.h"
+#include "game/hud_look.h"
 #include "game/power_up.h"
 #include "play/game_play.h"
 #include "screen.h"
@@ -44,6 +45,7 @@ void applyOptions(const Settings& now, const Settings& before, float musicShare,
     if (now.graphics.vsync != before.graphics.vsync) glfwSwapInterval(now.graphics.vsync ? 1 : 0);
     if (now.fullscreen != before.fullscreen && window) toggleFullscreen(window);
     frameCounterShown = now.frame_counter;
+    hudLook = now.hud;
     renderer.markFrozenFrameStale();
 }
 

@@ -1,0 +1,3 @@
+#include "game/hud_look.h"
+
+HudSettings hudLook;
