@@ -19,8 +19,8 @@ uniform int edgeMarkCount;
 const vec3 kHitRed = vec3(0.85, 0.05, 0.03);
 const float kTintDepth = 0.22;     // how far in from an edge the red reaches
 const float kTintOpacity = 0.7;
-const float kRingInner = 0.055, kRingOuter = 0.072;
-const float kRingHalfWidth = 0.32;  // radians either side of the direction
+const float kRingInner = 0.06, kRingOuter = 0.085;
+const float kRingHalfWidth = 0.4;  // radians either side of the direction
 const vec3 kKillWhite = vec3(1.0, 0.95, 0.85);
 const float kKillInner = 0.018, kKillOuter = 0.038, kKillThickness = 0.0035;
 const vec3 kHeardColour = vec3(1.0, 0.85, 0.35);
