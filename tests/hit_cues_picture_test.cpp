@@ -71,7 +71,7 @@ TEST_P(HitInTheWindow, ALifeLostReddensTheEdgesMostOnItsSide)
 
 INSTANTIATE_TEST_SUITE_P(Sides, HitInTheWindow,
                          ::testing::Values(SideCase{"FromTheLeft", 3.14f + 1.5708f, true},
-                                           SideCase{"FromTheRight", 3.14f - 1.5708f, true}),
+                                           SideCase{"FromTheRight", 3.14f - 1.5708f, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
