@@ -1,8 +1,11 @@
 // Play: one pass of the game's rules on the pass's input (demo/play_pass.h,
 // the one pass that the live game, a playback and --verify all run), then
 // what the player sees, hears and feels of it: the sounds the rules noted,
-// the picture, the frame counter and timer, a pad's shake for a life lost.
+// the picture with the cues for the eye, the frame counter and timer, a
+// pad's shake for a life lost.
 #pragma once
+
+#include "game/hit_cues.h"
 
 class DemoSession;
 class GamePlay;
@@ -19,15 +22,17 @@ public:
     void run(float playTime, float frameSeconds);
     // Seconds of play this game, pauses left out.
     float playSeconds() const { return playSeconds_; }
-    // A new game: no time played yet.
-    void startOver() { playSeconds_ = 0.0f; }
+    // A new game: no time played yet, no cue showing.
+    void startOver();
 
 private:
-    void show(int livesBefore, float frameSeconds);
+    void show(int livesBefore, float played, float frameSeconds);
+    void drawCues();
 
     const Settings& settings_;
     Renderer& renderer_;
     GamePlay& play_;
     DemoSession& demo_;
     float playSeconds_ = 0.0f;
+    HitCues hitCues_;
 };

@@ -1,12 +1,15 @@
 #include "screens/renderer.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/cue_overlay.h"
 #include "engine/render/scene_camera.h"
 #include "engine/render/lights.h"
 #include "engine/render/render_targets.h"
 #include "engine/render/shadow_map.h"
 #include "engine/render/shared_models.h"
+#include "game/flash_look.h"
 #include "game/hud.h"
+#include "game/hud_look.h"
 #include "game/power_up_look.h"
 #include "game/text_renderer.h"
 #include "play/game_play.h"
@@ -99,7 +102,9 @@ void Renderer::drawEnemies(const GamePlay& play) { drawPlatesInPlay(play.enemyPo
 // The fire of the plates, then the weapon's bolts and sparks.
 void Renderer::drawParticles(const GamePlay& play)
 {
+    showBurstFireLook(programs_.particles, hudLook.reduce_flashes);
     explosionParticles_->draw(play.camera());
+    showBurstFireLook(programs_.particles, false);
     weaponParticles_->draw(play.camera());
 }
 
@@ -117,6 +122,11 @@ void Renderer::drawHudText(const GamePlay& play)
 void Renderer::blur() { bloomBrightParts(programs_.blur, programs_.bloomDown, programs_.bloomUp); }
 
 void Renderer::composite() { compositeToWindow(programs_.composite); }
+
+void Renderer::drawCues(const CuePicture& picture)
+{
+    drawCueOverlay(programs_.cues, picture, windowWidth, windowHeight, float(hudLook.crosshair_size) / 100.0f);
+}
 
 void Renderer::showFrozenFrame(const GamePlay& play)
 {

@@ -6,6 +6,7 @@
 // through this interface.
 #pragma once
 
+#include "engine/render/cue_picture.h"
 #include "engine/render/model.h"
 #include "engine/render/render_quality.h"
 #include "game/particle_system.h"
@@ -57,6 +58,8 @@ public:
     void drawHudText(const GamePlay& play);
     void blur();
     void composite();
+    // The cues over the window's finished frame (after the composite).
+    void drawCues(const CuePicture& picture);
 
     // The last frame of play composed again from the targets (under the
     // pause menu, at a playback's end), drawn anew first where a resize or

@@ -26,6 +26,7 @@ void ScenePrograms::buildFor(const RenderQuality& quality)
         text = assetProgram("TextShader");
         depth = assetProgram("Depth");
         dim = assetProgramFrom("ScreenQuad", "Dim");
+        cues = assetProgramFrom("ScreenQuad", "Cues");
     }
     if (quality.bloom == BloomKind::Fast && !builtFastBloom_) {
         bloomDown = assetProgramFrom("ScreenQuad", "BloomDown");

@@ -14,6 +14,7 @@ struct ScenePrograms {
     Shader text;
     Shader depth;
     Shader dim;        // the pause screen's shade and the menu's panels
+    Shader cues;       // the cues over the finished frame of play
     Shader composite;  // the composite the quality draws with: one of the two below
     Shader compositeAtWindowSize;
     Shader compositeWithHudLayer;

@@ -20,6 +20,7 @@ const float kSlopeShadowBias = 0.002;
 const vec3 kRimCalm = vec3(0.04, 0.08, 0.20);
 const vec3 kRimBuff = vec3(1.20, 0.30, 0.06);
 const vec3 kBuffTint = vec3(1.30, 0.80, 0.65);
+const float kCalmBuff = 0.3;
 // A pickup that is out glows from within in the HUD's ammunition teal, far
 // brighter than white and brightest along its outline, so the bloom spreads
 // it into a halo that stands out against the orange fire.
@@ -44,6 +45,7 @@ uniform DirectionalLight dirL;
 uniform vec3 CameraPos;
 uniform float brightness;
 uniform int buff;  // 1 while the player is powered up
+uniform int calmFlashes;  // 1: the power-up's look is kept to a small part of its change
 uniform int glow;  // 1 while an ammunition pickup is drawn
 
 layout(location = 0) out vec4 FragColor;
@@ -107,7 +109,7 @@ void main()
 
     diffuse += pointLight(n);
 
-    float powered = float(buff);
+    float powered = float(buff) * mix(1.0, kCalmBuff, float(calmFlashes));
     float rimBase = 1.0 - max(dot(n, toEye), 0.0);
     vec3 rimLight = mix(kRimCalm, kRimBuff, powered) * (rimBase * rimBase * rimBase);
 

@@ -6,6 +6,11 @@ in vec4 particleColor;
 
 // A fragment that would add (almost) no light is not worth blending.
 const float kInvisible = 0.002;
+// With flashes reduced, a burst's fire gives this part of its light, and this
+// part of that to the bloom.
+uniform int calmFlashes;
+const float kCalmFire = 0.45;
+const float kCalmBloom = 0.3;
 
 layout(location = 0) out vec4 FragColor;
 layout(location = 1) out vec4 BrightColor;
@@ -17,8 +22,9 @@ void main()
     glow *= glow;
     float a = max(particleColor.a, 0.0) * glow;
     if (a < kInvisible) discard;
-    vec3 hot = particleColor.rgb * (1.0 + 2.0 * glow);  // a white-hot core
+    float calm = float(calmFlashes);
+    vec3 hot = particleColor.rgb * (1.0 + 2.0 * glow) * mix(1.0, kCalmFire, calm);  // a white-hot core
     FragColor = vec4(hot, a);
     // Sparks feed the bloom so they read as light, not paint.
-    BrightColor = vec4(hot, a);
+    BrightColor = vec4(hot * mix(1.0, kCalmBloom, calm), a);
 }
