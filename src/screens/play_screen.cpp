@@ -4,6 +4,8 @@
 #include "demo/play_pass.h"
 #include "engine/play_sounds.h"
 #include "frame_timer.h"
+#include "engine/play_events.h"
+#include "game/ammo_readout.h"
 #include "game/frame_counter.h"
 #include "game/hud.h"
 #include "gamepad/gamepads.h"
@@ -37,15 +39,16 @@ void PlayScreen::run(float playTime, float frameSeconds)
     };
     around.afterRules = [this, livesBefore, frameSeconds](float played) {
         playSeconds_ += played;
-        show(livesBefore, frameSeconds);
+        show(livesBefore, played, frameSeconds);
     };
     runPlayPass(demo_, play_, playTime, std::cout, around);
 }
 
-// After the rules: the sounds they noted, then the picture of where they left
+// After the rules: what the HUD reads of the events, the sounds they noted, then the picture of where they left
 // the game; the frame counter and the frame timer count the pass.
-void PlayScreen::show(int livesBefore, float frameSeconds)
+void PlayScreen::show(int livesBefore, float played, float frameSeconds)
 {
+    ammoReadout.notePass(playEvents, played);  // before the sounds empty the list
     playNotedSounds();
     renderer_.drawPlay(play_);
     countFrame(frameSeconds);
@@ -55,4 +58,10 @@ void PlayScreen::show(int livesBefore, float frameSeconds)
     const float kStrength = 0.7f, kSeconds = 0.35f;
     if (play_.player().lives < livesBefore && settings_.controls.gamepad_rumble && !demo_.playsBack())
         rumblePads(kStrength, kSeconds);
+}
+
+void PlayScreen::startOver()
+{
+    playSeconds_ = 0.0f;
+    ammoReadout.startOver();
 }

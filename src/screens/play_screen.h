@@ -20,10 +20,10 @@ public:
     // Seconds of play this game, pauses left out.
     float playSeconds() const { return playSeconds_; }
     // A new game: no time played yet.
-    void startOver() { playSeconds_ = 0.0f; }
+    void startOver();
 
 private:
-    void show(int livesBefore, float frameSeconds);
+    void show(int livesBefore, float played, float frameSeconds);
 
     const Settings& settings_;
     Renderer& renderer_;

@@ -110,7 +110,10 @@ void Renderer::drawPickups(const GamePlay& play) { drawPickupOut(play.pickups(),
 // The HUD with the frame counter, where it belongs (graphics settings).
 void Renderer::drawHudText(const GamePlay& play)
 {
-    drawHudIntoTargets([&] { drawHudTexts(play.player(), play.weapon(), programs_.text); });
+    drawHudIntoTargets([&] {
+        drawHudTexts(play.player(), play.weapon(), programs_.text);
+        drawPickupMarker(play.pickups(), play.camera(), play.weapon().ammo, programs_.text);
+    });
 }
 
 // The bloom over the bright parts.
