@@ -11,6 +11,7 @@
 #include "game/text_renderer.h"
 #include "play/game_play.h"
 #include "screen.h"
+#include "screens/hint_words.h"
 
 #include <iostream>
 
@@ -113,6 +114,7 @@ void Renderer::drawHudText(const GamePlay& play)
     drawHudIntoTargets([&] {
         drawHudTexts(play.player(), play.weapon(), programs_.text);
         drawPickupMarker(play.pickups(), play.camera(), play.weapon().ammo, programs_.text);
+        drawHintTexts(programs_.text);
     });
 }
 
