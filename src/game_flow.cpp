@@ -82,7 +82,7 @@ void Game::step(float dt)
     routeKeys();
     screen_.show(screenToShow());
     if (screen_.current() == Screen::End) {
-        if (endScreen_->run(*play_, playScreen_->playSeconds(), demo_)) playAgain();
+        if (endScreen_->run(*play_, playScreen_->playSeconds(), demo_, dt)) playAgain();
         return;
     }
     if (screen_.current() == Screen::ReplayEnd) {

@@ -5,6 +5,7 @@
 #include "app.h"
 #include "demo/game_state.h"
 #include "game/end_screen_text.h"
+#include "game/play_notes.h"
 #include "engine/render/hud_layer.h"
 #include "engine/render/render_targets.h"
 #include "frame_timer.h"
@@ -106,7 +107,7 @@ class LivesAtAPass : public GameFlowTest, public ::testing::WithParamInterface<L
 // The play step needs at least one life; at 0 and below (two plates in one
 // step can take it below zero) the end screen comes and stays: its music
 // once, nothing moving, one summary line for scripts, and in the window only
-// the design's two lines and the game's record beside them.
+// the design's two lines, the game's record beside them and a short game's tip.
 TEST_P(LivesAtAPass, PlayNeedsALifeAndTheEndScreenShowsOnlyTheScoreAndThePrompt)
 {
     pass(0.1f);
@@ -139,6 +140,10 @@ TEST_P(LivesAtAPass, PlayNeedsALifeAndTheEndScreenShowsOnlyTheScoreAndThePrompt)
     EXPECT_EQ(record.table.size(), 1u);
     std::vector<ScreenText> lines(designed.begin(), designed.end());
     for (const ScreenText& text : endScreenRecordTexts(record, lines)) lines.push_back(text);
+    // A game this short has its tip above the record (the design has none).
+    const auto tip = shortGameTip(record.entry.seconds, playNotes);
+    ASSERT_TRUE(tip.has_value());
+    lines.push_back(endScreenTipFor(glm::vec2(320, 180), *tip));
     const std::vector<unsigned char> pixels = windowPixels(), clear = clearColour();
     std::vector<int> inkInLine(lines.size(), 0);
     for (int y = 0; y < 180; ++y)

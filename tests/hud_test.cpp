@@ -16,7 +16,7 @@ TEST(HudLayout, TextsSitInTheirCornersForTheWindowSize)
 {
     const auto texts = hudTextsFor(standInFont(), kDesignWindow, 3, 0, 120);
     EXPECT_EQ(texts[0].text, "Lives: 3");
-    EXPECT_EQ(texts[1].text, "Ammo: 0");
+    EXPECT_EQ(texts[1].text, "Ammo: 0 - empty");
     EXPECT_EQ(texts[2].text, "Score: 120");
     EXPECT_EQ(texts[3].text, "( )");
     EXPECT_NEAR(texts[1].x, 25.0f, 1e-4f);  // the ammunition line starts at (25, 100)

@@ -273,7 +273,9 @@ TEST_F(ScreenTextTest, At1920x1080EveryTextButTheCrosshairIsDrawnAsDesigned)
     struct Hud {
         int lives, ammo, score;
     };
-    for (const Hud& s : {Hud{3, 10, 0}, Hud{2, 0, 120}, Hud{1, 160, INT_MAX}, Hud{0, 37, 12340}}) {
+    // At kLowAmmo shots or fewer the ammunition line warns on purpose
+    // (ammo_readout_test.cpp); above it, it is the design's.
+    for (const Hud& s : {Hud{3, 10, 0}, Hud{2, 4, 120}, Hud{1, 160, INT_MAX}, Hud{0, 37, 12340}}) {
         const auto hud = hudTexts(s.lives, s.ammo, s.score);
         const auto now = picture(target, {hud.begin(), hud.begin() + 3});  // all but the crosshair
         const auto designed = picture(target, hudAsDesigned(s.lives, s.ammo, s.score));

@@ -1,6 +1,7 @@
 #include "game/end_screen_text.h"
 
 #include "game/palette.h"
+#include "game/play_notes.h"
 #include "game/text_renderer.h"
 #include "screen.h"
 
@@ -53,4 +54,25 @@ std::array<ScreenText, 2> endScreenTexts(const std::string& scoreLine)
 std::array<ScreenText, 2> replayEndTexts(const std::string& scoreLine)
 {
     return scoreAndPrompt(glyphs, glm::vec2(screenWidth, screenHeight), scoreLine, "End of the replay");
+}
+
+float endScreenOpacity(float seconds) { return glm::clamp(seconds / kEndScreenFadeSeconds, 0.0f, 1.0f); }
+
+std::optional<std::string> shortGameTip(float seconds, const PlayNotes& notes)
+{
+    if (seconds >= kShortGameSeconds) return std::nullopt;
+    if (notes.hitsFromBehind * 2 >= notes.hits && notes.hitsFromBehind > 0)
+        return "Tip: plates come from behind too - turn!";
+    if (notes.ranDry) return "Tip: new shots wait in the corners.";
+    if (!notes.sprinted) return "Tip: hold Sprint to outrun the plates.";
+    return "Tip: plates come down all four corridors.";
+}
+
+// Between the record's "New best!" and the table's title: short enough at
+// its scale to end before the table's column at every size.
+ScreenText endScreenTipFor(glm::vec2 window, const std::string& tip)
+{
+    const float kTipY = 0.76f;
+    const float kTipScale = 0.5f;
+    return {tip, window.x / kLeftDivisor, window.y * kTipY, kTipScale, kBestGold};
 }

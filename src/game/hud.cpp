@@ -2,6 +2,7 @@
 
 #include "controls/actions.h"
 #include "engine/physics/player.h"
+#include "game/ammo_readout.h"
 #include "game/frame_counter.h"
 #include "game/hud_metrics.h"
 #include "game/palette.h"
@@ -28,8 +29,8 @@ std::array<ScreenText, 4> hudTextsFor(const GlyphMap& font, glm::vec2 window, in
     const float inset = w / kHudEdgeDivisor;
     const ScreenText livesText{"Lives: " + std::to_string(lives), w / kHudLivesXDivisor, h / kHudTopDivisor,
                                kHudTextScale, kLivesRose};
-    const ScreenText ammoText{"Ammo: " + std::to_string(ammo), inset, h / kHudBottomDivisor, kHudTextScale,
-                              kAmmoTeal};
+    const AmmoLine ammoLine = ammoReadout.lineFor(ammo);
+    const ScreenText ammoText{ammoLine.text, inset, h / kHudBottomDivisor, kHudTextScale, ammoLine.color};
     const ScreenText scoreText{"Score: " + std::to_string(score), inset, h / kHudTopDivisor, kHudTextScale,
                                kHudGrey};
     const ScreenText crosshair{"( )", 0.0f, 0.0f, kHudCrosshairScale, kHudGrey};
@@ -58,4 +59,12 @@ void drawHudTexts(const Player& player, const Weapon& weapon, const Shader& shad
         renderText(shader, frameCounterTextFor(glyphs, glm::vec2(screenWidth, screenHeight), frameCounterLine()));
     if (!hudVisible) return;
     for (const ScreenText& t : hudTexts(player.lives, weapon.ammo, player.score)) renderText(shader, t);
+}
+
+void drawPickupMarker(const AmmoPickups& pickups, const Camera& camera, int ammo, const Shader& shader)
+{
+    if (!hudVisible) return;
+    const auto marker =
+        pickupMarkerFor(glyphs, glm::vec2(screenWidth, screenHeight), ammo, pickupBearing(pickups, camera));
+    if (marker) renderText(shader, *marker);
 }

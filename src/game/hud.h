@@ -10,6 +10,8 @@
 
 #include <array>
 
+class AmmoPickups;
+struct Camera;
 struct Player;
 struct Weapon;
 
@@ -25,3 +27,6 @@ std::array<ScreenText, 4> hudTexts(int lives, int ammo, int score);
 void toggleHudOnKey();
 // Draws the texts if the overlay is shown, and the frame counter if F3 turned it on.
 void drawHudTexts(const Player& player, const Weapon& weapon, const Shader& shader);
+// While the gun runs low and a pickup is out, the marker under the crosshair
+// that points to it (game/ammo_readout.h), if the overlay is shown.
+void drawPickupMarker(const AmmoPickups& pickups, const Camera& camera, int ammo, const Shader& shader);

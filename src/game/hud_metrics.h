@@ -11,3 +11,5 @@ constexpr float kHudTopDivisor = 1.102f;     // the lives' and the score's basel
 constexpr float kHudBottomDivisor = 10.8f;   // the ammunition's baseline
 constexpr float kHudTextScale = 1.0f;
 constexpr float kHudCrosshairScale = 0.75f;
+constexpr float kHudMarkerScale = 0.6f;     // the pickup marker under the crosshair
+constexpr float kHudHintScale = 0.5f;       // the first minute's hints, left of the crosshair

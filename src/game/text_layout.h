@@ -12,13 +12,15 @@
 #include <string>
 
 // One line of text as it is drawn: the first pen position in window pixels
-// (origin bottom left), the scale of the raster and the colour.
+// (origin bottom left), the scale of the raster, the colour and how opaque
+// it is drawn (a fading hint).
 struct ScreenText {
     std::string text;
     float x;
     float y;
     float scale;
     glm::vec3 color;
+    float opacity = 1.0f;
 };
 
 // The rectangle, in window pixels, that a string's glyph quads cover; all of

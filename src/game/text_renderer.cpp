@@ -135,10 +135,12 @@ int glyphPixelHeight()
     return rasterHeight;
 }
 
-void renderText(const Shader& shader, const std::string& text, float x, float y, float scale, glm::vec3 color)
+void renderText(const Shader& shader, const std::string& text, float x, float y, float scale, glm::vec3 color,
+                float opacity)
 {
     glUseProgram(shader.programId);
     glUniform3f(glGetUniformLocation(shader.programId, "textColor"), color.x, color.y, color.z);
+    glUniform1f(glGetUniformLocation(shader.programId, "textOpacity"), opacity);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(textVao);
     for (const char ch : text) {
@@ -157,5 +159,5 @@ void renderText(const Shader& shader, const std::string& text, float x, float y,
 
 void renderText(const Shader& shader, const ScreenText& text)
 {
-    renderText(shader, text.text, text.x, text.y, text.scale, text.color);
+    renderText(shader, text.text, text.x, text.y, text.scale, text.color, text.opacity);
 }

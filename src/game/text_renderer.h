@@ -34,6 +34,7 @@ void resizeText(float width, float height, const Shader& shader);
 // The pixel height the glyphs were last rasterised for.
 int glyphPixelHeight();
 
-// Draws `text` with its first pen position at (x, y).
-void renderText(const Shader& shader, const std::string& text, float x, float y, float scale, glm::vec3 color);
+// Draws `text` with its first pen position at (x, y), its coverage times `opacity`.
+void renderText(const Shader& shader, const std::string& text, float x, float y, float scale, glm::vec3 color,
+                float opacity = 1.0f);
 void renderText(const Shader& shader, const ScreenText& text);

@@ -22,12 +22,15 @@ public:
     void run(float playTime, float frameSeconds);
     // Seconds of play this game, pauses left out.
     float playSeconds() const { return playSeconds_; }
-    // A new game: no time played yet, no cue showing.
+    // A new game: no time played yet, no cue showing, and the hints of a new
+    // game (the first few games after the first start, or every one with
+    // "Show hints"; never in a playback).
     void startOver();
 
 private:
     void show(int livesBefore, float played, float frameSeconds);
     void drawCues();
+    void startHints();
 
     const Settings& settings_;
     Renderer& renderer_;

@@ -14,6 +14,7 @@
 #include "game/text_renderer.h"
 #include "play/game_play.h"
 #include "screen.h"
+#include "screens/hint_words.h"
 
 #include <iostream>
 
@@ -115,7 +116,11 @@ void Renderer::drawPickups(const GamePlay& play) { drawPickupOut(play.pickups(),
 // The HUD with the frame counter, where it belongs (graphics settings).
 void Renderer::drawHudText(const GamePlay& play)
 {
-    drawHudIntoTargets([&] { drawHudTexts(play.player(), play.weapon(), programs_.text); });
+    drawHudIntoTargets([&] {
+        drawHudTexts(play.player(), play.weapon(), programs_.text);
+        drawPickupMarker(play.pickups(), play.camera(), play.weapon().ammo, programs_.text);
+        drawHintTexts(programs_.text);
+    });
 }
 
 // The bloom over the bright parts.

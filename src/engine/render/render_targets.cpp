@@ -162,7 +162,7 @@ int sceneTargetHeight() { return sceneHeight; }
 
 void clearToBackground(GLbitfield buffers)
 {
-    glClearColor(0.0f, 0.0f, 0.02f, 1.0f);
+    glClearColor(kBackgroundColour.r, kBackgroundColour.g, kBackgroundColour.b, 1.0f);
     glClear(buffers);
 }
 

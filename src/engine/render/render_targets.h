@@ -10,6 +10,7 @@
 #include "engine/render/render_quality.h"
 
 #include <GL/glew.h>
+#include <glm/glm.hpp>
 
 #include <functional>
 
@@ -42,6 +43,9 @@ bool hudInItsOwnLayer();
 // The scene target's size in pixels: the window's at the quality's render scale.
 int sceneTargetWidth();
 int sceneTargetHeight();
+
+// What the window and the scene are cleared to: the end screen stands on it.
+inline const glm::vec3 kBackgroundColour(0.0f, 0.0f, 0.02f);
 
 // Clears `buffers` of the bound framebuffer, colour to the night's dark blue
 // that lies behind the arena.

@@ -1,0 +1,22 @@
+// Where the hints stand: a column of small lines in the left half of the
+// window, below the score and above the ammunition line, clear of the
+// crosshair at every window size. No GL here.
+#pragma once
+
+#include "game/glyph.h"
+#include "game/hints.h"
+#include "game/text_layout.h"
+
+#include <glm/glm.hpp>
+
+#include <array>
+#include <string>
+#include <vector>
+
+// Each hint's words, in the order of Hint.
+using HintWords = std::array<std::string, kHintCount>;
+
+// The lines that show, top to bottom, each as opaque as `hints` has it; a
+// line that has gone keeps its place, so the others do not jump.
+std::vector<ScreenText> hintTextsFor(const GlyphMap& font, glm::vec2 window, const HintWords& words,
+                                     const Hints& hints);

@@ -1,0 +1,48 @@
+#include "screens/hint_words.h"
+
+#include "game/hud.h"
+#include "game/text_renderer.h"
+#include "gamepad/pad_state.h"
+#include "menu/key_names.h"
+#include "screen.h"
+
+namespace {
+
+std::string nameOf(const Bindings& set, Action action)
+{
+    const std::string name = bindingName(set[static_cast<int>(action)]);
+    return name.empty() ? "not bound" : name;
+}
+
+// The keyboard's name, then the pad's after a slash while one is connected.
+std::string both(const std::string& keys, const std::string& pad, bool padConnected)
+{
+    return padConnected ? keys + " / " + pad : keys;
+}
+
+}  // namespace
+
+// Esc is named with the pause because it ends the game: a new player should
+// not learn that the hard way.
+HintWords hintWords(const Bindings& keys, const Bindings& padKeys, bool padConnected)
+{
+    const std::string walk = nameOf(keys, Action::Forward) + " " + nameOf(keys, Action::Left) + " " +
+                             nameOf(keys, Action::Back) + " " + nameOf(keys, Action::Right);
+    const auto key = [&](Action a) { return both(nameOf(keys, a), nameOf(padKeys, a), padConnected); };
+    return {{
+        both("Mouse", "Right Stick", padConnected) + ": look",
+        both(walk, "Left Stick", padConnected) + ": walk",
+        key(Action::Sprint) + ": sprint",
+        key(Action::Fire) + ": fire",
+        key(Action::Pause) + ": pause   Esc: quit",
+        "Plates come down all four corridors",
+    }};
+}
+
+void drawHintTexts(const Shader& text)
+{
+    if (!hudVisible || !hints.anyShown()) return;
+    const HintWords words = hintWords(bindings, padBindings, pads.connected > 0);
+    for (const ScreenText& line : hintTextsFor(glyphs, glm::vec2(screenWidth, screenHeight), words, hints))
+        renderText(text, line);
+}
