@@ -76,7 +76,7 @@ class PauseMenu(unittest.TestCase):
         self.key(game, "Down")
         self.key(game, "Return", 1.0)
         options = game.grab()
-        for name in ("Down", "Down", "Right", "Right", "Right", "Right"):  # the field of view: 45 to 65
+        for name in ("Down", "Down", "Down", "Right", "Right", "Right", "Right"):  # the field of view: 45 to 65
             self.key(game, name, 0.3)
         time.sleep(1.0)
         wider = game.grab()
