@@ -5,6 +5,7 @@
 #include "engine/play_sounds.h"
 #include "frame_timer.h"
 #include "game/frame_counter.h"
+#include "game/humming_plates.h"
 #include "game/hud.h"
 #include "gamepad/gamepads.h"
 #include "play/game_play.h"
@@ -42,11 +43,13 @@ void PlayScreen::run(float playTime, float frameSeconds)
     runPlayPass(demo_, play_, playTime, std::cout, around);
 }
 
-// After the rules: the sounds they noted, then the picture of where they left
-// the game; the frame counter and the frame timer count the pass.
+// After the rules: the sounds they noted and the hum of the plates where they
+// left them, then the picture; the frame counter and the frame timer count the
+// pass. The hum comes after the events, so a power-up's stop-all never cuts it.
 void PlayScreen::show(int livesBefore, float frameSeconds)
 {
-    playNotedSounds();
+    playNotedSounds(play_.camera());
+    playPlateHums(humsOf(play_.enemyPool(), play_.camera()));
     renderer_.drawPlay(play_);
     countFrame(frameSeconds);
     frameTimer();
