@@ -81,15 +81,19 @@ void Game::step(float dt)
     if (!demo_.playsBack()) pollGamepads(std::cout);
     routeKeys();
     screen_.show(screenToShow());
+    // The plates hum only in play; every other screen silences them.
     if (screen_.current() == Screen::End) {
+        silencePlateHums();
         if (endScreen_->run(*play_, playScreen_->playSeconds(), demo_, dt)) playAgain();
         return;
     }
     if (screen_.current() == Screen::ReplayEnd) {
+        silencePlateHums();
         playbackEnd_->run(*play_, dt);
         return;
     }
     if (!demo_.playsBack() && pauseScreen_->run(pausePressed_)) {
+        silencePlateHums();
         pauseScreen_->draw();
         return;
     }

@@ -291,8 +291,8 @@ TEST(PlateAsset, SaucerOfRadiusThreeQuartersCentredAtHalfHeight)
 const char* const kSoundNames[] = {"SpielLoop.wav",    "SpielLoop Buff.wav", "EndLoop.wav",
                                    "Yooo.wav",         "Laserpistole.wav",   "Keine Muni.wav",
                                    "Muni.wav",         "Treffer.wav",        "Explosion2.wav",
-                                   "Flammen.wav",      "Applause.wav"};
-const char* const kLoops[] = {"SpielLoop.wav", "SpielLoop Buff.wav", "EndLoop.wav"};
+                                   "Flammen.wav",      "Applause.wav",       "Summen.wav"};
+const char* const kLoops[] = {"SpielLoop.wav", "SpielLoop Buff.wav", "EndLoop.wav", "Summen.wav"};
 const char* const kPacks[] = {"FX", "SweetFX"};
 
 struct Wave {

@@ -182,11 +182,13 @@ TEST(HeardPlates, OnlyPlatesInReachOutsideTheViewAreMarked)
         {"in view", {0.0f, 2.0f, -20.0f}, 0, 0.0f},
         {"behind", {0.0f, 2.0f, 20.0f}, 1, kPi},
         {"left, outside the view", {-20.0f, 2.0f, -2.0f}, 1, -1.4711f},
-        {"behind, out of reach", {0.0f, 2.0f, kHeardReach + 1.0f}, 0, 0.0f},
+        {"behind, out of hearing", {0.0f, 2.0f, kFarthestHeard + 1.0f}, 0, 0.0f},
     };
     for (const HeardCase& c : cases) {
+        NearestHums heard(camera);
+        heard.consider(c.plate);
         CuePicture picture;
-        markHeardOutOfView(picture, camera, nearestHeard(&c.plate, 1, kEye));
+        markHeardOutOfView(picture, camera, heard.voices());
         ASSERT_EQ(picture.edgeMarkCount, c.marks) << c.name;
         if (c.marks == 0) continue;
         EXPECT_NEAR(std::cos(picture.edgeMarks[0].across - c.across), 1.0f, 1e-4f) << c.name;
@@ -194,18 +196,17 @@ TEST(HeardPlates, OnlyPlatesInReachOutsideTheViewAreMarked)
     }
 }
 
-// Of more plates than are heard at once, the nearest, nearest first.
-TEST(HeardPlates, TheNearestFewAreHeard)
+// Only the plates that hum are marked (the nearest few: plate_hums.h), and
+// a nearer one more strongly.
+TEST(HeardPlates, TheHummingFewAreMarkedTheNearestMost)
 {
-    const glm::vec3 plates[] = {{0, 2, 30}, {0, 2, 5}, {0, 2, 60}, {0, 2, 20}, {0, 2, 10}, {0, 2, 25}, {0, 2, 3}};
-    const HeardPlates heard = nearestHeard(plates, 7, kEye);
-    ASSERT_EQ(heard.count, kHeardPlatesAtOnce);
-    const float expected[] = {3, 5, 10, 20};
-    for (int i = 0; i < heard.count; ++i) EXPECT_EQ(heard.places[i].z, expected[i]) << i;
-
+    const Camera camera = eyeLookingAlong({0.0f, 0.0f, -1.0f});
+    const glm::vec3 plates[] = {{0, 2, 30}, {0, 2, 5}, {0, 2, 50}, {0, 2, 20}, {0, 2, 10}, {0, 2, 25}, {0, 2, 3}};
+    NearestHums heard(camera);
+    for (const glm::vec3& plate : plates) heard.consider(plate);
     CuePicture picture;
-    markHeardOutOfView(picture, eyeLookingAlong({0.0f, 0.0f, -1.0f}), heard);
-    ASSERT_EQ(picture.edgeMarkCount, 4);
+    markHeardOutOfView(picture, camera, heard.voices());
+    ASSERT_EQ(picture.edgeMarkCount, kHummingPlates);
     EXPECT_GT(picture.edgeMarks[0].strength, picture.edgeMarks[3].strength) << "a nearer plate's mark is stronger";
 }
 

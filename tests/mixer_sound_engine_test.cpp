@@ -51,10 +51,11 @@ protected:
         return capture.framesWritten();
     }
 
-    // The output from kLatency after `from`, for kListen seconds (or `seconds`).
-    std::vector<float> listen(long from, double seconds = kListen)
+    // One channel of the output (0 left, 1 right) from kLatency after `from`,
+    // for kListen seconds (or `seconds`).
+    std::vector<float> listen(long from, double seconds = kListen, int channel = 0)
     {
-        std::vector<float> heard = capture.read(from + framesIn(kLatency), framesIn(seconds));
+        std::vector<float> heard = capture.read(from + framesIn(kLatency), framesIn(seconds), 10.0, channel);
         EXPECT_EQ(heard.size(), static_cast<std::size_t>(framesIn(seconds))) << "the mixer wrote nothing";
         return heard;
     }
@@ -208,6 +209,96 @@ TEST_F(MixerEngineOutput, MusicAndEffectsVolumesScaleEachKindAlone)
         EXPECT_NEAR(heard.music / full.music, c.music / 100.0f, 0.02f);
         EXPECT_NEAR(heard.effects / full.effects, c.effects / 100.0f, 0.02f);
     }
+}
+
+// The weakest level of a tone on each side.
+struct Sides {
+    float left;
+    float right;
+};
+
+class PlacedOutput : public MixerEngineOutput {
+protected:
+    Sides sides(float hz, long from)
+    {
+        const std::vector<float> left = listen(from, kListen, 0), right = listen(from, kListen, 1);
+        return {smallest(toneLevels(left, hz, kBlock)), smallest(toneLevels(right, hz, kBlock))};
+    }
+    Sides sidesNow(float hz) { return sides(hz, capture.framesWritten()); }
+    Sides placedOnce(const std::string& name, int angle)
+    {
+        playOnceAt(name, {angle, 0});
+        return sides(440.0f, capture.framesWritten());
+    }
+    static HumVoices oneHum(int angle, int distance)
+    {
+        HumVoices voices;
+        voices[0] = {true, {angle, distance}};
+        return voices;
+    }
+};
+
+// An effect of a place is heard on its side, also when it takes over a busy
+// channel; a sound of no place on a channel a placed one had is even again.
+TEST_F(PlacedOutput, AnEffectOfAPlaceIsHeardOnItsSideAndAReusedChannelForgetsIt)
+{
+    dir.write("tone.wav", sineWav(440.0f, kToneSeconds, 0.4f));
+    dir.write("busy.wav", sineWav(660.0f, kToneSeconds, 0.005f));
+    const Sides left = placedOnce("tone.wav", 270);
+    EXPECT_GT(left.left, 0.3f);
+    EXPECT_LT(left.right, kUnheard);
+    stopAllSounds();
+    const Sides right = placedOnce("tone.wav", 90);
+    EXPECT_LT(right.left, kUnheard);
+    EXPECT_GT(right.right, 0.3f);
+    stopAllSounds();
+
+    for (int i = 0; i < 40; ++i) playOnce("busy.wav");  // every channel busy
+    const Sides overBusy = placedOnce("tone.wav", 270);
+    EXPECT_GT(overBusy.left, 0.3f);
+    EXPECT_LT(overBusy.right, kUnheard);
+    stopAllSounds();
+
+    playOnce("tone.wav");  // channel 0 again, which the left tone had
+    const Sides even = sidesNow(440.0f);
+    EXPECT_NEAR(even.left, 0.4f, 0.02f);
+    EXPECT_NEAR(even.right, 0.4f, 0.02f);
+}
+
+// The hum's voice follows its place and its distance, plays at the effects'
+// volume (not the music's), comes back after a stop-all, follows a new
+// file (another pack), and is silent once off.
+TEST_F(PlacedOutput, AHumFollowsItsPlaceAndVolumeAndOutlivesAStopAll)
+{
+    dir.write("hum.wav", sineWav(220.0f, 0.25f, 0.4f));
+    dir.write("other hum.wav", sineWav(440.0f, 0.25f, 0.4f));
+    playHums("hum.wav", oneHum(270, 0));
+    const Sides left = sidesNow(220.0f);
+    EXPECT_GT(left.left, 0.3f);
+    EXPECT_LT(left.right, kUnheard);
+
+    playHums("hum.wav", oneHum(90, 128));
+    const Sides farRight = sidesNow(220.0f);
+    EXPECT_LT(farRight.left, kUnheard);
+    EXPECT_NEAR(farRight.right / left.left, loudnessOf({90, 128}), 0.05f);
+
+    setSoundVolumes(0.0f, 100.0f);
+    EXPECT_NEAR(sidesNow(220.0f).right, farRight.right, 0.02f);
+    setSoundVolumes(100.0f, 0.0f);
+    EXPECT_LT(sidesNow(220.0f).right, kUnheard);
+    setSoundVolumes(100.0f, 100.0f);
+
+    stopAllSounds();
+    playHums("hum.wav", oneHum(90, 128));
+    EXPECT_NEAR(sidesNow(220.0f).right, farRight.right, 0.02f);
+
+    playHums("other hum.wav", oneHum(90, 128));
+    const long moved = capture.framesWritten();
+    EXPECT_GT(sides(440.0f, moved).right, 0.1f);
+    EXPECT_LT(sides(220.0f, moved).right, kUnheard);
+
+    playHums("other hum.wav", HumVoices{});
+    EXPECT_LT(sidesNow(440.0f).right, kUnheard);
 }
 
 // One line, with SDL's reason, for the first request; then silence.

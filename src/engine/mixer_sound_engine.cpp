@@ -15,6 +15,11 @@ const int kSampleRate = 44100;
 const int kOutputChannels = 2;
 const int kBufferFrames = 1024;
 const int kMixingChannels = 32;
+// The hum's voices play on the channels after the mixing channels.
+const int kFirstHumChannel = kMixingChannels;
+// A hum is never placed at distance 0: the mixer drops a position of angle 0
+// and distance 0, and placing it again would allocate on the frame's thread.
+const int kNearestHumStep = 1;
 
 bool channelPlaying(int channel) { return Mix_Playing(channel) != 0; }
 
@@ -46,7 +51,7 @@ bool openDevice()
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(kMixingChannels);
+    Mix_AllocateChannels(kMixingChannels + kHummingPlates);
     return true;
 }
 
@@ -86,16 +91,55 @@ MixerSoundEngine::~MixerSoundEngine()
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void MixerSoundEngine::play2D(const std::string& path, bool looped)
+void MixerSoundEngine::play2D(const std::string& path, bool looped) { start(path, looped, SoundPlace{}); }
+
+void MixerSoundEngine::playAt(const std::string& path, const SoundPlace& place) { start(path, false, place); }
+
+void MixerSoundEngine::start(const std::string& path, bool looped, const SoundPlace& place)
 {
     if (!ensureDeviceOpen(path)) return;
     Mix_Chunk* chunk = chunkFor(path);
     if (!chunk) return;
     const int channel = channels_.pick(looped, channelPlaying);
     if (channel < 0) return;
-    // Before the start, so the mixer never plays a piece at the channel's old volume.
+    // A sound started over a playing one drops the channel's position, so
+    // the old sound stops first; the volume and the place come before the
+    // start, so the mixer never plays a piece at the channel's old ones.
+    Mix_HaltChannel(channel);
     Mix_Volume(channel, looped ? musicVolume_ : effectsVolume_);
+    Mix_SetPosition(channel, static_cast<Sint16>(place.angle), static_cast<Uint8>(place.distance));
     if (Mix_PlayChannel(channel, chunk, looped ? -1 : 0) == channel) channels_.start(channel, looped);
+}
+
+void MixerSoundEngine::playHums(const std::string& path, const HumVoices& voices)
+{
+    const bool anyOn = std::any_of(voices.begin(), voices.end(), [](const HumVoice& v) { return v.on; });
+    // Silence needs no device, and a hum never opens one before the music does.
+    if (device_ != Device::Open && !anyOn) return;
+    if (!ensureDeviceOpen(path)) return;
+    Mix_Chunk* chunk = anyOn ? chunkFor(path) : nullptr;
+    for (int voice = 0; voice < kHummingPlates; ++voice) moveHum(voice, chunk, voices[static_cast<std::size_t>(voice)]);
+}
+
+void MixerSoundEngine::moveHum(int voice, Mix_Chunk* chunk, const HumVoice& hum)
+{
+    const int channel = kFirstHumChannel + voice;
+    Mix_Chunk*& playing = humChunks_[static_cast<std::size_t>(voice)];
+    if (!hum.on || !chunk) {
+        if (channelPlaying(channel)) Mix_HaltChannel(channel);
+        return;
+    }
+    const auto angle = static_cast<Sint16>(hum.place.angle);
+    const auto distance = static_cast<Uint8>(std::max(hum.place.distance, kNearestHumStep));
+    // Stopped by a stop-all, or another pack's file: started again.
+    if (!channelPlaying(channel) || playing != chunk) {
+        Mix_HaltChannel(channel);
+        Mix_Volume(channel, effectsVolume_);
+        Mix_SetPosition(channel, angle, distance);
+        playing = Mix_PlayChannel(channel, chunk, -1) == channel ? chunk : nullptr;
+        return;
+    }
+    Mix_SetPosition(channel, angle, distance);
 }
 
 void MixerSoundEngine::setVolumes(float musicPercent, float effectsPercent)
@@ -106,6 +150,7 @@ void MixerSoundEngine::setVolumes(float musicPercent, float effectsPercent)
     if (device_ != Device::Open) return;
     for (int channel = 0; channel < channels_.count(); ++channel)
         Mix_Volume(channel, channels_.looped(channel) ? musicVolume_ : effectsVolume_);
+    for (int voice = 0; voice < kHummingPlates; ++voice) Mix_Volume(kFirstHumChannel + voice, effectsVolume_);
 }
 
 void MixerSoundEngine::stopAllSounds()

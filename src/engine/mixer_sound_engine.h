@@ -15,6 +15,13 @@
 //   are decoded ahead, because a music loop takes tens of milliseconds to
 //   decode and the power-up music first plays mid-game.
 // - Loops play as a chunk looping on its channel, so the seam has no gap.
+// - A sound of a place is the mixer's position on its channel (its angle and
+//   distance); every sound started on a channel sets the channel's position,
+//   "none" for a sound of no place, so a channel reused never keeps the last
+//   sound's place.
+// - The plates' hum has channels of its own past the 32, one per voice,
+//   which the other sounds never take: a voice is started once and then only
+//   moved, so a plate in flight costs no start and no allocation per frame.
 // - Volumes are the mixer's per-channel volumes, set on a channel before each
 //   sound starts on it (music or effect, as the sound loops or not): full
 //   volume is the mixer's own, so the game at 100 sounds exactly as without
@@ -27,6 +34,7 @@
 #include "engine/sound.h"
 #include "engine/sound_channels.h"
 
+#include <array>
 #include <string>
 #include <unordered_map>
 
@@ -41,6 +49,8 @@ public:
     MixerSoundEngine& operator=(const MixerSoundEngine&) = delete;
 
     void play2D(const std::string& path, bool looped) override;
+    void playAt(const std::string& path, const SoundPlace& place) override;
+    void playHums(const std::string& path, const HumVoices& voices) override;
     void stopAllSounds() override;
     void setVolumes(float musicPercent, float effectsPercent) override;
 
@@ -51,11 +61,16 @@ private:
     bool ensureDeviceOpen(const std::string& firstRequest);
     void preloadFolderOf(const std::string& path);
     Mix_Chunk* chunkFor(const std::string& path);
+    // Starts the file on a channel of SoundChannels' choice, from `place`.
+    void start(const std::string& path, bool looped, const SoundPlace& place);
+    void moveHum(int voice, Mix_Chunk* chunk, const HumVoice& hum);
 
     Device device_ = Device::NotOpened;
     // Decoded files by path; null for a file that failed, so it is not retried.
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
     SoundChannels channels_;
+    // What each hum voice's channel was last started with.
+    std::array<Mix_Chunk*, kHummingPlates> humChunks_{};
     // In the mixer's steps, 0 to MIX_MAX_VOLUME.
     int musicVolume_;
     int effectsVolume_;

@@ -1,6 +1,7 @@
 #include "engine/play_sounds.h"
 
 #include "engine/play_events.h"
+#include "engine/render/view_bearing.h"
 #include "engine/sound.h"
 
 namespace {
@@ -8,18 +9,29 @@ namespace {
 const char* const kGameLoop = "SpielLoop.wav";
 const char* const kPowerUpLoop = "SpielLoop Buff.wav";
 const char* const kCheer = "Yooo.wav";
+const char* const kPlateHum = "Summen.wav";
 
-void playSoundsOf(PlayEvent event)
+// An event's effect from where it happened, heard by the listener; an event
+// of no place (those at the player) from straight ahead, as the design has it.
+void playEffectOf(const NotedPlayEvent& noted, const char* name, const Camera& listener)
 {
-    switch (event) {
-    case PlayEvent::Shot: playOnce("Laserpistole.wav"); break;
-    case PlayEvent::EmptyClick: playOnce("Keine Muni.wav"); break;
-    case PlayEvent::PlayerHit: playOnce("Treffer.wav"); break;
+    if (noted.where)
+        playOnceAt(name, soundPlaceOf(bearingOf(listener, *noted.where)));
+    else
+        playOnce(name);
+}
+
+void playSoundsOf(const NotedPlayEvent& noted, const Camera& listener)
+{
+    switch (noted.event) {
+    case PlayEvent::Shot: playEffectOf(noted, "Laserpistole.wav", listener); break;
+    case PlayEvent::EmptyClick: playEffectOf(noted, "Keine Muni.wav", listener); break;
+    case PlayEvent::PlayerHit: playEffectOf(noted, "Treffer.wav", listener); break;
     case PlayEvent::PlateBurst:
-        playOnce("Explosion2.wav");
-        playOnce("Flammen.wav");
+        playEffectOf(noted, "Explosion2.wav", listener);
+        playEffectOf(noted, "Flammen.wav", listener);
         break;
-    case PlayEvent::AmmoPickedUp: playOnce("Muni.wav"); break;
+    case PlayEvent::AmmoPickedUp: playEffectOf(noted, "Muni.wav", listener); break;
     // The power-up's music takes over from the game's, and the game's back.
     case PlayEvent::PowerUpStarted:
         stopAllSounds();
@@ -35,11 +47,15 @@ void playSoundsOf(PlayEvent event)
 
 }  // namespace
 
-void playNotedSounds()
+void playNotedSounds(const Camera& listener)
 {
-    for (const NotedPlayEvent& noted : playEvents) playSoundsOf(noted.event);
+    for (const NotedPlayEvent& noted : playEvents) playSoundsOf(noted, listener);
     playEvents.clear();
 }
+
+void playPlateHums(const HumVoices& voices) { playHums(kPlateHum, voices); }
+
+void silencePlateHums() { playHums(kPlateHum, HumVoices{}); }
 
 const char* playMusicLoop(bool poweredUp) { return poweredUp ? kPowerUpLoop : kGameLoop; }
 

@@ -16,6 +16,16 @@ void playLooped(const std::string& name) { play(name, true); }
 
 void playOnce(const std::string& name) { play(name, false); }
 
+void playOnceAt(const std::string& name, const SoundPlace& place)
+{
+    if (soundEnabled && soundEngine) soundEngine->playAt(SoundDirectory + name, place);
+}
+
+void playHums(const std::string& name, const HumVoices& voices)
+{
+    if (soundEnabled && soundEngine) soundEngine->playHums(SoundDirectory + name, voices);
+}
+
 void stopAllSounds()
 {
     if (soundEngine) soundEngine->stopAllSounds();

@@ -1,7 +1,11 @@
-// Sound playback: the game's only sound operations are "start this file once",
-// "start this file looping" and "stop everything". The engine behind them mixes
-// on threads of its own; these calls never block the frame.
+// Sound playback: the game's sound operations are "start this file once"
+// (from ahead, or from a place around the player), "start this file looping",
+// "the plates' hum from these places" and "stop everything". The engine
+// behind them mixes on threads of its own; these calls never block the frame.
 #pragma once
+
+#include "engine/plate_hums.h"
+#include "engine/sound_place.h"
 
 #include <string>
 
@@ -11,11 +15,17 @@ class SoundEngine {
 public:
     // Starts the file at `path` (relative to the working directory); never blocks.
     virtual void play2D(const std::string& path, bool looped) = 0;
+    // Starts the file once, as an effect, heard from `place`.
+    virtual void playAt(const std::string& path, const SoundPlace& place) = 0;
+    // The hum's voices as they stand: each voice that is on loops the file
+    // from its place (started if it is silent or plays another file, else
+    // only moved); each voice that is off is silent. Effects' loudness.
+    virtual void playHums(const std::string& path, const HumVoices& voices) = 0;
     // Stops every sound that is playing, music included.
     virtual void stopAllSounds() = 0;
     // Loudness in percent of full (0 to 100) of the music (every looped
-    // sound) and of the effects (every sound played once), from now on and
-    // for what is playing. 0 silences that kind; the device stays open.
+    // sound but the hum) and of the effects (every sound played once, and the
+    // hum), from now on and for what is playing. 0 silences that kind; the device stays open.
     virtual void setVolumes(float musicPercent, float effectsPercent) = 0;
 
 protected:
@@ -32,6 +42,8 @@ extern bool soundEnabled;
 
 void playLooped(const std::string& name);
 void playOnce(const std::string& name);
+void playOnceAt(const std::string& name, const SoundPlace& place);
+void playHums(const std::string& name, const HumVoices& voices);
 // Stops everything on `soundEngine`, whatever `soundEnabled` says.
 void stopAllSounds();
 // The `music_volume` and `effects_volume` settings, for `soundEngine`.

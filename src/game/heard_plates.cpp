@@ -1,7 +1,7 @@
 #include "game/heard_plates.h"
 
 #include "engine/render/view_bearing.h"
-#include "game/enemy_pool.h"
+#include "engine/sound_place.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,6 @@ namespace {
 
 // The farthest heard plate's mark keeps this much of a near one's strength.
 const float kFarthestMark = 0.4f;
-constexpr int kMostPlates = 64;
 
 bool seen(const Camera& camera, const glm::vec3& inView)
 {
@@ -21,40 +20,13 @@ bool seen(const Camera& camera, const glm::vec3& inView)
 
 }  // namespace
 
-HeardPlates nearestHeard(const glm::vec3* candidates, int count, const glm::vec3& eye)
+void markHeardOutOfView(CuePicture& picture, const Camera& camera, const HumVoices& heard)
 {
-    HeardPlates heard;
-    for (int i = 0; i < count; ++i) {
-        const float d = glm::length(candidates[i] - eye);
-        if (!(d <= kHeardReach)) continue;
-        // Insertion into the short list by distance, the farthest dropping out.
-        int at = heard.count;
-        while (at > 0 && glm::length(heard.places[at - 1] - eye) > d) --at;
-        if (at >= kHeardPlatesAtOnce) continue;
-        const int last = std::min(heard.count, kHeardPlatesAtOnce - 1);
-        for (int k = last; k > at; --k) heard.places[k] = heard.places[k - 1];
-        heard.places[at] = candidates[i];
-        heard.count = std::min(heard.count + 1, kHeardPlatesAtOnce);
-    }
-    return heard;
-}
-
-HeardPlates heardPlatesOf(const EnemyPool& pool, const glm::vec3& eye)
-{
-    std::array<glm::vec3, kMostPlates> inPlay{};
-    int count = 0;
-    for (const auto& plate : pool.slots) {
-        if (plate->active && !plate->destroyed && count < kMostPlates) inPlay[count++] = plate->position;
-    }
-    return nearestHeard(inPlay.data(), count, eye);
-}
-
-void markHeardOutOfView(CuePicture& picture, const Camera& camera, const HeardPlates& heard)
-{
-    for (int i = 0; i < heard.count && picture.edgeMarkCount < kMaxCueMarks; ++i) {
-        const ViewBearing b = bearingOf(camera, heard.places[i]);
+    for (const HumVoice& voice : heard) {
+        if (!voice.on || picture.edgeMarkCount >= kMaxCueMarks) continue;
+        const ViewBearing b = bearingOf(camera, voice.where);
         if (seen(camera, b.inView)) continue;
-        const float nearness = 1.0f - std::min(b.distance / kHeardReach, 1.0f);
+        const float nearness = 1.0f - std::min(b.distance / kFarthestHeard, 1.0f);
         picture.edgeMarks[picture.edgeMarkCount++] = CueMark{b.across, kFarthestMark + (1.0f - kFarthestMark) * nearness};
     }
 }

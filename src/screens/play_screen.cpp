@@ -12,6 +12,7 @@
 #include "game/frame_counter.h"
 #include "game/heard_plates.h"
 #include "game/hints.h"
+#include "game/humming_plates.h"
 #include "game/hud.h"
 #include "game/hud_look.h"
 #include "game/play_notes.h"
@@ -94,17 +95,20 @@ void PlayScreen::run(float playTime, float frameSeconds)
 }
 
 // After the rules: the cues and what the HUD reads take the events the
-// rules noted before the sounds play them away, then the picture of where
-// the rules left the game with the cues over it; the frame counter and the
-// frame timer count the pass.
+// rules noted before the sounds play them away, then the sounds and the hum
+// of the plates where the rules left them, then the picture with the cues
+// over it; the frame counter and the frame timer count the pass. The hum
+// comes after the events, so a power-up's stop-all never cuts it.
 void PlayScreen::show(int livesBefore, float played, float frameSeconds)
 {
     hitCues_.age(played);
     hitCues_.note(playEvents);
     ammoReadout.notePass(playEvents, played);
-    playNotedSounds();
+    playNotedSounds(play_.camera());
+    const HumVoices hums = humsOf(play_.enemyPool(), play_.camera());
+    playPlateHums(hums);
     renderer_.drawPlay(play_);
-    drawCues();
+    drawCues(hums);
     countFrame(frameSeconds);
     frameTimer();
     // A gamepad shakes when a life is lost, where it can and the player
@@ -114,16 +118,13 @@ void PlayScreen::show(int livesBefore, float played, float frameSeconds)
         rumblePads(kStrength, kSeconds);
 }
 
-// The cues of this pass's camera; the plates heard outside the view only
-// when the player asked to see them.
-void PlayScreen::drawCues()
+// The cues of this pass's camera; the plates heard outside the view (the
+// ones that hum) only when the player asked to see them.
+void PlayScreen::drawCues(const HumVoices& hums)
 {
     CuePicture picture;
     hitCues_.drawInto(picture, play_.camera(), hudLook.reduce_flashes);
-    if (hudLook.sound_cues) {
-        const Camera& camera = play_.camera();
-        markHeardOutOfView(picture, camera, heardPlatesOf(play_.enemyPool(), camera.position));
-    }
+    if (hudLook.sound_cues) markHeardOutOfView(picture, play_.camera(), hums);
     renderer_.drawCues(picture);
 }
 

@@ -5,6 +5,7 @@
 // pad's shake for a life lost.
 #pragma once
 
+#include "engine/plate_hums.h"
 #include "game/hit_cues.h"
 
 class DemoSession;
@@ -29,7 +30,7 @@ public:
 
 private:
     void show(int livesBefore, float played, float frameSeconds);
-    void drawCues();
+    void drawCues(const HumVoices& hums);
     void startHints();
 
     const Settings& settings_;

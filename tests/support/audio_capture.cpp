@@ -74,7 +74,7 @@ long DiskAudioCapture::framesWritten() const
     return static_cast<long>(info.st_size) / kFrameBytes;
 }
 
-std::vector<float> DiskAudioCapture::read(long from, long count, double timeoutSeconds) const
+std::vector<float> DiskAudioCapture::read(long from, long count, double timeoutSeconds, int channel) const
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
     while (framesWritten() < from + count) {
@@ -85,9 +85,10 @@ std::vector<float> DiskAudioCapture::read(long from, long count, double timeoutS
     std::ifstream file(path_, std::ios::binary);
     file.seekg(from * kFrameBytes);
     file.read(reinterpret_cast<char*>(raw.data()), static_cast<std::streamsize>(raw.size() * sizeof(raw[0])));
-    std::vector<float> left(static_cast<std::size_t>(count));
-    for (std::size_t i = 0; i < left.size(); ++i) left[i] = raw[i * kCaptureChannels] / 32768.0f;
-    return left;
+    std::vector<float> heard(static_cast<std::size_t>(count));
+    const auto offset = static_cast<std::size_t>(std::clamp(channel, 0, kCaptureChannels - 1));
+    for (std::size_t i = 0; i < heard.size(); ++i) heard[i] = raw[i * kCaptureChannels + offset] / 32768.0f;
+    return heard;
 }
 
 std::vector<float> toneLevels(const std::vector<float>& samples, float hz, long blockFrames)
@@ -111,6 +112,13 @@ std::vector<float> toneLevels(const std::vector<float>& samples, float hz, long 
 float smallest(const std::vector<float>& values)
 {
     return values.empty() ? 0.0f : *std::min_element(values.begin(), values.end());
+}
+
+float rms(const std::vector<float>& samples)
+{
+    double sum = 0.0;
+    for (const float s : samples) sum += static_cast<double>(s) * s;
+    return samples.empty() ? 0.0f : static_cast<float>(std::sqrt(sum / static_cast<double>(samples.size())));
 }
 
 float largest(const std::vector<float>& values)

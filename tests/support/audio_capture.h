@@ -37,9 +37,9 @@ public:
 
     // Frames written so far; 0 before the device opens.
     long framesWritten() const;
-    // The left channel of frames [from, from + count) as -1..1, once written;
-    // empty if they are not written within `timeoutSeconds`.
-    std::vector<float> read(long from, long count, double timeoutSeconds = 10.0) const;
+    // One channel (0 left, 1 right) of frames [from, from + count) as -1..1,
+    // once written; empty if they are not written within `timeoutSeconds`.
+    std::vector<float> read(long from, long count, double timeoutSeconds = 10.0, int channel = 0) const;
 
 private:
     std::string path_;
@@ -50,6 +50,7 @@ private:
 // Amplitude of the `hz` component in each block of `blockFrames` samples.
 std::vector<float> toneLevels(const std::vector<float>& samples, float hz, long blockFrames);
 float smallest(const std::vector<float>& values);
+float rms(const std::vector<float>& samples);
 float largest(const std::vector<float>& values);
 // Largest jump between neighbouring samples: a gap or a click in a smooth
 // tone shows as a jump far above the tone's own slope.

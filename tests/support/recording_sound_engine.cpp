@@ -16,13 +16,27 @@ RecordingSoundEngine::~RecordingSoundEngine()
     soundEnabled = previousEnabled_;
 }
 
-void RecordingSoundEngine::play2D(const std::string& path, bool looped) { requests.push_back({path, looped, false}); }
+void RecordingSoundEngine::play2D(const std::string& path, bool looped)
+{
+    requests.push_back({path, looped, false, std::nullopt});
+}
 
-void RecordingSoundEngine::stopAllSounds() { requests.push_back({"", false, true}); }
+void RecordingSoundEngine::playAt(const std::string& path, const SoundPlace& place)
+{
+    requests.push_back({path, false, false, place});
+}
+
+void RecordingSoundEngine::playHums(const std::string& path, const HumVoices& voices)
+{
+    humPath = path;
+    hums = voices;
+}
+
+void RecordingSoundEngine::stopAllSounds() { requests.push_back({"", false, true, std::nullopt}); }
 
 void RecordingSoundEngine::clear()
 {
-    playNotedSounds();
+    playNotedSounds(listener);
     requests.clear();
 }
 
@@ -34,7 +48,7 @@ void RecordingSoundEngine::setVolumes(float musicPercent, float effectsPercent)
 
 std::vector<std::string> RecordingSoundEngine::log()
 {
-    playNotedSounds();
+    playNotedSounds(listener);
     std::vector<std::string> out;
     for (const Request& r : requests) {
         if (r.stopAll)

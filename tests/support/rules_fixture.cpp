@@ -36,7 +36,7 @@ DemoSession RulesFixture::session(LaunchMode mode, const std::string& path)
 std::string RulesFixture::pass(float dt)
 {
     ::testing::internal::CaptureStdout();
-    runPlayPass(demo, *play, dt, std::cout, {nullptr, nullptr, [](float) { playNotedSounds(); }});
+    runPlayPass(demo, *play, dt, std::cout, {nullptr, nullptr, [this](float) { playNotedSounds(play->camera()); }});
     return ::testing::internal::GetCapturedStdout();
 }
 

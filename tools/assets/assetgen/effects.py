@@ -195,3 +195,29 @@ def yooo(sweet):
     if sweet:
         out = s.echo(out, 0.12, 0.35, 0.3, damping=3000.0)
     return _finish(out, 0.01, 0.1)
+
+
+# The plates' hum loops on as long as a plate flies, so it is built as an
+# exact loop: every partial and every swell completes whole cycles in its
+# length, and all start at phase zero, so the file starts on silence and its
+# last sample leads smoothly back into its first. Kept low and soft: up to
+# four play at once, for minutes.
+HUM_SECONDS = 2.0
+HUM_LOUDNESS = 0.09
+
+
+def hum(sweet):
+    """"Summen.wav": the low hum of a plate in flight. The chip pack a reedy
+    buzz of odd partials that throbs; the sweet pack a round tone with a slow
+    chorus beat between two close partials."""
+    if not sweet:
+        partials, throb = ((73.5, 1.0), (147.0, 0.25), (220.5, 0.30), (367.5, 0.14), (514.5, 0.07)), 6.0
+    else:
+        partials, throb = ((55.0, 1.0), (110.0, 0.45), (111.0, 0.35), (165.0, 0.12)), 1.5
+    n = s.seconds(HUM_SECONDS)
+    tone = [0.0] * n
+    for hz, level in partials:
+        tone = s.add(tone, s.gain(s.sine(hz, n), level))
+    swell = [0.8 + 0.2 * math.sin(s.TAU * throb * i / s.RATE) for i in range(n)]
+    out = s.mul(tone, swell)
+    return s.gain(out, s.level_scale(out, PEAK, HUM_LOUDNESS))

@@ -1,5 +1,5 @@
 """Writes both sound packs: "FX" (plain, chip-like) and "SweetFX" (richer),
-each with the eleven files the game plays, under the game's names."""
+each with the twelve files the game plays, under the game's names."""
 
 import os
 
@@ -20,6 +20,7 @@ SOUNDS = {
     "Explosion2.wav": effects.explosion,
     "Flammen.wav": effects.flames,
     "Applause.wav": effects.applause,
+    "Summen.wav": effects.hum,
 }
 
 
