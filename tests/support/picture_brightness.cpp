@@ -5,8 +5,8 @@
 
 namespace {
 
-// Smaller changes are the rounding of the glow's blur, which the plate moves
-// a little across the whole picture.
+// Smaller changes are rounding, and the plate's shadow seen through the gaps
+// of its own outline.
 const double kChangedBy = 3.0;
 
 double lumaAt(const std::vector<unsigned char>& rgb, std::size_t pixel)
@@ -25,17 +25,24 @@ double meanLuma(const std::vector<unsigned char>& rgb)
     return pixels ? sum / static_cast<double>(pixels) : 0.0;
 }
 
+std::vector<bool> changedPixels(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b)
+{
+    std::vector<bool> changed(a.size() / 3, false);
+    if (a.size() != b.size()) return changed;
+    for (std::size_t i = 0; i < changed.size(); ++i) changed[i] = std::fabs(lumaAt(a, i) - lumaAt(b, i)) > kChangedBy;
+    return changed;
+}
+
 PlateContrast plateContrast(const std::vector<unsigned char>& withPlate,
-                            const std::vector<unsigned char>& withoutPlate)
+                            const std::vector<unsigned char>& withoutPlate, const std::vector<bool>& platePixels)
 {
     PlateContrast contrast;
-    if (withPlate.size() != withoutPlate.size()) return contrast;
-    for (std::size_t i = 0; i < withPlate.size() / 3; ++i) {
-        const double plate = lumaAt(withPlate, i), behind = lumaAt(withoutPlate, i);
-        if (std::fabs(plate - behind) <= kChangedBy) continue;
+    if (withPlate.size() != withoutPlate.size() || withPlate.size() != platePixels.size() * 3) return contrast;
+    for (std::size_t i = 0; i < platePixels.size(); ++i) {
+        if (!platePixels[i]) continue;
         ++contrast.pixels;
-        contrast.plate += plate;
-        contrast.behind += behind;
+        contrast.plate += lumaAt(withPlate, i);
+        contrast.behind += lumaAt(withoutPlate, i);
     }
     if (contrast.pixels > 0) {
         contrast.plate /= contrast.pixels;

@@ -7,9 +7,12 @@
 // The mean luma of an RGB picture (three bytes a pixel).
 double meanLuma(const std::vector<unsigned char>& rgb);
 
-// A plate against what stands behind it: the pixels that the plate changes
-// (by more than a few steps of luma, its glow's halo included), their mean
-// luma with the plate and without it.
+// The pixels where two pictures differ by more than a few steps of luma:
+// drawn without bloom, with a plate and without it, the plate's own pixels.
+std::vector<bool> changedPixels(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b);
+
+// A plate against what stands behind it: over the plate's pixels, the mean
+// luma with the plate (its glow included) and without it.
 struct PlateContrast {
     int pixels = 0;
     double plate = 0.0;
@@ -19,4 +22,4 @@ struct PlateContrast {
 };
 
 PlateContrast plateContrast(const std::vector<unsigned char>& withPlate,
-                            const std::vector<unsigned char>& withoutPlate);
+                            const std::vector<unsigned char>& withoutPlate, const std::vector<bool>& platePixels);

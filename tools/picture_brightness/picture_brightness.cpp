@@ -1,6 +1,7 @@
 // Measures the start of play with a plate 20 units ahead (tests/support/
 // plate_view.h) at a quality and a window size: the frame's mean luma of 255
-// and the plate's mean luma against that of what stands behind it. With a
+// and the plate's mean luma against that of what stands behind it, over the
+// plate's own pixels (those it changes in a picture without bloom). With a
 // folder, writes the two pictures there as PNGs too. Run from the repository
 // root under a virtual X server (xvfb-run -a -s "-screen 0 1920x1080x24"):
 //
@@ -27,6 +28,12 @@ GraphicsQuality qualityNamed(const std::string& name)
     return GraphicsQuality::High;
 }
 
+PlateViewPictures drawnWith(const Settings& settings)
+{
+    Game game(settings);
+    return drawPlateView(game, settings.width, settings.height);
+}
+
 bool writePicture(const std::string& path, int width, int height, const std::vector<unsigned char>& rgb)
 {
     return stbi_write_png(path.c_str(), width, height, 3, rgb.data(), width * 3) != 0;
@@ -47,9 +54,12 @@ int main(int argc, char** argv)
     if (!openGameWindow(settings)) return EXIT_FAILURE;
     int status = EXIT_SUCCESS;
     {
-        Game game(settings);
-        const PlateViewPictures pictures = drawPlateView(game, settings.width, settings.height);
-        const PlateContrast plate = plateContrast(pictures.withPlate, pictures.withoutPlate);
+        Settings bare = settings;
+        bare.graphics.bloom = BloomKind::Off;
+        const PlateViewPictures outline = drawnWith(bare);
+        const PlateViewPictures pictures = drawnWith(settings);
+        const PlateContrast plate = plateContrast(pictures.withPlate, pictures.withoutPlate,
+                                                  changedPixels(outline.withPlate, outline.withoutPlate));
         std::printf("%s %dx%d: frame mean luma %.1f; plate %.1f against %.1f behind (%.2fx, %d pixels)\n", argv[1],
                     settings.width, settings.height, meanLuma(pictures.withPlate), plate.plate, plate.behind,
                     plate.ratio(), plate.pixels);
