@@ -27,8 +27,10 @@ namespace {
 
 const int kWidth = 320;
 const int kHeight = 180;
-// The committed picture of the reference moment, drawn before the qualities
-// existed (tools/reference_frame tells how).
+// The committed picture of the reference moment (tools/reference_frame tells
+// how): drawn before the qualities existed, and drawn again when the plates
+// came to glow and the arena's light to reach its walls, which changed every
+// pixel on purpose.
 const char* const kReferencePicture = "tests/fixtures/reference_high_320x180.png";
 
 std::vector<unsigned char> pictureFile(const std::string& path)
@@ -103,9 +105,10 @@ protected:
     std::unique_ptr<Game> game;
 };
 
-// High draws the design's frame as it was drawn before the qualities: the
-// same picture, but for two channels one step apart, where the particles'
-// squares, drawn once now, interpolate a hair differently.
+// High draws the design's frame as the committed picture holds it: the same
+// picture, but for a few channels a step apart (first measured against the
+// renderer of before the qualities, where the particles' squares, drawn once
+// now, interpolate a hair differently).
 TEST_F(QualityPicture, HighDrawsThePictureOfBefore)
 {
     const std::vector<unsigned char> before = pictureFile(kReferencePicture);
@@ -116,20 +119,27 @@ TEST_F(QualityPicture, HighDrawsThePictureOfBefore)
 }
 
 // The fast bloom keeps the full one's glow: the same threshold and exposure,
-// a halo as wide. The glow itself lifts the picture by about 3 steps on
-// average here, and by 60 and more around the fire; the fast one's is off by
-// less than half a step on average, and all but one channel in a hundred by
-// at most 6 steps (5 measured): its halo differs a little in shape next to
-// the brightest light, and nowhere else.
+// a halo as wide. Measured against the glow itself, which lifts the picture
+// by about 10 steps on average here, and by 110 and more around the fire and
+// the plates' lit edges (all but one channel in a hundred): the fast one is
+// off by under a tenth of that on average (0.9 steps) and in all but one
+// channel in a hundred (12 steps). Its halo differs a little in shape next to
+// the brightest lights, and nowhere else. (Before the plates glowed, the glow
+// lifted it by 3 and 62, and the fast one was off by 0.25 and 5: the same
+// share.)
 TEST_F(QualityPicture, FastBloomStaysCloseToTheFullOne)
 {
-    GraphicsSettings fast = quality(GraphicsQuality::High);
+    GraphicsSettings fast = quality(GraphicsQuality::High), off = quality(GraphicsQuality::High);
     fast.bloom = BloomKind::Fast;
+    off.bloom = BloomKind::Off;
     const std::vector<unsigned char> withFast = referencePicture(fast);
+    const std::vector<unsigned char> withoutGlow = referencePicture(off);
     const std::vector<unsigned char> withFull = referencePicture(quality(GraphicsQuality::High));
+    const Difference glow = differenceOf(withoutGlow, withFull);
     const Difference d = differenceOf(withFast, withFull);
-    EXPECT_LT(d.mean, 0.5);
-    EXPECT_LE(d.percentile99, 6);
+    ASSERT_GT(glow.mean, 1.0) << "the reference moment glows";
+    EXPECT_LT(d.mean, 0.15 * glow.mean);
+    EXPECT_LE(d.percentile99, 0.12 * glow.percentile99);
 }
 
 // Without bloom the window shows the scene target's light, tone-mapped,

@@ -282,6 +282,37 @@ TEST(ModelTextures, PathWithoutSlashIsItsOwnFolder)
     EXPECT_EQ(model.meshes[0].textures.size(), 1u);
 }
 
+// A material's own light (Ke) is the mesh's emission; a damaged one never
+// darkens nor spreads NaNs into the bloom.
+struct EmissionCase {
+    const char* name;
+    const char* keLine;
+    glm::vec3 emission;
+};
+
+const EmissionCase kEmissionCases[] = {
+    {"none", "", glm::vec3(0.0f)},
+    {"past_white", "Ke 5 2.5 0.5\n", glm::vec3(5.0f, 2.5f, 0.5f)},
+    {"negative_and_nan", "Ke -1 nan 3\n", glm::vec3(0.0f, 0.0f, 3.0f)},
+};
+
+class ModelEmission : public ::testing::TestWithParam<EmissionCase> {};
+
+TEST_P(ModelEmission, ComesFromTheMaterial)
+{
+    ensureGlContext();
+    TempDir dir;
+    dir.write("lit.obj", "mtllib lit.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nusemtl m\nf 1 2 3\n");
+    dir.write("lit.mtl", std::string("newmtl m\n") + GetParam().keLine);
+    Model model;
+    EXPECT_EQ(loadCapturingOutput(dir.file("lit.obj"), model), "");
+    ASSERT_EQ(model.meshes.size(), 1u);
+    EXPECT_EQ(model.meshes[0].emission, GetParam().emission);
+}
+
+INSTANTIATE_TEST_SUITE_P(Model, ModelEmission, ::testing::ValuesIn(kEmissionCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- image files ------------------------------------------------------------
 
 struct ImageCase {

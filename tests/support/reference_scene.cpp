@@ -24,40 +24,40 @@ PhysicsObject* bodyWithId(PhysicsWorld& world, int id)
     return nullptr;
 }
 
-void placePlayer(Game& game)
+}  // namespace
+
+void placePlayer(Game& game, const glm::vec3& eye, const glm::vec3& lookAt)
 {
     Player& player = game.play().player();
-    const glm::vec3 front = glm::normalize(kLookAt - kEye);
+    const glm::vec3 front = glm::normalize(lookAt - eye);
     player.yaw = std::atan2(front.x, front.z);
     player.pitch = std::asin(front.y);
-    player.collider->center = kEye;
-    game.play().world().objects.front()->position = kEye;  // the player body comes first
-    player.moveBy(0.0f, kEye - player.position);
+    player.collider->center = eye;
+    game.play().world().objects.front()->position = eye;  // the player body comes first
+    player.moveBy(0.0f, eye - player.position);
 }
 
-void placePlates(Game& game)
+void placePlates(Game& game, const glm::vec3* places, int count)
 {
     EnemyPool& pool = game.play().enemyPool();
-    while (static_cast<int>(pool.freeSlots.size()) > pool.capacity - kPlateCount) {
+    while (static_cast<int>(pool.freeSlots.size()) > pool.capacity - count) {
         pool.spawnTimer = pool.spawnInterval + 1.0f;
         pool.spawn(0.0f);
     }
     pool.spawnTimer = 0.0f;
     pool.rampTimer = 0.0f;
-    for (int i = 0; i < kPlateCount; ++i) {
+    for (int i = 0; i < count; ++i) {
         Enemy& plate = *pool.slots[i];
-        plate.position = kPlates[i];
-        plate.collider->center = kPlates[i];
-        if (PhysicsObject* body = bodyWithId(game.play().world(), plate.bodyId)) body->position = kPlates[i];
+        plate.position = places[i];
+        plate.collider->center = places[i];
+        if (PhysicsObject* body = bodyWithId(game.play().world(), plate.bodyId)) body->position = places[i];
     }
 }
 
-}  // namespace
-
 void stageReferenceScene(Game& game)
 {
-    placePlayer(game);
-    placePlates(game);
+    placePlayer(game, kEye, kLookAt);
+    placePlates(game, kPlates, kPlateCount);
     AmmoPickups& pickups = game.play().pickups();
     for (int i = 0; i < 4; ++i) pickups.pickups[i]->active = i == 0;
     Player& player = game.play().player();

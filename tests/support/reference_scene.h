@@ -6,7 +6,15 @@
 // whose passes draw the design's frame.
 #pragma once
 
+#include <glm/glm.hpp>
+
 class Game;
+
+// The player's eye at `eye`, looking at `lookAt`.
+void placePlayer(Game& game, const glm::vec3& eye, const glm::vec3& lookAt);
+// The first `count` plates of the pool in play at `places` (on the floor:
+// a plate's model stands on its position), the spawning held.
+void placePlates(Game& game, const glm::vec3* places, int count);
 
 // Puts the game into the moment; call before each pass.
 void stageReferenceScene(Game& game);

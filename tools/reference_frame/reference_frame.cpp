@@ -1,10 +1,10 @@
 // Writes the reference moment of play (tests/support/reference_scene.h) as the
 // renderer draws it at 320 x 180 at quality high, as a PNG. The picture test compares the
-// design's frame (quality high) with tests/fixtures/reference_high_320x180.png,
-// which this tool wrote when built from the commit before the graphics
-// settings (0c6fe3f), with the staging files copied into that tree (and the
-// quality line left out: that tree knows none). Run from
-// the repository root under a virtual X server:
+// design's frame (quality high) with tests/fixtures/reference_high_320x180.png.
+// This tool first wrote it when built from the commit before the graphics
+// settings (0c6fe3f); it wrote it again, on purpose, when the plates came to
+// glow and the arena to be lit by the sky and the deck's bounce, from that
+// tree. Run from the repository root under a virtual X server:
 //
 //     xvfb-run -a -s "-screen 0 1920x1080x24" build/tools/reference_frame/reference_frame out.png
 //

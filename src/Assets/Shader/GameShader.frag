@@ -1,6 +1,7 @@
 #version 430 core
-// The lit scene: the sun with soft shadows, the four blue corner lights,
-// specular highlights and a rim. Writes linear HDR colour (the composite tone
+// The lit scene: the sun with soft shadows, the four blue corner lights, the
+// night sky and the deck's bounce, specular highlights, a rim and the
+// materials' own light. Writes linear HDR colour (the composite tone
 // maps it) and, for the bloom, the colour of fragments brighter than white.
 // Written for a software rasteriser, which runs both sides of every per-pixel
 // branch: no branches, no pow, three texture fetches, and one point light
@@ -12,7 +13,12 @@ struct DirectionalLight {
     vec3 position;
 };
 
-const vec3 kAmbient = vec3(0.10, 0.10, 0.13);
+// The light that reaches every surface, by the way it faces: the night sky
+// from above, cool and faint, and the sunlit deck's bounce from below, warm
+// and stronger, so the walls and the plates' undersides read while the
+// floor's shadows stay deep.
+const vec3 kSkyAmbient = vec3(0.22, 0.23, 0.30);
+const vec3 kBounceAmbient = vec3(0.40, 0.37, 0.32);
 const float kSpecularStrength = 0.6;
 // Shadow bias in depth units, larger where the sun grazes the surface.
 const float kMinShadowBias = 0.0005;
@@ -47,6 +53,7 @@ uniform float brightness;
 uniform int buff;  // 1 while the player is powered up
 uniform int calmFlashes;  // 1: the power-up's look is kept to a small part of its change
 uniform int glow;  // 1 while an ammunition pickup is drawn
+uniform vec3 emission;  // the material's own light, times its colour
 
 layout(location = 0) out vec4 FragColor;
 layout(location = 1) out vec4 BrightColor;
@@ -113,7 +120,8 @@ void main()
     float rimBase = 1.0 - max(dot(n, toEye), 0.0);
     vec3 rimLight = mix(kRimCalm, kRimBuff, powered) * (rimBase * rimBase * rimBase);
 
-    vec3 color = albedo * (kAmbient + diffuse + rimLight) + specular * specularMask * kSpecularStrength;
+    vec3 ambient = mix(kBounceAmbient, kSkyAmbient, 0.5 + 0.5 * n.y);
+    vec3 color = albedo * (ambient + diffuse + rimLight + emission) + specular * specularMask * kSpecularStrength;
     color *= mix(vec3(1.0), kBuffTint, powered);
     color += float(glow) * (albedo * kGlowGain + kGlowColor * (1.0 + kGlowRim * rimBase * rimBase));
     color *= brightness;

@@ -35,8 +35,9 @@ void enableFloatAttribute(GLuint location, GLint components, std::size_t offset)
 
 }  // namespace
 
-Mesh::Mesh(std::vector<Vertex> vertices, std::vector<unsigned int> indices, std::vector<Texture> textures)
-    : vertices(std::move(vertices)), indices(std::move(indices)), textures(std::move(textures)),
+Mesh::Mesh(std::vector<Vertex> vertices, std::vector<unsigned int> indices, std::vector<Texture> textures,
+           const glm::vec3& emission)
+    : vertices(std::move(vertices)), indices(std::move(indices)), textures(std::move(textures)), emission(emission),
       samplerNames_(samplerNamesFor(this->textures))
 {
     setupBuffers();
@@ -75,18 +76,23 @@ const Mesh::SamplerPlaces& Mesh::samplerPlaces(const Shader& shader) const
     places.locations.clear();
     for (const std::string& name : samplerNames_)
         places.locations.push_back(glGetUniformLocation(shader.programId, name.c_str()));
+    places.emission = glGetUniformLocation(shader.programId, "emission");
     return places;
 }
 
 void Mesh::draw(const Shader& shader) const
 {
-    const std::vector<GLint>& locations = samplerPlaces(shader).locations;
+    const SamplerPlaces& places = samplerPlaces(shader);
+    const std::vector<GLint>& locations = places.locations;
     for (std::size_t unit = 0; unit < textures.size(); ++unit) {
         if (locations[unit] < 0) continue;  // nothing in the program reads it
         glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
         glUniform1i(locations[unit], static_cast<GLint>(unit));
         glBindTexture(GL_TEXTURE_2D, textures[unit].id);
     }
+
+    // Set on every draw: the program keeps the last mesh's value otherwise.
+    if (places.emission >= 0) glUniform3fv(places.emission, 1, &emission.x);
 
     glBindVertexArray(vao);
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);

@@ -108,6 +108,15 @@ void fillFaceNormals(std::vector<Vertex>& vertices, const std::vector<unsigned i
     }
 }
 
+// A light of its own, never negative: a damaged file must not darken what
+// is behind it nor spread NaNs into the bloom.
+glm::vec3 materialEmission(const aiMaterial* material)
+{
+    aiColor3D emissive(0.0f, 0.0f, 0.0f);
+    if (material->Get(AI_MATKEY_COLOR_EMISSIVE, emissive) != aiReturn_SUCCESS) return glm::vec3(0.0f);
+    return glm::max(toVec3(aiVector3D(emissive.r, emissive.g, emissive.b)), glm::vec3(0.0f));
+}
+
 std::vector<Vertex> meshVertices(const aiMesh* mesh)
 {
     std::vector<Vertex> vertices(mesh->mVertices ? mesh->mNumVertices : 0);
@@ -167,13 +176,15 @@ Mesh Model::buildMesh(const aiMesh* mesh, const aiScene* scene)
     if (!vertices.empty() && !mesh->mNormals) fillFaceNormals(vertices, indices);
 
     std::vector<Texture> textures;
+    glm::vec3 emission(0.0f);
     if (mesh->mMaterialIndex < scene->mNumMaterials) {
         const aiMaterial* material = scene->mMaterials[mesh->mMaterialIndex];
         textures = collectTextures(material, aiTextureType_DIFFUSE, "texture_diffuse");
         std::vector<Texture> specular = collectTextures(material, aiTextureType_SPECULAR, "texture_specular");
         textures.insert(textures.end(), specular.begin(), specular.end());
+        emission = materialEmission(material);
     }
-    return Mesh(std::move(vertices), std::move(indices), std::move(textures));
+    return Mesh(std::move(vertices), std::move(indices), std::move(textures), emission);
 }
 
 std::vector<Texture> Model::collectTextures(const aiMaterial* material, int textureType,

@@ -37,26 +37,32 @@ struct Mesh {
     std::vector<Vertex> vertices;
     std::vector<unsigned int> indices;
     std::vector<Texture> textures;  // diffuse maps first, then specular maps
+    // The material's own light (its Ke), times its diffuse colour: a plate's
+    // lights and livery shine in the dark, and what shines past white feeds
+    // the bloom. Sent as "emission" to a program that has it.
+    glm::vec3 emission{0.0f};
     GLuint vao = 0;
     GLuint vbo = 0;
     GLuint ebo = 0;
     GLsizei indexCount = 0;  // as uploaded
 
-    Mesh(std::vector<Vertex> vertices, std::vector<unsigned int> indices, std::vector<Texture> textures);
+    Mesh(std::vector<Vertex> vertices, std::vector<unsigned int> indices, std::vector<Texture> textures,
+         const glm::vec3& emission = glm::vec3(0.0f));
     void setupBuffers();
     // Binds texture i to unit i and sets its sampler ("texture_diffuse1",
-    // "texture_specular1", ...) to i, then draws; the caller made `shader`
-    // current. A program without a texture's sampler (the shadow pass's) gets
-    // that texture neither bound nor set.
+    // "texture_specular1", ...) to i, sets "emission", then draws; the caller
+    // made `shader` current. A program without a texture's sampler (the
+    // shadow pass's) gets that texture neither bound nor set.
     void draw(const Shader& shader) const;
 
 private:
-    // Where a program keeps the textures' samplers, looked up on the first
+    // Where a program keeps the textures' samplers and the emission, looked up on the first
     // draw with it. A mesh is drawn with two programs a frame (the shadow
     // pass's and the scene's), so the two last ones are kept.
     struct SamplerPlaces {
         GLuint program = 0;
         std::vector<GLint> locations;  // one per texture; -1: the program has none
+        GLint emission = -1;
     };
     const SamplerPlaces& samplerPlaces(const Shader& shader) const;
 

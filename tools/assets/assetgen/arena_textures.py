@@ -24,7 +24,7 @@ def floor(size=1024):
     rng = random.Random(101)
     plate = size // 4
     base = fld.fbm(size, size, 8, 4, rng)
-    deck = Layer.tinted(base, (0.33, 0.34, 0.35), (0.47, 0.47, 0.47))
+    deck = Layer.tinted(base, (0.42, 0.43, 0.44), (0.58, 0.58, 0.57))
     # Every plate sits a little differently in tone.
     tones = [rng.uniform(0.9, 1.06) for _ in range(16)]
     tone = fld.from_rows(size, size, lambda y: [tones[(y // plate) * 4 + x // plate] for x in range(size)])
@@ -52,7 +52,7 @@ def wall(size=512):
     rng = random.Random(202)
     half = size // 2
     base = fld.fbm(size, size, 4, 4, rng)
-    concrete = Layer.tinted(base, (0.40, 0.42, 0.45), (0.56, 0.57, 0.60))
+    concrete = Layer.tinted(base, (0.45, 0.47, 0.50), (0.61, 0.62, 0.65))
     groove, lip = motifs.seams(size, size, [0, half], [0], groove=3.0, soft=2.0, lip=3.0)
     ties = constant(size, size, 0.0)
     holes = [(x, y) for x in (half // 4, 3 * half // 4, half + half // 4, half + 3 * half // 4)
@@ -73,7 +73,7 @@ def block(size=512):
     with a small cyan status lamp and rust running down from the joints."""
     rng = random.Random(303)
     base = fld.fbm(size, size, 4, 4, rng)
-    steel = Layer.tinted(base, (0.22, 0.28, 0.31), (0.32, 0.38, 0.42))
+    steel = Layer.tinted(base, (0.42, 0.49, 0.53), (0.55, 0.62, 0.66))
     # Shallow vertical corrugation: a soft shade every 64 pixels (0.6 units).
     ribs = fld.from_rows(size, size, lambda y: [0.5 + 0.5 * math.cos(2 * math.pi * x / 64) for x in range(size)])
     steel.shade(ribs, 0.9, 1.06)
@@ -106,7 +106,7 @@ def trim(width=512, height=128):
     cyan strip and wide hazard stripes at the foot."""
     rng = random.Random(404)
     base = fld.fbm(width, height, 4, 3, rng)
-    plate = Layer.tinted(base, (0.14, 0.15, 0.17), (0.22, 0.23, 0.25))
+    plate = Layer.tinted(base, (0.2, 0.21, 0.23), (0.3, 0.31, 0.33))
     groove, lip = motifs.seams(width, height, [0, width // 2], [], groove=2.0, soft=2.0, lip=3.0)
 
     def strip_row(y):

@@ -12,13 +12,14 @@ def fmt(x, places=4):
 
 class Material:
     def __init__(self, name, diffuse_map, specular_map, shininess=32.0, diffuse=(1.0, 1.0, 1.0),
-                 specular=(0.5, 0.5, 0.5)):
+                 specular=(0.5, 0.5, 0.5), emission=(0.0, 0.0, 0.0)):
         self.name = name
         self.diffuse_map = diffuse_map
         self.specular_map = specular_map
         self.shininess = shininess
         self.diffuse = diffuse
         self.specular = specular
+        self.emission = emission  # the game adds the diffuse map times this, lit or not
 
     def lines(self):
         return [
@@ -27,7 +28,7 @@ class Material:
             "Ka 0 0 0",
             "Kd " + " ".join(fmt(c) for c in self.diffuse),
             "Ks " + " ".join(fmt(c) for c in self.specular),
-            "Ke 0 0 0",
+            "Ke " + " ".join(fmt(c) for c in self.emission),
             "d 1",
             "illum 2",
             f"map_Kd {self.diffuse_map}",

@@ -1,6 +1,8 @@
 """Textures of the enemy plate: the hull (eight panels round, laid out from
 the underside at the bottom of the image to the dome's foot at the top), the
-dark glass dome and the hot orange glow of its eye and rim lights."""
+dark glass dome, the hot orange glow of its eye and rim lights, and the
+warm white band of its edge. Pale steel and a bright livery, so that a plate
+reads against the arena's dark concrete and steel."""
 
 import math
 import random
@@ -24,7 +26,7 @@ def _rows_for(v_range, size):
 def hull(size=512):
     rng = random.Random(801)
     base = fld.fbm(size, size, 4, 3, rng)
-    steel = Layer.tinted(base, (0.46, 0.47, 0.5), (0.62, 0.63, 0.66))
+    steel = Layer.tinted(base, (0.66, 0.67, 0.7), (0.8, 0.81, 0.84))
     top0, top1 = _rows_for(TOP_V, size)
     rim0, rim1 = _rows_for(RIM_V, size)
     under0, _ = _rows_for(UNDERSIDE_V, size)
@@ -39,8 +41,8 @@ def hull(size=512):
         1.0 if under0 + 150 < y < under0 + 250 and (x // 24) % 2 == 0 and 96 < x < size - 96 else 0.0
         for x in range(size)])
     scorch = motifs.grime(size, size, rng, 3, 0.55, 0.8)
-    steel.blend(livery, (0.55, 0.08, 0.06), 0.9)
-    steel.blend(underside, (0.2, 0.2, 0.23), 0.8)
+    steel.blend(livery, (0.95, 0.2, 0.12), 0.9)
+    steel.blend(underside, (0.42, 0.42, 0.46), 0.8)
     steel.blend(vents, (0.05, 0.05, 0.06), 0.9)
     steel.blend(lip, (0.75, 0.76, 0.78), 0.3)
     steel.blend(groove, (0.08, 0.08, 0.09), 0.9)
@@ -57,6 +59,15 @@ def dome(size=256):
     frames = fld.grid_lines(size, size, [0, size // 2], [], 3.0, 2.0)
     glass.blend(frames, (0.35, 0.36, 0.4), 1.0)
     return glass.image(), specular_map(constant(size, size, 0.95), [(0.5, frames)])
+
+
+def edge_glow(size=64):
+    """The band round the rim, across its height: white-hot along the middle,
+    orange at its two edges."""
+    c = size / 2.0
+    t = fld.from_rows(size, size, lambda y: [min(1.0, abs(y + 0.5 - c) / c) ** 2 for _ in range(size)])
+    light = Layer.tinted(t, (1.0, 0.92, 0.78), (1.0, 0.5, 0.16))
+    return light.image(), grey_image(constant(size, size, 0.3))
 
 
 def eye_glow(size=64):
