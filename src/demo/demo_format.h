@@ -16,8 +16,11 @@
 #include <vector>
 
 constexpr char kDemoMagic[8] = {'M', 'U', 'D', 'F', 'R', 'A', 'Y', 'D'};
-// 2: a pass may hold a stick's walk. Version 1 files still play.
-constexpr std::uint16_t kDemoFormatVersion = 2;
+// 2: a pass may hold a stick's walk; 3: the header holds a run token.
+// Version 1 and 2 files still play.
+constexpr std::uint16_t kDemoFormatVersion = 3;
+// A run token is at most this long: a board's tokens are shorter.
+constexpr std::size_t kLongestRunToken = 64;
 // Larger files are refused before they are read: an hour is a few megabytes.
 constexpr std::size_t kLargestDemoBytes = 64u << 20;
 
@@ -27,6 +30,10 @@ struct DemoHeader {
     // The settings that change play: [controls] mouse_sensitivity and invert_mouse.
     float mouseSensitivity = setting::kMouseSensitivity.fallback;
     bool invertMouse = false;
+    // The token a score board gave this game before it started, which binds
+    // the run to its player (format 3): printable, empty for none. It changes
+    // nothing in play, so no checksum covers it.
+    std::string runToken;
 };
 
 // The keys and the button of one pass, as bits.
