@@ -244,7 +244,10 @@ std::string readSecond(ByteReader& in, DemoSecond& second, std::uint16_t version
     return "";
 }
 
-DecodedDemo failed(std::string problem) { return {std::nullopt, std::move(problem), std::nullopt}; }
+DecodedDemo failed(std::string problem, DemoFault fault = DemoFault::Damaged)
+{
+    return {std::nullopt, std::move(problem), std::nullopt, fault};
+}
 
 // The seconds before the one that ended with the bytes.
 DecodedDemo cutAfterWholeSeconds(Demo demo, std::string problem)
@@ -295,10 +298,10 @@ DemoBytes encodeDemo(const Demo& demo)
 
 DecodedDemo decodeDemo(const unsigned char* data, std::size_t size)
 {
-    if (size == 0) return failed("the file is empty");
+    if (size == 0) return failed("the file is empty", DemoFault::NotADemo);
     const std::size_t magicBytes = std::min(size, sizeof kDemoMagic);
-    if (std::memcmp(data, kDemoMagic, magicBytes) != 0) return failed("it is not a Mudfray demo");
-    if (size > kLargestDemoBytes) return failed("it is too large for a demo");
+    if (std::memcmp(data, kDemoMagic, magicBytes) != 0) return failed("it is not a Mudfray demo", DemoFault::NotADemo);
+    if (size > kLargestDemoBytes) return failed("it is too large for a demo", DemoFault::NotADemo);
 
     ByteReader in(data, size);
     std::string magic;
@@ -307,7 +310,8 @@ DecodedDemo decodeDemo(const unsigned char* data, std::size_t size)
     if (version == 0) return failed("its header is damaged (format version 0)");
     if (version > kDemoFormatVersion)
         return failed("it was recorded by a newer Mudfray (demo format " + std::to_string(version) +
-                      "; this game plays format " + std::to_string(kDemoFormatVersion) + ")");
+                      "; this game plays format " + std::to_string(kDemoFormatVersion) + ")",
+                      DemoFault::NewerFormat);
 
     Demo demo;
     std::string problem = readHeader(in, demo.header, version);
@@ -319,5 +323,5 @@ DecodedDemo decodeDemo(const unsigned char* data, std::size_t size)
         if (!problem.empty()) return failed(problem);
     }
     if (demo.seconds.empty()) return failed("it holds no play");
-    return {std::move(demo), "", std::nullopt};
+    return {std::move(demo), "", std::nullopt, DemoFault::None};
 }

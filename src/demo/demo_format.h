@@ -87,10 +87,18 @@ DemoBytes encodeDemo(const Demo& demo);
 // a short reason in words ("it is cut short at byte 40"), empty on success.
 // Bytes that end inside a second (a recording stopped by a crash, a copy
 // stopped half way) are no demo, but every whole second before the cut is
-// sound: those are `beforeCut`, when there is at least one.
+// sound: those are `beforeCut`, when there is at least one. `fault` sorts
+// the reason for a program that answers a machine (a score board).
+enum class DemoFault {
+    None,
+    NotADemo,     // empty, another kind of file, or too large to be one
+    Damaged,      // a demo's start, but cut short or holding what no game records
+    NewerFormat,  // a format this game does not read yet
+};
 struct DecodedDemo {
     std::optional<Demo> demo;
     std::string problem;
     std::optional<Demo> beforeCut;
+    DemoFault fault = DemoFault::None;
 };
 DecodedDemo decodeDemo(const unsigned char* data, std::size_t size);
