@@ -17,6 +17,7 @@ import game_harness as h  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SOAK = os.path.join(ROOT, "tests", "fixtures", "demo", "soak-75s.dem")
+RULES_LOW = os.path.join(ROOT, "tests", "fixtures", "demo", "rules-low-320x180.dem")
 BOARD = sys.argv.pop(1) if len(sys.argv) > 1 and not sys.argv[1].startswith("-") else "build/mudfray-board"
 # Every bound far from what a test reaches, but for the ones a case is about.
 EASY = ("--runs-a-minute", "1000", "--players-an-hour", "1000", "--pace-margin", "2", "--workers", "2")
@@ -90,15 +91,15 @@ class Board:
                               timeout=60)
 
 
-def soak_bytes():
-    with open(SOAK, "rb") as f:
+def soak_bytes(path=SOAK):
+    with open(path, "rb") as f:
         return f.read()
 
 
-def demo_of(seconds, token=""):
-    """The committed demo's first `seconds` seconds of play (a distinct game
+def demo_of(seconds, token="", source=SOAK):
+    """A committed demo's first `seconds` seconds of play (a distinct game
     for each length), with `token` in its header (format 3)."""
-    data = soak_bytes()
+    data = soak_bytes(source)
     data = data[:h.demo_second_ends(data)[seconds - 1]]
     return with_token(data, token)
 
