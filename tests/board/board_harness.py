@@ -18,6 +18,7 @@ import game_harness as h  # noqa: E402
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SOAK = os.path.join(ROOT, "tests", "fixtures", "demo", "soak-75s.dem")
 RULES_LOW = os.path.join(ROOT, "tests", "fixtures", "demo", "rules-low-320x180.dem")
+RULES_HIGH = os.path.join(ROOT, "tests", "fixtures", "demo", "rules-high-480x270.dem")
 BOARD = sys.argv.pop(1) if len(sys.argv) > 1 and not sys.argv[1].startswith("-") else "build/mudfray-board"
 # Every bound far from what a test reaches, but for the ones a case is about.
 EASY = ("--runs-a-minute", "1000", "--players-an-hour", "1000", "--pace-margin", "2", "--workers", "2")

@@ -85,12 +85,14 @@ class BadRequests(unittest.TestCase):
     def test_a_run_whose_token_fails_is_stored_unpaced(self):
         used = self.board.token(self.bob)
         self.assertTrue(self.board.send(bh.demo_of(2, used), self.bob)[2]["paced"])
+        # Games of one or two seconds, in time with any token: only the
+        # token keeps each off the main board.
         cases = [
             ("an unpaced run (no token)", lambda: bh.demo_of(10)),
-            ("a token used twice", lambda: bh.demo_of(11, used)),
-            ("a token of another player", lambda: bh.demo_of(12, self.board.token(self.ann))),
+            ("a token used twice", lambda: bh.demo_of(1, used, bh.RULES_LOW)),
+            ("a token of another player", lambda: bh.demo_of(2, self.board.token(self.ann), bh.RULES_LOW)),
             ("a run sent sooner than its play time", lambda: bh.demo_of(20, self.board.token(self.bob))),
-            ("a token the board never gave", lambda: bh.demo_of(13, "0" * 32)),
+            ("a token the board never gave", lambda: bh.demo_of(1, "0" * 32, bh.RULES_HIGH)),
         ]
         for name, make in cases:
             with self.subTest(name):
