@@ -1,11 +1,14 @@
 """The board's API end to end: a player, a paced run and its place, the
 lists in rank order, a run, its demo as sent, a player's runs, the
 headers on every answer, /healthz and /metrics, the keeper's commands,
-a database from a newer board refused, and SIGTERM ending with status 0."""
+a database from a newer board refused, SIGTERM finishing the runs in
+flight and ending with status 0, and --help's defaults."""
 
 import base64
+import concurrent.futures
 import json
 import sqlite3
+import subprocess
 import unittest
 
 import board_harness as bh
@@ -105,13 +108,36 @@ class BoardApi(unittest.TestCase):
         self.assertEqual(started.stderr, "mudfray-board: the database was made by a newer mudfray-board (schema 99;"
                                          " this board knows up to 1)\n")
 
-    def test_sigterm_ends_the_board_with_status_0_and_keeps_its_runs(self):
+    def test_sigterm_finishes_the_runs_in_flight_then_ends_with_status_0(self):
         key = self.board.player("Ann")
-        run = self.board.send(bh.demo_of(4), key)[2]
-        self.assertEqual(self.board.stop(), 0)
-        self.board.start()
-        self.assertEqual(self.board.request("GET", f"/api/v1/runs/{run['id']}")[2]["score"], run["score"])
 
+        def send(seconds):
+            try:
+                return self.board.send(bh.demo_of(seconds), key)[0]
+            except OSError:  # a run sent after the stop: refused, never half answered
+                return None
+
+        with concurrent.futures.ThreadPoolExecutor(12) as pool:
+            sent = [pool.submit(send, n) for n in range(20, 32)]
+            for _ in range(500):  # until the verifiers hold some of them
+                if "mudfray_board_verifier_load 0\n" not in self.board.request("GET", "/metrics")[2].decode():
+                    break
+            self.assertEqual(self.board.stop(), 0)
+            answers = [f.result() for f in sent]
+        self.assertIn(201, answers)
+        self.assertEqual(set(answers) - {201, None}, set(), answers)
+        self.board.start()
+        stored = self.board.request("GET", "/api/v1/players/Ann")[2]["runs"]
+        self.assertEqual(len(stored), answers.count(201), "every run answered 201 is kept")
+
+    def test_help_gives_every_bound_with_its_default(self):
+        shown = subprocess.run([bh.BOARD, "--help"], capture_output=True, text=True, timeout=60)
+        self.assertEqual(shown.returncode, 0)
+        for option in ("--listen HOST:PORT", "(127.0.0.1:8642)", "(board.sqlite)", "--workers", "--queue N",
+                       "(64)", "--runs-a-minute N", "(10)", "--players-an-hour N", "(5)", "--longest-run",
+                       "(3600)", "--cpu-budget", "(20)", "--pace-margin", "(2)", "4 MiB", "hide RUN --reason TEXT",
+                       "unhide RUN", "export"):
+            self.assertIn(option, shown.stdout)
 
 if __name__ == "__main__":
     unittest.main()

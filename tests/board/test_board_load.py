@@ -4,6 +4,7 @@ after its Retry-After); and a board killed with SIGKILL in the middle of
 them keeps every run it acknowledged."""
 
 import concurrent.futures
+import http.client
 import time
 import unittest
 
@@ -25,16 +26,17 @@ def runs_for(player):
     return runs
 
 
-def send_until_answered(board, demo, key):
-    """Sent again after each 503's Retry-After; a refused connection (a
-    killed board) is an answer of None."""
+def send_until_answered(board, demo, key, busy):
+    """Sent again after each 503's Retry-After (each noted in `busy`); a
+    refused connection (a killed board) is an answer of None."""
     while True:
         try:
             status, headers, body = board.send(demo, key)
-        except OSError:
-            return None, None
+        except (OSError, http.client.HTTPException) as error:
+            return None, repr(error)
         if status != 503:
             return status, body
+        busy.append(headers.get("Retry-After"))
         time.sleep(float(headers.get("Retry-After", "1")))
 
 
@@ -49,8 +51,10 @@ class Load(unittest.TestCase):
     def send_all(self, after_each=None):
         jobs = [(key, kind, demo) for p, key in enumerate(self.keys) for kind, demo in runs_for(p)]
         answers = []
+        self.busy = []
         with concurrent.futures.ThreadPoolExecutor(max_workers=len(jobs)) as pool:
-            futures = {pool.submit(send_until_answered, self.board, demo, key): (key, kind) for key, kind, demo in jobs}
+            futures = {pool.submit(send_until_answered, self.board, demo, key, self.busy): (key, kind)
+                       for key, kind, demo in jobs}
             for future in concurrent.futures.as_completed(futures):
                 answers.append((*futures[future], *future.result()))
                 if after_each:
@@ -65,13 +69,16 @@ class Load(unittest.TestCase):
 
     def test_200_runs_at_once_are_each_answered_for_what_they_are_and_none_is_lost(self):
         answers = self.send_all()
-        outcome = sorted({(kind, status, body.get("reason")) for _, kind, status, body in answers})
+        outcome = sorted({(kind, status, body.get("reason") if status else body) for _, kind, status, body in answers})
         self.assertEqual(outcome, [("not_a_demo", 422, "not_a_demo"), ("valid", 201, None)])
         acknowledged = sorted(body["id"] for _, kind, status, body in answers if status == 201)
         self.assertEqual(len(acknowledged), PLAYERS * VALID_EACH)
         self.assertEqual(sorted(self.stored_ids()), acknowledged, "every valid run stored once")
         self.assertEqual(self.board.lists()[1]["total"], PLAYERS, "each player's best on the unpaced list")
-        print(f"200 runs: {len(acknowledged)} stored, {len(answers) - len(acknowledged)} refused")
+        self.assertTrue(self.busy, "a queue of 16 fills: 503")
+        self.assertEqual(set(self.busy), {"1"}, "each 503 with its Retry-After")
+        print(f"200 runs: {len(acknowledged)} stored, {len(answers) - len(acknowledged)} refused, "
+              f"{len(self.busy)} answers of 503 sent again")
 
     def test_a_board_killed_half_way_keeps_every_run_it_acknowledged(self):
         def kill_half_way(answers):
