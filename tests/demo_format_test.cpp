@@ -20,7 +20,7 @@ namespace {
 
 DemoHeader sampleHeader()
 {
-    return {"1.2.3", 0x0123456789abcdefull, 1.5f, true};
+    return {"1.2.3", 0x0123456789abcdefull, 1.5f, true, ""};
 }
 
 // Every way a turn is written: none, whole pixels, floats (fractions, a
@@ -61,6 +61,7 @@ void expectSameDemo(const Demo& read, const Demo& written)
     EXPECT_EQ(read.header.seed, written.header.seed);
     EXPECT_TRUE(sameBits(read.header.mouseSensitivity, written.header.mouseSensitivity));
     EXPECT_EQ(read.header.invertMouse, written.header.invertMouse);
+    EXPECT_EQ(read.header.runToken, written.header.runToken);
     ASSERT_EQ(read.seconds.size(), written.seconds.size());
     for (std::size_t s = 0; s < read.seconds.size(); ++s) {
         const DemoSecond& r = read.seconds[s];
@@ -85,6 +86,24 @@ TEST(DemoFormat, ADemoReadsBackBitForBit)
     const DecodedDemo read = decode(encodeDemo(written));
     ASSERT_TRUE(read.demo) << read.problem;
     expectSameDemo(*read.demo, written);
+}
+
+// The run token binds a game to a board's player: it must come back as it
+// was written, and a demo from before it (format 2) still reads, with none.
+TEST(DemoFormat, ARunTokenReadsBackAndAnOlderHeaderHasNone)
+{
+    Demo written = sampleDemo();
+    written.header.runToken = "3f9a0c-token";
+    const DecodedDemo read = decode(encodeDemo(written));
+    ASSERT_TRUE(read.demo) << read.problem;
+    expectSameDemo(*read.demo, written);
+
+    DemoBytes older = encodeDemo(sampleDemo());
+    older.erase(older.begin() + 29);  // the token's length byte, which format 2 has not
+    older[8] = 2;
+    const DecodedDemo old = decode(older);
+    ASSERT_TRUE(old.demo) << old.problem;
+    expectSameDemo(*old.demo, sampleDemo());
 }
 
 // An hour of play must stay a few megabytes: a pass without a turn is six
@@ -170,17 +189,28 @@ DemoBytes onePass(std::uint16_t version, const DemoBytes& word, const std::vecto
     return bytes;
 }
 
+// The sample demo with its run token's length and bytes (format 3) in place
+// of its empty one, the length written as given.
+DemoBytes withRunToken(const std::string& token)
+{
+    DemoBytes bytes = encodeDemo(sampleDemo());
+    bytes[29] = static_cast<unsigned char>(token.size());
+    bytes.insert(bytes.begin() + 30, token.begin(), token.end());
+    return bytes;
+}
+
 // Offsets in the sample: magic 0-7, version 8-9, game version length 10 and
-// its five letters 11-15, seed 16-23, sensitivity 24-27, invert 28; then the
-// first second's pass count 29-32 and its first pass's word 33-34 and time 35-38.
+// its five letters 11-15, seed 16-23, sensitivity 24-27, invert 28, the run
+// token's length 29 (none); then the first second's pass count 30-33 and its
+// first pass's word 34-35 and time 36-39. A format 1 or 2 header ends at 28.
 // A header at either end of a range is one the game records.
 const BytesCase kBytes[] = {
     {"empty", [] { return DemoBytes(); }, "the file is empty"},
     {"text", [] { return bytesOf("[window]\nwidth = 320\n"); }, "it is not a Mudfray demo"},
     {"wrong_magic", [] { return sampleWith(7, bytesOf("X")); }, "it is not a Mudfray demo"},
     {"half_a_magic_word", [] { return bytesOf("MUDF"); }, "it is cut short at byte 0"},
-    {"newer_version", [] { return sampleWith(8, {3, 0}); },
-     "it was recorded by a newer Mudfray (demo format 3; this game plays format 2)"},
+    {"newer_version", [] { return sampleWith(8, {4, 0}); },
+     "it was recorded by a newer Mudfray (demo format 4; this game plays format 3)"},
     {"format_1_plays", [] { return onePass(1, {0, 0}, {}); }, nullptr},
     {"format_1_has_no_walk", [] { return onePass(1, {0, 4}, {0.5f, 0.5f}); },
      "it is damaged at byte 33 (unknown input bits)"},
@@ -206,25 +236,31 @@ const BytesCase kBytes[] = {
     {"sensitivity_the_lowest", [] { return sampleWith(24, floatBytes(0.1f)); }, nullptr},
     {"sensitivity_the_highest", [] { return sampleWith(24, floatBytes(10.0f)); }, nullptr},
     {"invert_neither_0_nor_1", [] { return sampleWith(28, {2}); }, "its header is damaged (the mouse settings)"},
+    {"run_token_not_printable", [] { return withRunToken(std::string(8, 'a') + "\n"); },
+     "its header is damaged (the run token)"},
+    {"run_token_the_longest", [] { return withRunToken(std::string(kLongestRunToken, '~')); }, nullptr},
+    {"run_token_too_long", [] { return withRunToken(std::string(kLongestRunToken + 1, 'a')); },
+     "its header is damaged (the run token)"},
+    {"run_token_longer_than_the_file", [] { return sampleWith(29, {200}, true); }, "it is cut short at byte 30"},
     {"header_only", [] { return encodeDemoHeader(sampleHeader()); }, "it holds no play"},
-    {"second_without_passes", [] { return sampleWith(29, {0, 0, 0, 0}); },
-     "it is damaged at byte 29 (a second without passes)"},
-    {"count_larger_than_the_file", [] { return sampleWith(29, {0xff, 0xff, 0xff, 0xff}); },
-     "it is damaged at byte 29 (it counts 4294967295 passes, more than the file holds)"},
-    {"unknown_key_bit", [] { return sampleWith(33, {0x80, 0}); }, "it is damaged at byte 33 (unknown input bits)"},
-    {"unknown_turn_kind", [] { return sampleWith(33, {0, 3}); }, "it is damaged at byte 33 (unknown input bits)"},
-    {"time_not_a_number", [] { return sampleWith(35, floatBytes(std::nanf(""))); }, "it is damaged at byte 33 (a pass of"},
-    {"time_negative", [] { return sampleWith(35, floatBytes(-0.5f)); }, "it is damaged at byte 33 (a pass of"},
-    {"time_of_days", [] { return sampleWith(35, floatBytes(1e6f)); }, "it is damaged at byte 33 (a pass of"},
+    {"second_without_passes", [] { return sampleWith(30, {0, 0, 0, 0}); },
+     "it is damaged at byte 30 (a second without passes)"},
+    {"count_larger_than_the_file", [] { return sampleWith(30, {0xff, 0xff, 0xff, 0xff}); },
+     "it is damaged at byte 30 (it counts 4294967295 passes, more than the file holds)"},
+    {"unknown_key_bit", [] { return sampleWith(34, {0x80, 0}); }, "it is damaged at byte 34 (unknown input bits)"},
+    {"unknown_turn_kind", [] { return sampleWith(34, {0, 3}); }, "it is damaged at byte 34 (unknown input bits)"},
+    {"time_not_a_number", [] { return sampleWith(36, floatBytes(std::nanf(""))); }, "it is damaged at byte 34 (a pass of"},
+    {"time_negative", [] { return sampleWith(36, floatBytes(-0.5f)); }, "it is damaged at byte 34 (a pass of"},
+    {"time_of_days", [] { return sampleWith(36, floatBytes(1e6f)); }, "it is damaged at byte 34 (a pass of"},
     {"turn_infinite",
      [] {
-         DemoBytes bytes = sampleWith(29, {1, 0, 0, 0, 0, 2}, true);  // one pass, with a turn of floats
+         DemoBytes bytes = sampleWith(30, {1, 0, 0, 0, 0, 2}, true);  // one pass, with a turn of floats
          putFloat(bytes, 0.016f);
          putFloat(bytes, std::numeric_limits<float>::infinity());
          putFloat(bytes, 0.0f);
          return bytes;
      },
-     "it is damaged at byte 33 (a turn that is no number)"},
+     "it is damaged at byte 34 (a turn that is no number)"},
     {"cut_in_the_checksums", [] { DemoBytes b = encodeDemo(sampleDemo()); b.resize(b.size() - 3); return b; },
      "it is cut short at byte"},
 };

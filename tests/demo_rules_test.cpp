@@ -175,19 +175,21 @@ TEST_F(DemoRules, AGameWhoseRecordingCannotBeMadePlaysOnWithoutIt)
 }
 
 // A game played with the last game's recording, then another in the same
-// window: the file holds the second game whole once it is over.
+// window: the file holds the second game whole once it is over, with the
+// run token given for that game (a board's token is good for one game).
 TEST_F(DemoRules, PlayAgainRecordsTheNextGameAnew)
 {
     const std::string last = dir.file("last.dem");
     std::ostringstream err;
-    std::optional<DemoSession> opened = DemoSession::open({LaunchMode::Play, ""}, settings, err, last);
+    std::optional<DemoSession> opened = DemoSession::open({LaunchMode::Play, ""}, settings, err, last, "first-token");
     ASSERT_TRUE(opened) << err.str();
     start(std::move(*opened));
     for (int i = 0; i < 3000 && play->player().lives >= 1; ++i) pass(0.05f);
     ASSERT_EQ(demo.finishedGameFile(), last);
+    EXPECT_EQ(readDemoFile(last).demo.value_or(Demo{}).header.runToken, "first-token");
 
     ::testing::internal::CaptureStdout();
-    const std::uint64_t seed = demo.startNextGame(std::cout);
+    const std::uint64_t seed = demo.startNextGame(std::cout, "second-token");
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(demo.finishedGameFile(), "") << "the new game is not over";
     playRandom.seed(seed);
@@ -195,6 +197,7 @@ TEST_F(DemoRules, PlayAgainRecordsTheNextGameAnew)
     for (int i = 0; i < 3000 && play->player().lives >= 1; ++i) pass(0.05f);
     const std::vector<std::string> end = stateLines(*play);
     ASSERT_EQ(demo.finishedGameFile(), last);
+    EXPECT_EQ(readDemoFile(last).demo.value_or(Demo{}).header.runToken, "second-token");
 
     start(session(LaunchMode::Verify, last));
     EXPECT_EQ(demo.seed(), seed);

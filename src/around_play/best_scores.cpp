@@ -3,6 +3,7 @@
 #include "around_play/best_replays.h"
 #include "engine/text_format.h"
 #include "engine/whole_file.h"
+#include "game/weapon.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -256,6 +257,5 @@ ScoreEntry scoreEntryNow(int score, float seconds, int plates, int shotsFired)
     gmtime_r(&now, &utc);
     char date[32];
     std::strftime(date, sizeof date, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    const float accuracy = shotsFired > 0 ? std::min(100.0f, 100.0f * float(plates) / float(shotsFired)) : 0.0f;
-    return {score, date, seconds, plates, accuracy, ""};
+    return {score, date, seconds, plates, accuracyPercent(plates, shotsFired), ""};
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-DecodedDemo unreadable(const std::string& reason) { return {std::nullopt, reason, std::nullopt}; }
+DecodedDemo unreadable(const std::string& reason) { return {std::nullopt, reason, std::nullopt, DemoFault::NotADemo}; }
 
 std::string systemReason(int error) { return std::strerror(error); }
 

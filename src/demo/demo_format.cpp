@@ -15,6 +15,7 @@ constexpr std::size_t kSmallestPassBytes = 2 + 4;
 // Format 2: the pass holds a stick's walk, two f32 after the turn.
 constexpr std::uint16_t kWalkBit = 1u << 10;
 constexpr std::uint16_t kFirstVersionWithWalk = 2;
+constexpr std::uint16_t kFirstVersionWithToken = 3;
 constexpr std::size_t kGameVersionLongest = 64;
 
 class ByteWriter {
@@ -170,8 +171,17 @@ bool printable(const std::string& text)
     return true;
 }
 
+// Format 3's last field: a length of 0 to 64, then the token.
+std::string readRunToken(ByteReader& in, DemoHeader& header)
+{
+    std::uint8_t length;
+    if (!in.u8(length) || !in.text(length, header.runToken)) return cutShort(in);
+    if (length > kLongestRunToken || !printable(header.runToken)) return "its header is damaged (the run token)";
+    return "";
+}
+
 // Everything after the magic word and the version.
-std::string readHeader(ByteReader& in, DemoHeader& header)
+std::string readHeader(ByteReader& in, DemoHeader& header, std::uint16_t version)
 {
     std::uint8_t length, invert;
     if (!in.u8(length) || !in.text(length, header.gameVersion) || !in.u64(header.seed) ||
@@ -185,7 +195,7 @@ std::string readHeader(ByteReader& in, DemoHeader& header)
         invert > 1)
         return "its header is damaged (the mouse settings)";
     header.invertMouse = invert == 1;
-    return "";
+    return version >= kFirstVersionWithToken ? readRunToken(in, header) : "";
 }
 
 std::string readPass(ByteReader& in, DemoPass& pass, std::uint16_t version)
@@ -234,7 +244,10 @@ std::string readSecond(ByteReader& in, DemoSecond& second, std::uint16_t version
     return "";
 }
 
-DecodedDemo failed(std::string problem) { return {std::nullopt, std::move(problem), std::nullopt}; }
+DecodedDemo failed(std::string problem, DemoFault fault = DemoFault::Damaged)
+{
+    return {std::nullopt, std::move(problem), std::nullopt, fault};
+}
 
 // The seconds before the one that ended with the bytes.
 DecodedDemo cutAfterWholeSeconds(Demo demo, std::string problem)
@@ -258,6 +271,9 @@ DemoBytes encodeDemoHeader(const DemoHeader& header)
     out.u64(header.seed);
     out.f32(header.mouseSensitivity);
     out.u8(header.invertMouse ? 1 : 0);
+    const std::string token = header.runToken.substr(0, kLongestRunToken);
+    out.u8(static_cast<std::uint8_t>(token.size()));
+    out.raw(token.data(), token.size());
     return std::move(out.bytes);
 }
 
@@ -282,10 +298,10 @@ DemoBytes encodeDemo(const Demo& demo)
 
 DecodedDemo decodeDemo(const unsigned char* data, std::size_t size)
 {
-    if (size == 0) return failed("the file is empty");
+    if (size == 0) return failed("the file is empty", DemoFault::NotADemo);
     const std::size_t magicBytes = std::min(size, sizeof kDemoMagic);
-    if (std::memcmp(data, kDemoMagic, magicBytes) != 0) return failed("it is not a Mudfray demo");
-    if (size > kLargestDemoBytes) return failed("it is too large for a demo");
+    if (std::memcmp(data, kDemoMagic, magicBytes) != 0) return failed("it is not a Mudfray demo", DemoFault::NotADemo);
+    if (size > kLargestDemoBytes) return failed("it is too large for a demo", DemoFault::NotADemo);
 
     ByteReader in(data, size);
     std::string magic;
@@ -294,10 +310,11 @@ DecodedDemo decodeDemo(const unsigned char* data, std::size_t size)
     if (version == 0) return failed("its header is damaged (format version 0)");
     if (version > kDemoFormatVersion)
         return failed("it was recorded by a newer Mudfray (demo format " + std::to_string(version) +
-                      "; this game plays format " + std::to_string(kDemoFormatVersion) + ")");
+                      "; this game plays format " + std::to_string(kDemoFormatVersion) + ")",
+                      DemoFault::NewerFormat);
 
     Demo demo;
-    std::string problem = readHeader(in, demo.header);
+    std::string problem = readHeader(in, demo.header, version);
     if (!problem.empty()) return failed(problem);
     while (in.left() > 0) {
         demo.seconds.emplace_back();
@@ -306,5 +323,5 @@ DecodedDemo decodeDemo(const unsigned char* data, std::size_t size)
         if (!problem.empty()) return failed(problem);
     }
     if (demo.seconds.empty()) return failed("it holds no play");
-    return {std::move(demo), "", std::nullopt};
+    return {std::move(demo), "", std::nullopt, DemoFault::None};
 }

@@ -16,8 +16,11 @@
 #include <vector>
 
 constexpr char kDemoMagic[8] = {'M', 'U', 'D', 'F', 'R', 'A', 'Y', 'D'};
-// 2: a pass may hold a stick's walk. Version 1 files still play.
-constexpr std::uint16_t kDemoFormatVersion = 2;
+// 2: a pass may hold a stick's walk; 3: the header holds a run token.
+// Version 1 and 2 files still play.
+constexpr std::uint16_t kDemoFormatVersion = 3;
+// A run token is at most this long: a board's tokens are shorter.
+constexpr std::size_t kLongestRunToken = 64;
 // Larger files are refused before they are read: an hour is a few megabytes.
 constexpr std::size_t kLargestDemoBytes = 64u << 20;
 
@@ -27,6 +30,10 @@ struct DemoHeader {
     // The settings that change play: [controls] mouse_sensitivity and invert_mouse.
     float mouseSensitivity = setting::kMouseSensitivity.fallback;
     bool invertMouse = false;
+    // The token a score board gave this game before it started, which binds
+    // the run to its player (format 3): printable, empty for none. It changes
+    // nothing in play, so no checksum covers it.
+    std::string runToken;
 };
 
 // The keys and the button of one pass, as bits.
@@ -80,10 +87,18 @@ DemoBytes encodeDemo(const Demo& demo);
 // a short reason in words ("it is cut short at byte 40"), empty on success.
 // Bytes that end inside a second (a recording stopped by a crash, a copy
 // stopped half way) are no demo, but every whole second before the cut is
-// sound: those are `beforeCut`, when there is at least one.
+// sound: those are `beforeCut`, when there is at least one. `fault` sorts
+// the reason for a program that answers a machine (a score board).
+enum class DemoFault {
+    None,
+    NotADemo,     // empty, another kind of file, or too large to be one
+    Damaged,      // a demo's start, but cut short or holding what no game records
+    NewerFormat,  // a format this game does not read yet
+};
 struct DecodedDemo {
     std::optional<Demo> demo;
     std::string problem;
     std::optional<Demo> beforeCut;
+    DemoFault fault = DemoFault::None;
 };
 DecodedDemo decodeDemo(const unsigned char* data, std::size_t size);

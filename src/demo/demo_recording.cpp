@@ -64,9 +64,10 @@ void DemoRecording::finish(const PlayStanding& standing, double seconds, std::os
     }
 }
 
-void DemoRecording::startNextGame(std::uint64_t seed, std::ostream& out)
+void DemoRecording::startNextGame(std::uint64_t seed, const std::string& runToken, std::ostream& out)
 {
     header_.seed = seed;
+    header_.runToken = runToken;
     second_ = DemoSecond{};
     files_.erase(std::remove_if(files_.begin(), files_.end(), [](const auto& f) { return !f->everyGame; }),
                  files_.end());

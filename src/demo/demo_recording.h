@@ -36,9 +36,9 @@ public:
     // The game is over, or the player ended it: the passes since the last
     // whole second, then every file closed.
     void finish(const PlayStanding& standing, double seconds, std::ostream& out);
-    // A new game in the same window, with this seed: only the files kept for
-    // every game go on, made anew.
-    void startNextGame(std::uint64_t seed, std::ostream& out);
+    // A new game in the same window, with this seed and run token (empty for
+    // none): only the files kept for every game go on, made anew.
+    void startNextGame(std::uint64_t seed, const std::string& runToken, std::ostream& out);
     // The file that holds the whole of the game just finished (the last
     // game's), or empty when there is none or a write failed.
     std::string wholeGameFile() const;

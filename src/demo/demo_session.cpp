@@ -54,9 +54,9 @@ DemoSession::~DemoSession() = default;
 
 namespace {
 
-DemoHeader headerFor(std::uint64_t seed, const Settings& settings)
+DemoHeader headerFor(std::uint64_t seed, const Settings& settings, const std::string& runToken)
 {
-    return {gameVersion(), seed, settings.controls.mouse_sensitivity, settings.controls.invert_mouse};
+    return {gameVersion(), seed, settings.controls.mouse_sensitivity, settings.controls.invert_mouse, runToken};
 }
 
 // Whether two names lead to one file (`--record last.dem`), which must not be
@@ -70,12 +70,12 @@ bool sameFile(const std::string& a, const std::string& b)
 }  // namespace
 
 std::optional<DemoSession> DemoSession::open(const LaunchOptions& options, Settings& settings, std::ostream& err,
-                                             const std::string& lastGame)
+                                             const std::string& lastGame, const std::string& runToken)
 {
     const std::string& path = options.demoPath;
     if (options.mode == LaunchMode::Play || options.mode == LaunchMode::Record) {
         DemoSession session;
-        session.recording_ = std::make_unique<DemoRecording>(headerFor(session.seed_, settings));
+        session.recording_ = std::make_unique<DemoRecording>(headerFor(session.seed_, settings, runToken));
         std::string problem;
         if (options.mode == LaunchMode::Record && !session.recording_->addFile(path, false, problem)) {
             err << "Demo: cannot record to '" << path << "' (" << problem << ")" << std::endl;
@@ -216,12 +216,12 @@ void DemoSession::finish(const PlayStanding& standing, std::ostream& out)
     if (records()) recording_->finish(standing, clock_.seconds(), out);
 }
 
-std::uint64_t DemoSession::startNextGame(std::ostream& out)
+std::uint64_t DemoSession::startNextGame(std::ostream& out, const std::string& runToken)
 {
     seed_ = freshSeed();
     clock_ = PlayClock();
     pass_ = DemoPass{};
-    if (recording_) recording_->startNextGame(seed_, out);
+    if (recording_) recording_->startNextGame(seed_, runToken, out);
     return seed_;
 }
 

@@ -47,9 +47,10 @@ public:
     // its cut.
     // A game played (recorded or not) is also recorded to `lastGame` when
     // given, made anew for each game; one that cannot be made there costs its
-    // replay only, after one line.
+    // replay only, after one line. A recording's header carries `runToken`,
+    // the score board's token for the first game (empty: none).
     static std::optional<DemoSession> open(const LaunchOptions& options, Settings& settings, std::ostream& err,
-                                           const std::string& lastGame = "");
+                                           const std::string& lastGame = "", const std::string& runToken = "");
     // The playback of a demo already read, from `path`; for one whose file
     // is cut short (`cut`, the reader's reason), the seconds before the cut,
     // after which the playback ends by saying where it was cut.
@@ -83,8 +84,8 @@ public:
     // a recording writes what it holds.
     void finish(const PlayStanding& standing, std::ostream& out);
     // A new game in the same window (play again): its seed, and a recording
-    // of every game made anew for it.
-    std::uint64_t startNextGame(std::ostream& out);
+    // of every game made anew for it, with the board's token for it if any.
+    std::uint64_t startNextGame(std::ostream& out, const std::string& runToken = "");
     // The recording of the whole game just over, to keep as its replay; empty
     // when there is none, or part of it could not be written.
     std::string finishedGameFile() const;

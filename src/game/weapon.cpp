@@ -36,6 +36,11 @@ const unsigned kSparkCount = 10;
 
 }  // namespace
 
+float accuracyPercent(int platesShot, int shotsFired)
+{
+    return shotsFired > 0 ? std::min(100.0f, 100.0f * float(platesShot) / float(shotsFired)) : 0.0f;
+}
+
 Weapon::Weapon() { startOver(); }
 
 void Weapon::startOver()

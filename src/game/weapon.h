@@ -28,6 +28,10 @@ struct WeaponState {
     float swayTime = 0.0f;  // seconds walked, for the bob
 };
 
+// A game's accuracy as its record shows it: plates shot per bolt fired, in
+// percent, 0 with no bolt fired; at most 100 (a bolt through two plates).
+float accuracyPercent(int platesShot, int shotsFired);
+
 struct Weapon : Placement, WeaponState {
     // Held as a game starts with it.
     Weapon();

@@ -150,6 +150,25 @@ def fill_disk(path, leave):
 DEMO_HEADER_FIXED = 8 + 2 + 1  # magic, version, the game version's length
 DEMO_PASS_TURN_BYTES = {0: 0, 1: 4, 2: 8}
 DEMO_WALK_BIT = 1 << 10  # format 2: a stick's walk, two f32, after the turn
+DEMO_FIRST_VERSION_WITH_TOKEN = 3  # a run token's length and bytes end the header
+
+
+def demo_header_end(data):
+    """The offset where the header of the demo in `data` ends: after the seed
+    and the mouse settings, and in format 3 the run token."""
+    at = DEMO_HEADER_FIXED + data[10] + 8 + 4 + 1
+    if struct.unpack_from("<H", data, 8)[0] >= DEMO_FIRST_VERSION_WITH_TOKEN:
+        at += 1 + data[at]
+    return at
+
+
+def demo_run_token(data):
+    """The run token in the header of the demo in `data`, "" for none."""
+    end = demo_header_end(data)
+    if struct.unpack_from("<H", data, 8)[0] < DEMO_FIRST_VERSION_WITH_TOKEN:
+        return ""
+    length = data[DEMO_HEADER_FIXED + data[10] + 8 + 4 + 1]
+    return data[end - length:end].decode("ascii")
 
 
 def demo_pass_bytes(word):
@@ -159,7 +178,7 @@ def demo_pass_bytes(word):
 
 def demo_second_ends(data):
     """The offsets where each second of the demo in `data` ends."""
-    at = DEMO_HEADER_FIXED + data[10] + 8 + 4 + 1
+    at = demo_header_end(data)
     ends = []
     while at < len(data):
         count = struct.unpack_from("<I", data, at)[0]
@@ -174,7 +193,7 @@ def demo_second_ends(data):
 def demo_pass_keys(data):
     """The key word of every pass of the demo in `data`, in order: bit 0 is
     the forward action (docs/demo-format.md)."""
-    at = DEMO_HEADER_FIXED + data[10] + 8 + 4 + 1
+    at = demo_header_end(data)
     words = []
     while at < len(data):
         count = struct.unpack_from("<I", data, at)[0]

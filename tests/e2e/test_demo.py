@@ -175,7 +175,7 @@ class Demos(unittest.TestCase):
             # Cut before its first whole second: nothing to play up to the cut.
             "cut_in_its_first_second": (good[:h.demo_second_ends(good)[0] - 3], "it is cut short at byte "),
             "picture": (b"\x89PNG\r\n\x1a\n" + bytes(100), "it is not a Mudfray demo"),
-            "newer": (good[:8] + b"\x03\x00" + good[10:], "it was recorded by a newer Mudfray (demo format 3; "),
+            "newer": (good[:8] + b"\x04\x00" + good[10:], "it was recorded by a newer Mudfray (demo format 4; "),
             "random": (random.Random(27).randbytes(5000), "it is not a Mudfray demo"),
             "random_after_the_header": (good[:40] + random.Random(28).randbytes(5000), "it is damaged at byte "),
             "huge_count": (good[:29] + b"\xff\xff\xff\x7f" + good[33:], "it is damaged at byte 29 (it counts "),

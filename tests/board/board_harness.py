@@ -1,0 +1,114 @@
+"""A score board started by a test: mudfray-board on a free loopback port
+with a database in a temporary folder, a client for its API (http.client,
+which no proxy setting reaches), and demos of a chosen play time made from
+the committed demo, with a run token written into their header."""
+
+import http.client
+import json
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "e2e"))
+import game_harness as h  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+SOAK = os.path.join(ROOT, "tests", "fixtures", "demo", "soak-75s.dem")
+RULES_LOW = os.path.join(ROOT, "tests", "fixtures", "demo", "rules-low-320x180.dem")
+RULES_HIGH = os.path.join(ROOT, "tests", "fixtures", "demo", "rules-high-480x270.dem")
+BOARD = sys.argv.pop(1) if len(sys.argv) > 1 and not sys.argv[1].startswith("-") else "build/mudfray-board"
+# Every bound far from what a test reaches, but for the ones a case is about.
+EASY = ("--runs-a-minute", "1000", "--players-an-hour", "1000", "--pace-margin", "2", "--workers", "2")
+
+
+class Board:
+    """One mudfray-board process; `database` may be kept for the next."""
+
+    def __init__(self, *options, folder=None):
+        self.folder = folder or tempfile.mkdtemp(prefix="mudfray-board-")
+        self.database = os.path.join(self.folder, "board.sqlite")
+        self.options = EASY + tuple(options)
+        self.start()
+
+    def start(self):
+        self.log = open(os.path.join(self.folder, "board.log"), "ab")
+        self.proc = subprocess.Popen([BOARD, "--listen", "127.0.0.1:0", "--database", self.database, *self.options],
+                                     stdout=subprocess.PIPE, stderr=self.log, text=True)
+        line = self.proc.stdout.readline()
+        if "listening on http://127.0.0.1:" not in line:
+            raise RuntimeError("the board did not start: " + line)
+        self.port = int(line.rsplit(":", 1)[1].strip(" /\n"))
+
+    def stop(self, signal_number=15):
+        self.proc.send_signal(signal_number)
+        code = self.proc.wait(timeout=60)
+        self.proc.stdout.close()
+        self.log.close()
+        return code
+
+    def close(self):
+        if self.proc.poll() is None:
+            self.stop()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def request(self, method, path, body=None, key=None, kind="application/json", headers=None):
+        """(status, headers, body as JSON or bytes)"""
+        connection = http.client.HTTPConnection("127.0.0.1", self.port, timeout=120)
+        sent = {"Content-Type": kind, **(headers or {})}
+        if key:
+            sent["Authorization"] = "Bearer " + key
+        if isinstance(body, (dict, list)):
+            body = json.dumps(body)
+        connection.request(method, path, body=body, headers=sent)
+        response = connection.getresponse()
+        data = response.read()
+        connection.close()
+        if response.getheader("Content-Type", "").startswith("application/json"):
+            data = json.loads(data)
+        return response.status, dict(response.getheaders()), data
+
+    def player(self, name):
+        status, _, body = self.request("POST", "/api/v1/players", {"name": name})
+        assert status == 201, (status, body)
+        return body["key"]
+
+    def token(self, key):
+        status, _, body = self.request("POST", "/api/v1/runs/start", key=key)
+        assert status == 201, (status, body)
+        return body["token"]
+
+    def send(self, demo, key):
+        return self.request("POST", "/api/v1/runs", demo, key=key, kind="application/octet-stream")
+
+    def lists(self):
+        """What every list shows: the board and the unpaced runs."""
+        return self.request("GET", "/api/v1/board")[2], self.request("GET", "/api/v1/unpaced")[2]
+
+    def command(self, *words):
+        return subprocess.run([BOARD, *words, "--database", self.database], capture_output=True, text=True,
+                              timeout=60)
+
+
+def soak_bytes(path=SOAK):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def demo_of(seconds, token="", source=SOAK):
+    """A committed demo's first `seconds` seconds of play (a distinct game
+    for each length), with `token` in its header (format 3)."""
+    data = soak_bytes(source)
+    data = data[:h.demo_second_ends(data)[seconds - 1]]
+    return with_token(data, token)
+
+
+def with_token(data, token):
+    """The demo in `data` as format 3 with this run token: the checksums
+    cover the state of play, not the header, so it plays the same."""
+    end = h.demo_header_end(data)
+    start = end - (1 + len(h.demo_run_token(data)) if data[8] >= h.DEMO_FIRST_VERSION_WITH_TOKEN else 0)
+    raw = token.encode("ascii")
+    return data[:8] + struct.pack("<H", 3) + data[10:start] + bytes([len(raw)]) + raw + data[end:]
