@@ -235,3 +235,12 @@ void releaseCursor(GLFWwindow* window)
 {
     if (window) glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_NORMAL);
 }
+
+bool useRawMouseMotion(GLFWwindow* window, bool on)
+{
+    // Asking where the system has none is an error of GLFW's: the desktop's motion it is.
+    const bool raw = window && on && glfwRawMouseMotionSupported() == GLFW_TRUE;
+    if (window && glfwRawMouseMotionSupported() == GLFW_TRUE)
+        glfwSetInputMode(window, GLFW_RAW_MOUSE_MOTION, raw ? GLFW_TRUE : GLFW_FALSE);
+    return raw;
+}
