@@ -99,13 +99,14 @@ TEST_P(ClickInTheGame, OpensThePageUnderThePointer)
     cursorY = (framebuffer.y - centre.y) * toWindow;
     mousePressed[kMouseLeft] = true;
     pass(kPass);
-    EXPECT_EQ(int(game->menu().page()), int(c.opens)) << "0 is the main page, 1 Options, 2 Controls";
+    EXPECT_EQ(int(game->menu().page()), int(c.opens)) << "0 is the main page, 1 Options, 2 Controls, 3 HUD";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     MainPage, ClickInTheGame,
     ::testing::Values(ClickCase{"Options", {320, 180, 320, 180, false}, 1, PauseMenu::Page::Options},
                       ClickCase{"Controls", {320, 180, 320, 180, false}, 2, PauseMenu::Page::Controls},
+                      ClickCase{"Hud", {320, 180, 320, 180, false}, 3, PauseMenu::Page::Hud},
                       ClickCase{"OptionsOnADenseScreen", {320, 180, 160, 90, false}, 1, PauseMenu::Page::Options}),
     [](const auto& info) { return std::string(info.param.name); });
 
