@@ -102,6 +102,18 @@ TEST_P(ClickInTheGame, OpensThePageUnderThePointer)
     EXPECT_EQ(int(game->menu().page()), int(c.opens)) << "0 is the main page, 1 Options, 2 Controls, 3 HUD";
 }
 
+// The wheel moves the selection, a row a pass, as Up and Down do: the
+// mouse's way to a row out of view on a page too long for the window.
+TEST_F(MenuInTheGame, TheWheelMovesTheSelection)
+{
+    openOptions();
+    for (const auto& [turn, row] : {std::pair{-1.0, 1}, std::pair{-0.25, 2}, std::pair{2.0, 1}}) {
+        wheelTurned = turn;
+        pass(kPass);
+        EXPECT_EQ(game->menu().selected(), row) << turn;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     MainPage, ClickInTheGame,
     ::testing::Values(ClickCase{"Options", {320, 180, 320, 180, false}, 1, PauseMenu::Page::Options},

@@ -22,7 +22,9 @@ const glm::vec3 kColours[] = {kHudGrey,
                               glm::vec3(1.0f, 0.9f, 0.2f),
                               glm::vec3(0.2f, 0.9f, 1.0f),
                               kScorePink};
-static_assert(std::size(kShapes) == 3 && std::size(kColours) == 6, "a look for every style and colour");
+static_assert(std::size(kShapes) == std::size(setting::kCrosshairWords) &&
+                  std::size(kColours) == std::size(setting::kCrosshairColourWords),
+              "a look for every style and colour the settings name");
 
 }  // namespace
 

@@ -170,6 +170,8 @@ void cursorPosCallback(GLFWwindow*, double x, double y)
     cursorY = y;
 }
 
+void scrollCallback(GLFWwindow*, double, double y) { wheelTurned += y; }
+
 void windowFocusCallback(GLFWwindow*, int focused) { noteWindowFocus(focused == GLFW_TRUE, glfwGetTime()); }
 
 void pollWindowEvents()

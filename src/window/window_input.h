@@ -8,6 +8,7 @@ struct GLFWwindow;
 void keyCallback(GLFWwindow* window, int key, int scancode, int action, int mods);
 void mouseButtonCallback(GLFWwindow* window, int button, int action, int mods);
 void cursorPosCallback(GLFWwindow* window, double x, double y);
+void scrollCallback(GLFWwindow* window, double x, double y);
 // Notes the focus as noteWindowFocus does, at GLFW's time.
 void windowFocusCallback(GLFWwindow* window, int focused);
 
