@@ -186,6 +186,11 @@ TEST_F(PauseMenuTest, ALargeTextShowsTheRowsAroundTheSelectedAndAClickTakesTheRo
     }
     ASSERT_GT(layout.firstShown, 0);
     EXPECT_EQ(layout.rows[0].row.max.y, layout.rows[0].row.min.y) << "the first row is out of view";
+    const std::string place =
+        std::to_string(rows - layout.shownRows + 1) + "-" + std::to_string(rows) + " of " + std::to_string(rows);
+    EXPECT_TRUE(std::any_of(layout.texts.begin(), layout.texts.end(),
+                            [&](const ScreenText& t) { return t.text == place; }))
+        << "the page says which rows it shows: " << place;
     const int first = layout.firstShown;
     const ScreenBox shownFirst = layout.rows[first].row;
     step([&] {

@@ -140,6 +140,23 @@ void layOutFoot(MenuLayout& layout, const MenuView& view, const GlyphMap& font, 
     }
 }
 
+// A page shown in part says which rows are in view, "9-16 of 19", between
+// the title and the panel's right edge, so the player knows there is more.
+// `left` is where the title's ink ends; with no legible room there (a tall
+// narrow window) the page goes without.
+void layOutPlaceInPage(MenuLayout& layout, const MenuView& view, const GlyphMap& font, float left, float right,
+                       float baseline, float scale, float legible)
+{
+    const int count = int(view.rows.size());
+    if (layout.shownRows >= count) return;
+    const std::string place = std::to_string(layout.firstShown + 1) + "-" +
+                              std::to_string(layout.firstShown + layout.shownRows) + " of " + std::to_string(count);
+    const float fittedScale = fitted(font, place, scale, right - left);
+    const InkBox ink = inkBox(font, place, 0.0f, baseline, fittedScale);
+    if (!ink.empty && fittedScale >= legible)
+        layout.texts.push_back({place, std::floor(right - ink.max.x), baseline, fittedScale, kFooterColor});
+}
+
 glm::vec3 rowColor(const MenuRowView& row)
 {
     if (row.selected) return kSelectedColor;
@@ -178,6 +195,9 @@ MenuLayout layOutMenu(const MenuView& view, const GlyphMap& font, glm::vec2 wind
                                      fitted(font, view.title, f.rowScale * kTitleToRow, right - left), kTitleColor));
     const float legible = std::min(rowScale, kLeastFooterPixels / f.fontPixels);
     const float smallScale = std::max(rowScale * kFooterToRow, legible);
+    const ScreenText& title = layout.texts.front();
+    const float titleEnd = inkBox(font, title.text, title.x, title.y, title.scale).max.x;
+    layOutPlaceInPage(layout, view, font, titleEnd + 2.0f * gap, right, titleBaseline, smallScale, legible);
     if (!view.valueHeading.empty()) {
         const float baseline = f.top - f.rowStep * (kTitleRows + 0.45f);
         const float firstRight = twoValues ? secondLeft : right;

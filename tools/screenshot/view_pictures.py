@@ -52,7 +52,7 @@ def menu_pages(binary, out_dir, width, height, text_size):
             game.hold_key("p", 0.2)
             time.sleep(1.5)
             steps = (("options", ("Down", "Return")), ("options-end", ("Up",)),
-                     ("hud", ("Escape", "Down", "Down", "Return")))
+                     ("hud-page", ("Escape", "Down", "Down", "Return")))
             for page, keys in steps:
                 for key in keys:
                     game.hold_key(key, 0.2)
