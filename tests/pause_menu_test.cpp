@@ -173,7 +173,8 @@ TEST(FieldOfViewRow, ShowsTheWidthAtTheWindowsProportions)
 TEST_F(PauseMenuTest, ALargeTextShowsTheRowsAroundTheSelectedAndAClickTakesTheRowInView)
 {
     const glm::vec2 window(640.0f, 360.0f);
-    const auto layOutLarge = [&] { layout = layOutMenu(view(), standInFont(), window, 2.0f); };
+    const GlyphMap font = standInFontOfHeight(textPixelHeight(window.x, window.y));
+    const auto layOutLarge = [&] { layout = layOutMenu(view(), font, window, 2.0f); };
     open(1);
     const int rows = int(view().rows.size());
     for (int r = 0; r < rows; ++r) {
