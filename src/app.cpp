@@ -74,6 +74,7 @@ void installInputCallbacks()
 {
     glfwSetCursorPosCallback(window, cursorPosCallback);
     glfwSetMouseButtonCallback(window, mouseButtonCallback);
+    glfwSetScrollCallback(window, scrollCallback);
     glfwSetKeyCallback(window, keyCallback);
     glfwSetCursorEnterCallback(window, cursorEnterCallback);
     followWindowFocus(window);

@@ -39,6 +39,7 @@ Game::Game(const Settings& settings, DemoSession demo) : settings_(settings), de
     useBindings(settings.keys, settings.padKeys);
     frameCounterShown = settings.frame_counter;
     hudLook = settings.hud;
+    useRawMouseMotion(window, settings.controls.raw_mouse);
     centerCursor(window, windowWidth, windowHeight);
     renderer_->finishStartUp(*play_, settings.brightness);
     pauseScreen_ = std::make_unique<PauseScreen>(settings_, *renderer_, *play_, screen_);

@@ -7,6 +7,7 @@ bool altEnterPressed = false;
 bool keysHeld[kKeyCount] = {};
 bool mouseHeld[kMouseButtonCount] = {};
 bool mousePressed[kMouseButtonCount] = {};
+double wheelTurned = 0.0;
 double cursorX = 1920 / 2;
 double cursorY = 1080 / 2;
 bool windowFocused = false;
@@ -70,10 +71,18 @@ bool consumeMousePress(int button)
     return pressed;
 }
 
+double consumeWheelTurn()
+{
+    const double turned = wheelTurned;
+    wheelTurned = 0.0;
+    return turned;
+}
+
 void dropUnreadInput()
 {
     for (bool& k : keysPressed) k = false;
     for (bool& b : mousePressed) b = false;
+    wheelTurned = 0.0;
     altEnterPressed = false;
     focusLost = false;
     dropPadPresses();

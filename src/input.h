@@ -37,6 +37,10 @@ extern bool mouseHeld[kMouseButtonCount];
 // Set when a button goes down; cleared only when a reader consumes it, as for
 // the keys: what a screen does on a click, rather than while a button is held.
 extern bool mousePressed[kMouseButtonCount];
+// The mouse wheel's turn since its reader last took it, in notches (a
+// touchpad's in parts of one): more than 0 away from the player.
+extern double wheelTurned;
+double consumeWheelTurn();
 // Last cursor position in window pixels.
 extern double cursorX;
 extern double cursorY;

@@ -99,13 +99,26 @@ TEST_P(ClickInTheGame, OpensThePageUnderThePointer)
     cursorY = (framebuffer.y - centre.y) * toWindow;
     mousePressed[kMouseLeft] = true;
     pass(kPass);
-    EXPECT_EQ(int(game->menu().page()), int(c.opens)) << "0 is the main page, 1 Options, 2 Controls";
+    EXPECT_EQ(int(game->menu().page()), int(c.opens)) << "0 is the main page, 1 Options, 2 Controls, 3 HUD";
+}
+
+// The wheel moves the selection, a row a pass, as Up and Down do: the
+// mouse's way to a row out of view on a page too long for the window.
+TEST_F(MenuInTheGame, TheWheelMovesTheSelection)
+{
+    openOptions();
+    for (const auto& [turn, row] : {std::pair{-1.0, 1}, std::pair{-0.25, 2}, std::pair{2.0, 1}}) {
+        wheelTurned = turn;
+        pass(kPass);
+        EXPECT_EQ(game->menu().selected(), row) << turn;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     MainPage, ClickInTheGame,
     ::testing::Values(ClickCase{"Options", {320, 180, 320, 180, false}, 1, PauseMenu::Page::Options},
                       ClickCase{"Controls", {320, 180, 320, 180, false}, 2, PauseMenu::Page::Controls},
+                      ClickCase{"Hud", {320, 180, 320, 180, false}, 3, PauseMenu::Page::Hud},
                       ClickCase{"OptionsOnADenseScreen", {320, 180, 160, 90, false}, 1, PauseMenu::Page::Options}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -2,6 +2,7 @@
 #include "game/hud.h"
 
 #include "game/frame_counter.h"
+#include "game/palette.h"
 #include "input.h"
 #include "screen.h"
 #include "stand_in_font.h"
@@ -57,6 +58,72 @@ TEST(HudLayout, OnlyALineThatWouldLeaveTheWindowIsMovedBackInside)
     EXPECT_EQ(moved.y, fitting[0].y);
     EXPECT_FLOAT_EQ(inkBox(font, moved.text, moved.x, moved.y, moved.scale).max.x, 1920.0f - 25.0f)
         << "kept as far from the right edge as the left column is from the left";
+}
+
+// Each style and size of the crosshair, its ink on the aim point, the
+// size in proportion, the colour the player chose.
+TEST(HudCrosshair, EachStyleAndSizeIsCentredOnTheAimPointAndGrowsWithItsSize)
+{
+    const GlyphMap font = standInFont();
+    struct Case {
+        CrosshairStyle style;
+        const char* text;
+    };
+    for (const Case& c : {Case{CrosshairStyle::Circle, "( )"}, Case{CrosshairStyle::Dot, "."},
+                          Case{CrosshairStyle::Cross, "+"}})
+        for (const glm::vec2 window : {glm::vec2(640, 360), kDesignWindow, glm::vec2(1080, 1920)}) {
+            SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(int(window.x)));
+            HudSettings look;
+            look.crosshair = c.style;
+            const auto widthAt = [&](float size) {
+                look.crosshair_size = size;
+                const ScreenText t = hudTextsFor(font, window, 3, 10, 0, look)[3];
+                EXPECT_EQ(t.text, c.text);
+                const InkBox ink = inkBox(font, t.text, t.x, t.y, t.scale);
+                EXPECT_NEAR(ink.centre().x, window.x / 2, 0.5f) << size;
+                EXPECT_NEAR(ink.centre().y, window.y / 2, 0.5f) << size;
+                return ink.max.x - ink.min.x;
+            };
+            const float designs = widthAt(100.0f);
+            EXPECT_NEAR(widthAt(200.0f), 2.0f * designs, 2.0f);
+            EXPECT_NEAR(widthAt(50.0f), 0.5f * designs, 2.0f);
+        }
+    HudSettings look;
+    EXPECT_EQ(hudTextsFor(font, kDesignWindow, 3, 10, 0, look)[3].color, kHudGrey) << "the design's grey";
+    look.crosshair_colour = CrosshairColour::Pink;
+    EXPECT_EQ(hudTextsFor(font, kDesignWindow, 3, 10, 0, look)[3].color, kScorePink);
+}
+
+// At every text size and window the lines stay inside the window, clear of
+// each other and of the crosshair, and grow with the size.
+TEST(HudLayout, EveryTextSizeKeepsTheLinesInsideTheWindowAndApart)
+{
+    for (const glm::vec2 window : {glm::vec2(640, 360), glm::vec2(1024, 768), kDesignWindow,
+                                   glm::vec2(1080, 1920), glm::vec2(3440, 1440)}) {
+        const GlyphMap font = standInFontOfHeight(textPixelHeight(window.x, window.y));
+        float lastHeight = 0.0f;
+        for (const float size : {75.0f, 100.0f, 150.0f, 200.0f}) {
+            SCOPED_TRACE(std::to_string(int(size)) + "% at " + std::to_string(int(window.x)) + " x " +
+                         std::to_string(int(window.y)));
+            HudSettings look;
+            look.text_size = size;
+            look.crosshair_size = 200.0f;
+            std::vector<InkBox> inks;
+            for (const ScreenText& t : hudTextsFor(font, window, 3, 160, 123456, look)) {
+                const InkBox ink = inkBox(font, t.text, t.x, t.y, t.scale);
+                EXPECT_TRUE(ink.min.x >= 0.0f && ink.min.y >= 0.0f && ink.max.x <= window.x && ink.max.y <= window.y)
+                    << t.text << " leaves the window";
+                for (const InkBox& other : inks)
+                    EXPECT_TRUE(ink.min.x >= other.max.x || other.min.x >= ink.max.x || ink.min.y >= other.max.y ||
+                                other.min.y >= ink.max.y)
+                        << t.text << " runs into another";
+                inks.push_back(ink);
+            }
+            const float height = inks[1].max.y - inks[1].min.y;
+            EXPECT_GT(height, lastHeight) << "the ammunition line grows";
+            lastHeight = height;
+        }
+    }
 }
 
 TEST(HudLayout, TheGameWindowAndFontAreUsed)

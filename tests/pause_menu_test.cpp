@@ -63,7 +63,10 @@ protected:
     }
     void goToRow(int row)
     {
-        while (menu.selected() != row) down();
+        for (int moves = 0; menu.selected() != row; ++moves) {
+            if (moves > 100) return ADD_FAILURE() << "no row " << row << " on the page";
+            down();
+        }
     }
     void open(int mainRow)
     {
@@ -93,9 +96,9 @@ TEST_F(PauseMenuTest, TheMainPageMovesRoundAndOpensItsPagesAndEscGoesBack)
     EXPECT_EQ(view().title, "Paused");
     std::vector<std::string> labels;
     for (const MenuRowView& row : view().rows) labels.push_back(row.label);
-    EXPECT_EQ(labels, (std::vector<std::string>{"Resume", "Options", "Controls", "Quit"}));
+    EXPECT_EQ(labels, (std::vector<std::string>{"Resume", "Options", "Controls", "HUD", "Quit"}));
     up();
-    EXPECT_EQ(menu.selected(), 3) << "up from the first row goes round to the last";
+    EXPECT_EQ(menu.selected(), 4) << "up from the first row goes round to the last";
     EXPECT_EQ(take().kind, MenuEvent::Kind::Quit);
 
     menu.open();
@@ -105,6 +108,10 @@ TEST_F(PauseMenuTest, TheMainPageMovesRoundAndOpensItsPagesAndEscGoesBack)
     back();
     EXPECT_EQ(menu.page(), PauseMenu::Page::Main);
     EXPECT_EQ(menu.selected(), 2) << "back on the item that opened the page";
+    open(3);
+    EXPECT_EQ(menu.page(), PauseMenu::Page::Hud);
+    back();
+    EXPECT_EQ(menu.selected(), 3) << "back on the item that opened the page";
     EXPECT_EQ(back().kind, MenuEvent::Kind::Resume) << "back from the first page is back to play";
 }
 
@@ -127,6 +134,73 @@ TEST_F(PauseMenuTest, ValuesStopAtTheirEndsAndEnterStepsRoundAChoice)
         take();
         EXPECT_EQ(view().rows[menu.selected()].value, shown);
     }
+}
+
+// The HUD's look and the cues for the eye have a page of their own, whose
+// changes are options like the others'.
+TEST_F(PauseMenuTest, TheHudPageHoldsTheHudsOptions)
+{
+    open(3);
+    ASSERT_EQ(view().title, "HUD");
+    std::vector<std::string> labels;
+    for (const MenuRowView& row : view().rows) labels.push_back(row.label);
+    EXPECT_EQ(labels, (std::vector<std::string>{"Crosshair", "Crosshair size", "Crosshair colour", "Text size",
+                                                "Show hints", "Sound cues", "Reduce flashes", "Back to defaults"}));
+    goToRow(3);
+    const MenuEvent event = right();
+    EXPECT_EQ(event.kind, MenuEvent::Kind::OptionChanged);
+    EXPECT_EQ(std::string(optionItems()[event.option].label), "Text size");
+    EXPECT_EQ(settings.hud.text_size, 125.0f);
+    EXPECT_EQ(view().rows[3].value, "125%");
+}
+
+// The width is what players compare; the setting stays the vertical angle.
+TEST(FieldOfViewRow, ShowsTheWidthAtTheWindowsProportions)
+{
+    struct Case {
+        float vertical, aspect;
+        const char* shown;
+    };
+    for (const Case& c : {Case{45, 16.0f / 9.0f, "45 (73 wide)"}, Case{45, 4.0f / 3.0f, "45 (58 wide)"},
+                          Case{45, 1.0f, "45 (45 wide)"}, Case{90, 16.0f / 9.0f, "90 (121 wide)"},
+                          Case{60, 21.0f / 9.0f, "60 (107 wide)"}, Case{30, 9.0f / 16.0f, "30 (17 wide)"}})
+        EXPECT_EQ(fieldOfViewShown(c.vertical, c.aspect), c.shown) << c.aspect;
+}
+
+// Text too large for every row to fit: the page shows the rows around the
+// selected one, every row is reached by a move, and a click takes the row
+// it lands on, not the row of the same place on a page in full.
+TEST_F(PauseMenuTest, ALargeTextShowsTheRowsAroundTheSelectedAndAClickTakesTheRowInView)
+{
+    const glm::vec2 window(640.0f, 360.0f);
+    const GlyphMap font = standInFontOfHeight(textPixelHeight(window.x, window.y));
+    const auto layOutLarge = [&] { layout = layOutMenu(view(), font, window, 2.0f); };
+    open(1);
+    const int rows = int(view().rows.size());
+    for (int r = 0; r < rows; ++r) {
+        goToRow(r);
+        layOutLarge();
+        ASSERT_LT(layout.shownRows, rows) << "the page does not fit whole";
+        const ScreenBox box = layout.rows[r].row;
+        EXPECT_TRUE(box.max.y > box.min.y && box.min.y >= layout.panel.min.y && box.max.y <= layout.panel.max.y)
+            << "row " << r << " in view";
+    }
+    ASSERT_GT(layout.firstShown, 0);
+    EXPECT_EQ(layout.rows[0].row.max.y, layout.rows[0].row.min.y) << "the first row is out of view";
+    const std::string place =
+        std::to_string(rows - layout.shownRows + 1) + "-" + std::to_string(rows) + " of " + std::to_string(rows);
+    EXPECT_TRUE(std::any_of(layout.texts.begin(), layout.texts.end(),
+                            [&](const ScreenText& t) { return t.text == place; }))
+        << "the page says which rows it shows: " << place;
+    const int first = layout.firstShown;
+    const ScreenBox shownFirst = layout.rows[first].row;
+    step([&] {
+        MenuInput in;
+        in.pointer = shownFirst.min + glm::vec2(2.0f);
+        in.clicked = true;
+        return in;
+    }());
+    EXPECT_EQ(menu.selected(), first);
 }
 
 // A quality is all of its parts: choosing one clears the parts set apart,
@@ -218,7 +292,7 @@ TEST_F(PauseMenuTest, BackToDefaultsAsksFirst)
     right();
     settings.keys[int(Action::Forward)] = keyBinding(265);
     settings.padKeys[int(Action::Fire)] = padBinding(kPadA);
-    goToRow(int(optionItems().size()));
+    goToRow(firstHudOption());  // Back to defaults, under the Options page's last
     take();
     for (int pass = 0; pass < 3; ++pass) EXPECT_EQ(idle().kind, MenuEvent::Kind::None);
     EXPECT_TRUE(view().footerWarning) << "still asked while the player reads: " << view().footer;
@@ -276,7 +350,7 @@ TEST_P(PauseMenuLeftOpen, TheNextPauseOpensAfreshOnResume)
 INSTANTIATE_TEST_SUITE_P(
     Pauses, PauseMenuLeftOpen,
     ::testing::Values(LeftOpenCase{"ControlsAskingForDefaults", 2, kActionCount},
-                      LeftOpenCase{"OptionsAskingForDefaults", 1, int(optionItems().size())},
+                      LeftOpenCase{"OptionsAskingForDefaults", 1, firstHudOption()},
                       LeftOpenCase{"ControlsWaitingForAKey", 2, int(Action::Fire)}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -429,6 +503,11 @@ TEST_F(PauseMenuTest, EveryPageFitsItsPanelWithNoTextOverAnotherAtEveryShape)
     open(1);
     menu.tell("Not saved (cannot write the file (No space left on device)); the change holds for this game");
     pages.push_back({"options with a save that failed", view()});
+    goToRow(firstHudOption() - 1);
+    pages.push_back({"options at its last option", view()});
+    back();
+    open(3);
+    pages.push_back({"hud", view()});
     back();
     open(2);
     for (int a = 0; a < kActionCount; ++a) {
@@ -453,9 +532,15 @@ TEST_F(PauseMenuTest, EveryPageFitsItsPanelWithNoTextOverAnotherAtEveryShape)
     for (const glm::vec2 window : windows) {
         const int pixels = textPixelHeight(window.x, window.y);
         const GlyphMap font = standInFontOfHeight(pixels);
-        for (const auto& [name, page] : pages) {
-            SCOPED_TRACE(name + " at " + std::to_string(int(window.x)) + " x " + std::to_string(int(window.y)));
-            const MenuLayout laidOut = layOutMenu(page, font, window);
+        for (const auto& [name, page] : pages) for (const float textSize : {0.75f, 1.0f, 1.25f, 2.0f}) {
+            SCOPED_TRACE(name + " at " + std::to_string(int(window.x)) + " x " + std::to_string(int(window.y)) +
+                         " with text at " + std::to_string(int(textSize * 100.0f)) + "%");
+            const MenuLayout laidOut = layOutMenu(page, font, window, textSize);
+            const int selected = int(std::find_if(page.rows.begin(), page.rows.end(),
+                                                  [](const MenuRowView& r) { return r.selected; }) -
+                                     page.rows.begin());
+            EXPECT_TRUE(selected >= laidOut.firstShown && selected < laidOut.firstShown + laidOut.shownRows)
+                << "the selected row is in view";
             EXPECT_GE(laidOut.panel.min.x, 0.0f);
             EXPECT_GE(laidOut.panel.min.y, 0.0f);
             EXPECT_LE(laidOut.panel.max.x, window.x);

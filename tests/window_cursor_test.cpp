@@ -19,7 +19,11 @@ namespace {
 
 bool xdotool(const std::string& args) { return std::system(("xdotool " + args + " >/dev/null 2>&1").c_str()) == 0; }
 
-TEST(CursorInRealWindow, EachMovementTurnsTheViewOnceAndThenTheViewStays)
+// With the mouse's raw motion asked for (where the system has it: Xvfb's
+// XInput2 reports XTest's moves as raw motion too) and without it.
+class CursorInRealWindow : public ::testing::TestWithParam<bool> {};
+
+TEST_P(CursorInRealWindow, EachMovementTurnsTheViewOnceAndThenTheViewStays)
 {
     const int width = 320, height = 180;
     windowWidth = width;
@@ -28,6 +32,9 @@ TEST(CursorInRealWindow, EachMovementTurnsTheViewOnceAndThenTheViewStays)
     glfwSetCursorPosCallback(win, cursorPosCallback);
     followWindowFocus(win);
     captureCursor(win);
+    const bool raw = useRawMouseMotion(win, GetParam());
+    EXPECT_EQ(raw, GetParam() && glfwRawMouseMotionSupported() == GLFW_TRUE);
+    EXPECT_EQ(glfwGetInputMode(win, GLFW_RAW_MOUSE_MOTION) == GLFW_TRUE, raw);
     pumpEvents(0.5);
     int x = 0, y = 0;
     glfwGetWindowPos(win, &x, &y);
@@ -69,5 +76,8 @@ TEST(CursorInRealWindow, EachMovementTurnsTheViewOnceAndThenTheViewStays)
         EXPECT_DOUBLE_EQ(cursorY, height / 2);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(RawMotion, CursorInRealWindow, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Raw" : "Desktop"; });
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "controls/actions.h"
 #include "engine/physics/player.h"
 #include "game/ammo_readout.h"
+#include "game/crosshair.h"
 #include "game/frame_counter.h"
+#include "game/hud_look.h"
 #include "game/hud_metrics.h"
 #include "game/palette.h"
 #include "game/text_renderer.h"
@@ -14,37 +16,35 @@
 
 bool hudVisible = true;
 
-namespace {
-}  // namespace
-
 // The divisors place each line relative to the window, and the font grows
 // with the window, so at 1920 x 1080 the ammunition line starts at (25, 100)
 // in the 70-pixel font. Only a line that would still leave the window (a
 // negative life count in the frame the last lives go, a very long score) is
-// moved. The crosshair is centred on the aim point, where shots go.
-std::array<ScreenText, 4> hudTextsFor(const GlyphMap& font, glm::vec2 window, int lives, int ammo, int score)
+// moved: a larger text size grows the lives line past the right edge, and
+// it comes back in. The crosshair is centred on the aim point, where shots go.
+std::array<ScreenText, 4> hudTextsFor(const GlyphMap& font, glm::vec2 window, int lives, int ammo, int score,
+                                      const HudSettings& look)
 {
     const float w = window.x;
     const float h = window.y;
     const float inset = w / kHudEdgeDivisor;
-    const ScreenText livesText{"Lives: " + std::to_string(lives), w / kHudLivesXDivisor, h / kHudTopDivisor,
-                               kHudTextScale, kLivesRose};
+    const float scale = kHudTextScale * look.text_size / 100.0f;
+    const ScreenText livesText{"Lives: " + std::to_string(lives), w / kHudLivesXDivisor, h / kHudTopDivisor, scale,
+                               kLivesRose};
     const AmmoLine ammoLine = ammoReadout.lineFor(ammo);
-    const ScreenText ammoText{ammoLine.text, inset, h / kHudBottomDivisor, kHudTextScale, ammoLine.color};
-    const ScreenText scoreText{"Score: " + std::to_string(score), inset, h / kHudTopDivisor, kHudTextScale,
-                               kHudGrey};
-    const ScreenText crosshair{"( )", 0.0f, 0.0f, kHudCrosshairScale, kHudGrey};
+    const ScreenText ammoText{ammoLine.text, inset, h / kHudBottomDivisor, scale, ammoLine.color};
+    const ScreenText scoreText{"Score: " + std::to_string(score), inset, h / kHudTopDivisor, scale, kHudGrey};
     return {{
         keptInside(livesText, font, window, inset),
         keptInside(ammoText, font, window, inset),
         keptInside(scoreText, font, window, inset),
-        centredOn(crosshair, font, window * 0.5f),
+        crosshairText(font, window, look),
     }};
 }
 
 std::array<ScreenText, 4> hudTexts(int lives, int ammo, int score)
 {
-    return hudTextsFor(glyphs, glm::vec2(screenWidth, screenHeight), lives, ammo, score);
+    return hudTextsFor(glyphs, glm::vec2(screenWidth, screenHeight), lives, ammo, score, hudLook);
 }
 
 void toggleHudOnKey()

@@ -2,8 +2,10 @@
 // title above the rows, a row per item with its value in a column of its own
 // (a range with its bar under it), and the page's line at the foot. The font
 // grows with the window, as the HUD's does; a page of many rows packs them
-// closer and smaller, and a narrow window shrinks what would not fit its
-// column, so every page fits from 640 x 360 up, at any shape.
+// closer and smaller down to a legible least, below which the page shows
+// the rows that fit around the selected one; the player's text size scales
+// both. A narrow window shrinks what would not fit its column, so every page
+// fits from 640 x 360 up, at any shape and text size.
 #include "menu/menu_view.h"
 
 #include "game/palette.h"
@@ -22,6 +24,9 @@ const glm::vec3 kPadColor = kLivesRose;
 
 // Heights as parts of the window's height; scales as parts of the font.
 const float kLongestRowStep = 0.085f;
+// The closest rows, at the game's own text size: at 640 x 360 their capitals
+// are 8 pixels high.
+const float kLeastRowStep = 0.036f;
 const float kPageHeight = 0.84f;    // the title, the rows and the footer
 const float kTitleRows = 1.7f;      // the title's room, in rows
 const float kFooterRows = 1.5f;
@@ -49,20 +54,42 @@ struct Frame {
     float top;  // of the title's room
     ScreenBox panel;
     float fontPixels;
+    int firstShown;
+    int shownRows;
 };
 
 float headingRows(const MenuView& view) { return view.valueHeading.empty() ? 0.0f : kHeadingRows; }
 
-Frame frameFor(const MenuView& view, glm::vec2 window, bool withValues)
+int selectedRow(const MenuView& view)
 {
-    const float rows = float(view.rows.size()) + kTitleRows + headingRows(view) + kFooterRows;
-    const float step = std::min(window.y * kLongestRowStep, window.y * kPageHeight / rows);
+    const auto selected =
+        std::find_if(view.rows.begin(), view.rows.end(), [](const MenuRowView& r) { return r.selected; });
+    return selected == view.rows.end() ? 0 : int(selected - view.rows.begin());
+}
+
+// The first row in view: the selected one as near the middle as the page's
+// ends allow, so that a move up or down shows what comes next.
+int firstShownRow(const MenuView& view, int shown)
+{
+    const int count = int(view.rows.size());
+    return std::clamp(selectedRow(view) - shown / 2, 0, std::max(0, count - shown));
+}
+
+Frame frameFor(const MenuView& view, glm::vec2 window, bool withValues, float textScale)
+{
+    const float extras = kTitleRows + headingRows(view) + kFooterRows;
+    const float room = window.y * kPageHeight;
+    const int count = int(view.rows.size());
+    const float packed = std::min(window.y * kLongestRowStep * textScale, room / (float(count) + extras));
+    const float step = std::max(packed, window.y * kLeastRowStep * textScale);
+    const int shown = std::clamp(int(std::floor(room / step - extras + 1e-3f)), 1, std::max(1, count));
     const float fontPixels = float(textPixelHeight(window.x, window.y));
-    const float scale = std::min(kLongestRowScale, kGlyphShare * step / fontPixels);
-    const float height = rows * step;
+    const float scale = std::min(kLongestRowScale * textScale, kGlyphShare * step / fontPixels);
+    const float height = (float(shown) + extras) * step;
     const float width = window.x * (withValues ? kPagePanelWidth : kMainPanelWidth);
     const glm::vec2 low((window.x - width) * 0.5f, (window.y - height) * 0.5f);
-    return {step, scale, low.y + height, {low, low + glm::vec2(width, height)}, fontPixels};
+    return {step,  scale, low.y + height, {low, low + glm::vec2(width, height)}, fontPixels,
+            firstShownRow(view, shown), shown};
 }
 
 // `scale`, or less, so that `text` spans at most `room` pixels: a text's
@@ -113,6 +140,23 @@ void layOutFoot(MenuLayout& layout, const MenuView& view, const GlyphMap& font, 
     }
 }
 
+// A page shown in part says which rows are in view, "9-16 of 19", between
+// the title and the panel's right edge, so the player knows there is more.
+// `left` is where the title's ink ends; with no legible room there (a tall
+// narrow window) the page goes without.
+void layOutPlaceInPage(MenuLayout& layout, const MenuView& view, const GlyphMap& font, float left, float right,
+                       float baseline, float scale, float legible)
+{
+    const int count = int(view.rows.size());
+    if (layout.shownRows >= count) return;
+    const std::string place = std::to_string(layout.firstShown + 1) + "-" +
+                              std::to_string(layout.firstShown + layout.shownRows) + " of " + std::to_string(count);
+    const float fittedScale = fitted(font, place, scale, right - left);
+    const InkBox ink = inkBox(font, place, 0.0f, baseline, fittedScale);
+    if (!ink.empty && fittedScale >= legible)
+        layout.texts.push_back({place, std::floor(right - ink.max.x), baseline, fittedScale, kFooterColor});
+}
+
 glm::vec3 rowColor(const MenuRowView& row)
 {
     if (row.selected) return kSelectedColor;
@@ -121,11 +165,11 @@ glm::vec3 rowColor(const MenuRowView& row)
 
 }  // namespace
 
-MenuLayout layOutMenu(const MenuView& view, const GlyphMap& font, glm::vec2 window)
+MenuLayout layOutMenu(const MenuView& view, const GlyphMap& font, glm::vec2 window, float textScale)
 {
     const bool withValues = std::any_of(view.rows.begin(), view.rows.end(),
                                         [](const MenuRowView& r) { return !r.value.empty(); });
-    const Frame f = frameFor(view, window, withValues);
+    const Frame f = frameFor(view, window, withValues, textScale);
     const float pad = f.rowStep * 0.6f;
     const float left = f.panel.min.x + pad, right = f.panel.max.x - pad;
     const bool twoValues = std::any_of(view.rows.begin(), view.rows.end(),
@@ -144,11 +188,16 @@ MenuLayout layOutMenu(const MenuView& view, const GlyphMap& font, glm::vec2 wind
     }
     MenuLayout layout;
     layout.panel = f.panel;
+    layout.firstShown = f.firstShown;
+    layout.shownRows = f.shownRows;
     const float titleBaseline = f.top - f.rowStep * (kTitleRows - 0.45f);
     layout.texts.push_back(centredIn(font, view.title, left, right, titleBaseline,
                                      fitted(font, view.title, f.rowScale * kTitleToRow, right - left), kTitleColor));
     const float legible = std::min(rowScale, kLeastFooterPixels / f.fontPixels);
     const float smallScale = std::max(rowScale * kFooterToRow, legible);
+    const ScreenText& title = layout.texts.front();
+    const float titleEnd = inkBox(font, title.text, title.x, title.y, title.scale).max.x;
+    layOutPlaceInPage(layout, view, font, titleEnd + 2.0f * gap, right, titleBaseline, smallScale, legible);
     if (!view.valueHeading.empty()) {
         const float baseline = f.top - f.rowStep * (kTitleRows + 0.45f);
         const float firstRight = twoValues ? secondLeft : right;
@@ -163,7 +212,12 @@ MenuLayout layOutMenu(const MenuView& view, const GlyphMap& font, glm::vec2 wind
     const float rowsTop = f.top - f.rowStep * (kTitleRows + headingRows(view));
     for (std::size_t i = 0; i < view.rows.size(); ++i) {
         const MenuRowView& row = view.rows[i];
-        const float baseline = rowsTop - f.rowStep * (float(i) + 0.75f);
+        const int place = int(i) - f.firstShown;
+        if (place < 0 || place >= f.shownRows) {
+            layout.rows.push_back({});
+            continue;
+        }
+        const float baseline = rowsTop - f.rowStep * (float(place) + 0.75f);
         const ScreenBox box{{f.panel.min.x, baseline - 0.32f * f.rowStep}, {f.panel.max.x, baseline + 0.68f * f.rowStep}};
         const ScreenBox valueBox{{valueLeft, box.min.y}, {right, box.max.y}};
         layout.rows.push_back({box, row.value.empty() ? ScreenBox{} : valueBox});

@@ -55,11 +55,17 @@ struct RowBox {
 struct MenuLayout {
     ScreenBox panel;
     std::vector<ScreenText> texts;
-    std::vector<RowBox> rows;
-    std::vector<ScreenBox> barTracks;  // one per range row, in row order
+    std::vector<RowBox> rows;  // one per row of the view; empty out of view
+    std::vector<ScreenBox> barTracks;  // one per range row in view, in row order
     std::vector<ScreenBox> barFills;
     ScreenBox highlight;  // behind the selected row
     std::vector<ScreenBox> answers;  // each of the foot's answers, in the view's order
+    // The rows in view, from the first, and whether more lie above or below.
+    int firstShown = 0;
+    int shownRows = 0;
 };
 
-MenuLayout layOutMenu(const MenuView& view, const GlyphMap& font, glm::vec2 window);
+// `textScale` is the player's text size (1 the game's own): a page whose rows
+// would then not fit shows as many as fit, the selected one among them, and
+// the others lie out of view with empty boxes.
+MenuLayout layOutMenu(const MenuView& view, const GlyphMap& font, glm::vec2 window, float textScale = 1.0f);

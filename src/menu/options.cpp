@@ -1,6 +1,9 @@
 #include "menu/options.h"
 
+#include "screen.h"
 #include "settings_file/settings_table.h"
+
+#include <glm/glm.hpp>
 
 #include <algorithm>
 #include <cctype>
@@ -108,6 +111,18 @@ template <typename Field> OptionItem choiceItem(const ChoiceSetting& row, Field 
             [r, field](const Settings& s) { return line(r->name, r->words[int(field(s))]); }};
 }
 
+// The field of view is the vertical angle, as the projection takes it; the
+// row says the width too, which players compare.
+OptionItem fieldOfViewItem()
+{
+    OptionItem item = numberItem(kFieldOfView, [](auto& s) -> auto& { return s.controls.field_of_view; });
+    item.shown = [](const Settings& s, const RenderQuality&) {
+        const float aspect = screenHeight > 0.0f ? screenWidth / screenHeight : 16.0f / 9.0f;
+        return fieldOfViewShown(s.controls.field_of_view, aspect);
+    };
+    return item;
+}
+
 // The graphics parts set apart show what the renderer draws, the quality's
 // own where the player set none, and are saved with the quality.
 std::vector<OptionItem> graphicsItems()
@@ -146,14 +161,29 @@ std::vector<OptionItem> graphicsItems()
     };
 }
 
+// The HUD's look and the cues for the eye.
+std::vector<OptionItem> hudItems()
+{
+    return {
+        choiceItem(kCrosshair, [](auto& s) -> auto& { return s.hud.crosshair; }),
+        numberItem(kCrosshairSize, [](auto& s) -> auto& { return s.hud.crosshair_size; }),
+        choiceItem(kCrosshairColour, [](auto& s) -> auto& { return s.hud.crosshair_colour; }),
+        numberItem(kTextSize, [](auto& s) -> auto& { return s.hud.text_size; }),
+        switchItem(kShowHints, [](auto& s) -> auto& { return s.hud.show_hints; }),
+        switchItem(kSoundCues, [](auto& s) -> auto& { return s.hud.sound_cues; }),
+        switchItem(kReduceFlashes, [](auto& s) -> auto& { return s.hud.reduce_flashes; }),
+    };
+}
+
+
 // In the menu's order: the mouse, the sound, the picture, the window.
-std::vector<OptionItem> makeItems()
+std::vector<OptionItem> gameItems()
 {
     std::vector<OptionItem> items = {
         numberItem(kMouseSensitivity, [](auto& s) -> auto& { return s.controls.mouse_sensitivity; }),
         switchItem(kInvertMouse, [](auto& s) -> auto& { return s.controls.invert_mouse; }),
         switchItem(kRawMouse, [](auto& s) -> auto& { return s.controls.raw_mouse; }),
-        numberItem(kFieldOfView, [](auto& s) -> auto& { return s.controls.field_of_view; }),
+        fieldOfViewItem(),
         numberItem(kGamepadSensitivity, [](auto& s) -> auto& { return s.controls.gamepad_sensitivity; }),
         switchItem(kGamepadInvert, [](auto& s) -> auto& { return s.controls.gamepad_invert; }),
         switchItem(kGamepadRumble, [](auto& s) -> auto& { return s.controls.gamepad_rumble; }),
@@ -168,12 +198,32 @@ std::vector<OptionItem> makeItems()
     items.push_back(switchItem(kFrameCounter, [](auto& s) -> auto& { return s.frame_counter; }));
     return items;
 }
+
+std::vector<OptionItem> makeItems()
+{
+    std::vector<OptionItem> items = gameItems();
+    for (OptionItem& item : hudItems()) items.push_back(std::move(item));
+    return items;
+}
 }  // namespace
 
 const std::vector<OptionItem>& optionItems()
 {
     static const std::vector<OptionItem> items = makeItems();
     return items;
+}
+
+std::string fieldOfViewShown(float verticalDegrees, float aspect)
+{
+    const double halfHeight = std::tan(glm::radians(double(verticalDegrees)) * 0.5);
+    const double wide = glm::degrees(2.0 * std::atan(halfHeight * double(aspect)));
+    return std::to_string(std::lround(verticalDegrees)) + " (" + std::to_string(std::lround(wide)) + " wide)";
+}
+
+int firstHudOption()
+{
+    static const int first = int(gameItems().size());
+    return first;
 }
 
 void resetOptions(Settings& settings)

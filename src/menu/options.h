@@ -26,8 +26,17 @@ struct OptionItem {
     std::function<std::vector<SettingChange>(const Settings& settings)> lines;
 };
 
-// In the menu's order: the mouse, the sound, the picture, the window.
+// In the menu's order: the mouse, the sound, the picture, the window, then
+// the HUD's look and the cues for the eye.
 const std::vector<OptionItem>& optionItems();
+// The first of the HUD's items: they have a page of their own, so that each
+// page's rows stay legible in a small window.
+int firstHudOption();
+
+// The field of view row's value: the vertical angle the setting holds, and
+// the width it gives at the window's proportions (width over height), both
+// in whole degrees: "45 (73 wide)".
+std::string fieldOfViewShown(float verticalDegrees, float aspect);
 
 // Every option back to the game's own default, the player's keys kept.
 void resetOptions(Settings& settings);

@@ -8,16 +8,15 @@
 
 namespace {
 
-const char* const kMainItems[] = {"Resume", "Options", "Controls", "Quit"};
-const int kMainRows = 4;
-enum MainRow { kResume, kOptions, kControls, kQuit };
+const char* const kMainItems[] = {"Resume", "Options", "Controls", "HUD", "Quit"};
+const int kMainRows = 5;
+enum MainRow { kResume, kOptions, kControls, kHud, kQuit };
 const char* const kBackToDefaults = "Back to defaults";
 // The question's answers, in the foot in this order.
 enum Answer { kYes, kNo };
 // An item with more values than this is a range, set along a bar.
 const int kLongestChoice = 4;
 
-int optionCount() { return int(optionItems().size()); }
 
 MenuRowView rowOf(std::string label, std::string value = "", float fraction = -1.0f, bool warning = false)
 {
@@ -74,17 +73,32 @@ int PauseMenu::rowCount() const
 {
     switch (page_) {
     case Page::Main: return kMainRows;
-    case Page::Options: return optionCount() + 1;
+    case Page::Options:
+    case Page::Hud: return optionsShown() + 1;
     case Page::Controls: return kActionCount + 1;
     }
     return 0;
+}
+
+int PauseMenu::firstOption() const { return page_ == Page::Hud ? firstHudOption() : 0; }
+
+int PauseMenu::optionsShown() const
+{
+    if (page_ == Page::Options) return firstHudOption();
+    return page_ == Page::Hud ? int(optionItems().size()) - firstHudOption() : 0;
+}
+
+const OptionItem* PauseMenu::optionAt(int row) const
+{
+    return row >= 0 && row < optionsShown() ? &optionItems()[firstOption() + row] : nullptr;
 }
 
 void PauseMenu::goTo(Page page)
 {
     const Page from = page_;
     page_ = page;
-    selected_ = page == Page::Main ? (from == Page::Controls ? kControls : kOptions) : 0;
+    const int openedBy = from == Page::Controls ? kControls : from == Page::Hud ? kHud : kOptions;
+    selected_ = page == Page::Main ? openedBy : 0;
     confirming_ = false;
     dragging_ = -1;
     clearFoot();
@@ -123,7 +137,7 @@ MenuEvent PauseMenu::answer(const MenuInput& input, Settings& settings, const Me
     if (!yes && !no) return {};
     confirming_ = false;
     if (!yes) return {};
-    if (page_ == Page::Options) {
+    if (showsOptions()) {
         resetOptions(settings);
         return happened(MenuEvent::Kind::OptionsReset);
     }
@@ -142,6 +156,7 @@ MenuEvent PauseMenu::take(Settings& settings, const RenderQuality& drawn)
         case kResume: return happened(MenuEvent::Kind::Resume);
         case kOptions: goTo(Page::Options); return {};
         case kControls: goTo(Page::Controls); return {};
+        case kHud: goTo(Page::Hud); return {};
         default: return happened(MenuEvent::Kind::Quit);
         }
     }
@@ -153,10 +168,11 @@ MenuEvent PauseMenu::take(Settings& settings, const RenderQuality& drawn)
         binding_ = static_cast<Action>(selected_);
         return {};
     }
-    const OptionItem& item = optionItems()[selected_];
-    const int next = (item.stepOf(settings, drawn) + 1) % item.steps;
-    item.setStep(settings, next);
-    return happened(MenuEvent::Kind::OptionChanged, selected_);
+    const OptionItem* item = optionAt(selected_);
+    if (!item) return {};
+    const int next = (item->stepOf(settings, drawn) + 1) % item->steps;
+    item->setStep(settings, next);
+    return happened(MenuEvent::Kind::OptionChanged, firstOption() + selected_);
 }
 
 // Back from the first page is back to play, as back from every other page
@@ -171,14 +187,14 @@ MenuEvent PauseMenu::back()
 
 MenuEvent PauseMenu::change(int row, int step, Settings& settings, const RenderQuality& drawn)
 {
-    if (page_ != Page::Options || row >= optionCount()) return {};
-    const OptionItem& item = optionItems()[row];
-    const int from = item.stepOf(settings, drawn);
-    const int to = std::clamp(from + step, 0, item.steps - 1);
+    const OptionItem* item = optionAt(row);
+    if (!item) return {};
+    const int from = item->stepOf(settings, drawn);
+    const int to = std::clamp(from + step, 0, item->steps - 1);
     if (to == from) return {};
-    item.setStep(settings, to);
+    item->setStep(settings, to);
     clearFoot();
-    return happened(MenuEvent::Kind::OptionChanged, row);
+    return happened(MenuEvent::Kind::OptionChanged, firstOption() + row);
 }
 
 // A click takes the row it lands on; on a range's value it sets the value
@@ -194,8 +210,8 @@ MenuEvent PauseMenu::handlePointer(const MenuInput& input, Settings& settings, c
     for (int r = 0; r < int(rows.size()) && r < rowCount(); ++r) {
         if (!rows[r].row.contains(input.pointer)) continue;
         selected_ = r;
-        const bool option = page_ == Page::Options && r < optionCount();
-        if (option && isRange(optionItems()[r]) && rows[r].value.contains(input.pointer)) {
+        const OptionItem* item = optionAt(r);
+        if (item && isRange(*item) && rows[r].value.contains(input.pointer)) {
             if (input.buttonHeld) dragging_ = r;
             return setAlong(r, input, settings, drawn, rows);
         }
@@ -208,9 +224,10 @@ MenuEvent PauseMenu::handlePointer(const MenuInput& input, Settings& settings, c
 MenuEvent PauseMenu::setAlong(int row, const MenuInput& input, Settings& settings, const RenderQuality& drawn,
                               const std::vector<RowBox>& rows)
 {
-    const OptionItem& item = optionItems()[row];
-    const int step = stepAlong(item, rows[row].value, input.pointer.x);
-    return change(row, step - item.stepOf(settings, drawn), settings, drawn);
+    const OptionItem* item = optionAt(row);
+    if (!item) return {};
+    const int step = stepAlong(*item, rows[row].value, input.pointer.x);
+    return change(row, step - item->stepOf(settings, drawn), settings, drawn);
 }
 
 MenuEvent PauseMenu::bindTo(const Binding& input, Settings& settings)
@@ -262,9 +279,10 @@ MenuView PauseMenu::view(const Settings& settings, const RenderQuality& drawn,
                           padConnected ? boundName(settings.padKeys[pause], keyName) : "", "Esc",
                           padConnected ? "B" : ""}) +
                    " plays on";
-    } else if (page_ == Page::Options) {
-        v.title = "Options";
-        for (const OptionItem& item : optionItems()) {
+    } else if (showsOptions()) {
+        v.title = page_ == Page::Hud ? "HUD" : "Options";
+        for (int r = 0; r < optionsShown(); ++r) {
+            const OptionItem& item = *optionAt(r);
             const int step = item.stepOf(settings, drawn);
             v.rows.push_back(
                 rowOf(item.label, item.shown(settings, drawn), isRange(item) ? barFraction(item, step) : -1.0f));
@@ -294,7 +312,7 @@ MenuView PauseMenu::view(const Settings& settings, const RenderQuality& drawn,
         v.footer = std::string("Press a key, a mouse button or a pad's button for ") + actionLabel(*binding_) + "; " +
                    back + " cancels";
     } else if (confirming_) {
-        v.footer = std::string(page_ == Page::Options ? "Every option" : "Every key") + " back to its default?";
+        v.footer = std::string(showsOptions() ? "Every option" : "Every key") + " back to its default?";
         v.answers = {"Yes (" + take + ")", "No (" + back + ")"};
         v.footerWarning = true;
     } else if (!notice_.empty()) {

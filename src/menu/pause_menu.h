@@ -1,5 +1,6 @@
-// The pause screen's menu: "Paused" with Resume, Options, Controls and Quit;
-// the Options page (optionItems), and the Controls page, where each action is
+// The pause screen's menu: "Paused" with Resume, Options, Controls, HUD and
+// Quit; the Options and HUD pages (optionItems, split at firstHudOption), and
+// the Controls page, where each action is
 // bound to the next key or button pressed. What it shows comes as a plain
 // view (menu_view.h); what it is told comes as a pass's input; what the game
 // must do is what each pass returns. No GL here.
@@ -14,6 +15,8 @@
 
 #include <functional>
 #include <optional>
+
+struct OptionItem;
 
 // The menu's input of one pass, taken from the tables by the game.
 struct MenuInput {
@@ -46,7 +49,7 @@ struct MenuEvent {
 
 class PauseMenu {
 public:
-    enum class Page { Main, Options, Controls };
+    enum class Page { Main, Options, Controls, Hud };
 
     // A pause opens it on the main page with Resume selected.
     void open();
@@ -77,6 +80,11 @@ public:
 
 private:
     int rowCount() const;
+    bool showsOptions() const { return page_ == Page::Options || page_ == Page::Hud; }
+    int firstOption() const;
+    int optionsShown() const;
+    // The option of a row of the page shown; null for a row of no option.
+    const OptionItem* optionAt(int row) const;
     MenuEvent take(Settings& settings, const RenderQuality& drawn);
     MenuEvent answer(const MenuInput& input, Settings& settings, const MenuLayout& layout);
     MenuEvent back();

@@ -36,8 +36,11 @@ MenuInput takeMenuInput(bool waitingForKey)
         in.pressed = takeFirstPress();
         return in;
     }
-    in.up = moved(kMenuUpKey, kPadUp);
-    in.down = moved(kMenuDownKey, kPadDown);
+    // The wheel moves the selection a row a pass, and a page too long for
+    // the window follows it: the mouse's way to every row.
+    const double wheel = consumeWheelTurn();
+    in.up = eitherPressed(moved(kMenuUpKey, kPadUp), wheel > 0.0);
+    in.down = eitherPressed(moved(kMenuDownKey, kPadDown), wheel < 0.0);
     in.left = moved(kMenuLeftKey, kPadLeft);
     in.right = moved(kMenuRightKey, kPadRight);
     const bool enter = eitherPressed(consumeKeyPress(kKeyEnter), consumeKeyPress(kKeyKeypadEnter));

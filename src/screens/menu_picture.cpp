@@ -1,6 +1,7 @@
 #include "screens/menu_picture.h"
 
 #include "engine/render/screen_quad.h"
+#include "game/hud_look.h"
 #include "game/palette.h"
 #include "game/text_renderer.h"
 #include "screen.h"
@@ -30,7 +31,8 @@ void fillBox(const Shader& dim, const ScreenBox& box, const glm::vec4& colour)
 
 MenuLayout drawMenuPage(const MenuView& page, const Renderer& renderer)
 {
-    const MenuLayout layout = layOutMenu(page, glyphs, glm::vec2(screenWidth, screenHeight));
+    const MenuLayout layout =
+        layOutMenu(page, glyphs, glm::vec2(screenWidth, screenHeight), hudLook.text_size / 100.0f);
     const Shader& dim = renderer.programs().dim;
     fillBox(dim, layout.panel, kPanelColour);
     fillBox(dim, layout.highlight, kHighlightColour);

@@ -11,6 +11,7 @@
 #include "play/game_play.h"
 #include "screen.h"
 #include "screens/renderer.h"
+#include "window/window_input.h"
 
 #include <GLFW/glfw3.h>
 
@@ -29,6 +30,7 @@ void applyOptions(const Settings& now, const Settings& before, float musicShare,
 {
     play.applyControls(now.controls);
     applyLookFeel(play, now.controls);
+    if (now.controls.raw_mouse != before.controls.raw_mouse) useRawMouseMotion(window, now.controls.raw_mouse);
     setSoundVolumes(now.audio.music_volume * musicShare, now.audio.effects_volume);
     // An effect at its new loudness; the music, still playing, is heard as it is.
     if (now.audio.effects_volume != before.audio.effects_volume) playOnce("Muni.wav");

@@ -170,6 +170,8 @@ void cursorPosCallback(GLFWwindow*, double x, double y)
     cursorY = y;
 }
 
+void scrollCallback(GLFWwindow*, double, double y) { wheelTurned += y; }
+
 void windowFocusCallback(GLFWwindow*, int focused) { noteWindowFocus(focused == GLFW_TRUE, glfwGetTime()); }
 
 void pollWindowEvents()
@@ -234,4 +236,13 @@ void captureCursor(GLFWwindow* window)
 void releaseCursor(GLFWwindow* window)
 {
     if (window) glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_NORMAL);
+}
+
+bool useRawMouseMotion(GLFWwindow* window, bool on)
+{
+    // Asking where the system has none is an error of GLFW's: the desktop's motion it is.
+    const bool raw = window && on && glfwRawMouseMotionSupported() == GLFW_TRUE;
+    if (window && glfwRawMouseMotionSupported() == GLFW_TRUE)
+        glfwSetInputMode(window, GLFW_RAW_MOUSE_MOTION, raw ? GLFW_TRUE : GLFW_FALSE);
+    return raw;
 }

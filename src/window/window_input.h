@@ -8,6 +8,7 @@ struct GLFWwindow;
 void keyCallback(GLFWwindow* window, int key, int scancode, int action, int mods);
 void mouseButtonCallback(GLFWwindow* window, int button, int action, int mods);
 void cursorPosCallback(GLFWwindow* window, double x, double y);
+void scrollCallback(GLFWwindow* window, double x, double y);
 // Notes the focus as noteWindowFocus does, at GLFW's time.
 void windowFocusCallback(GLFWwindow* window, int focused);
 
@@ -54,3 +55,9 @@ void centerCursor(GLFWwindow* window, int width, int height);
 // screen): the ordinary pointer.
 void captureCursor(GLFWwindow* window);
 void releaseCursor(GLFWwindow* window);
+
+// Asks for the mouse's own motion, before the desktop's pointer acceleration
+// bends it, while the pointer is held (it changes nothing of the free
+// pointer), where the system has it; `on` false gives the desktop's motion.
+// Says whether raw motion is now on. Start-up and the "Raw mouse input" option.
+bool useRawMouseMotion(GLFWwindow* window, bool on);

@@ -20,13 +20,19 @@ SOURCE_DIR = os.environ.get(
 ASSETS = os.path.join(SOURCE_DIR, "src", "Assets")
 
 
-def small_config(width=320, height=180, sound=0, sweetfx=0, fullscreen=0, brightness="1.0", quality=None):
+def small_config(width=320, height=180, sound=0, sweetfx=0, fullscreen=0, brightness="1.0", quality=None,
+                 controls=""):
     """The [window] section for these values; a [graphics] section with the
-    quality when one is given (else auto chooses)."""
+    quality when one is given (else auto chooses); a [controls] section with
+    the pointer's own motion (raw mouse input off) and the lines `controls`.
+    The tests count the game's passes by the pointer it puts back at the
+    window's centre after each move, which GLFW does not do while it reads
+    raw motion (window_cursor_test moves the mouse with raw motion on)."""
     return (f"[window]\nheight = {height}\nwidth = {width}\nrefresh_rate = 60\n"
             f"fullscreen = {fullscreen}\nbrightness = {brightness}\n"
             f"sound = {sound}\nsweetFX = {sweetfx}\n"
-            + (f"[graphics]\nquality = {quality}\n" if quality else ""))
+            + (f"[graphics]\nquality = {quality}\n" if quality else "")
+            + "[controls]\nraw_mouse = 0\n" + controls)
 
 
 class WorkDir:

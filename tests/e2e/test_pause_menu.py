@@ -37,8 +37,9 @@ def differing(a, b, left, top, right, bottom):
 
 class PauseMenu(unittest.TestCase):
     def setUp(self):
-        self.work = h.WorkDir(config=h.small_config(width=WIDTH, height=HEIGHT, quality="low")
-                              + "[controls]\n; How far the view reaches, top to bottom.\nfield_of_view = 45\n")
+        self.work = h.WorkDir(config=h.small_config(
+            width=WIDTH, height=HEIGHT, quality="low",
+            controls="; How far the view reaches, top to bottom.\nfield_of_view = 45\n"))
         self.addCleanup(self.work.cleanup)
         self.config = os.path.join(self.work.assets, "Config", "config.ini")
 
@@ -111,7 +112,7 @@ class PauseMenu(unittest.TestCase):
         """A tap on a touchpad: the press and its release reach the game in
         one pass. At 1280 x 720 the field of view's bar lies under (1000, 190)."""
         with open(self.config, "w") as f:
-            f.write(h.small_config(width=1280, height=720, quality="low") + "[controls]\nfield_of_view = 45\n")
+            f.write(h.small_config(width=1280, height=720, quality="low", controls="field_of_view = 45\n"))
         game = self.play("tap.dem")
         self.key(game, "p", 1.0)
         self.key(game, "Down")

@@ -41,9 +41,8 @@ class StartUpWithoutSettings(unittest.TestCase):
 
 class StartUpWithBadOptions(unittest.TestCase):
     def test_each_bad_value_is_named_once_and_the_game_plays(self):
-        options = ("[controls]\nmouse_sensitivity = fast\ninvert_mouse = maybe\nfield_of_view = 200\n"
-                   "[audio]\nmusic_volume = -3\n")
-        with h.WorkDir(config=h.small_config() + options) as work:
+        controls = "mouse_sensitivity = fast\ninvert_mouse = maybe\nfield_of_view = 200\n"
+        with h.WorkDir(config=h.small_config(controls=controls) + "[audio]\nmusic_volume = -3\n") as work:
             game = h.start_playing(self, BINARY, work.path, reports=2)
             self.assertTrue(game.turn(40, 20), game.output())
             code = game.hold_key_until_exit("Escape", timeout=180)
