@@ -146,6 +146,9 @@ TEST_F(PauseMenuTest, TheHudPageHoldsTheHudsOptions)
     for (const MenuRowView& row : view().rows) labels.push_back(row.label);
     EXPECT_EQ(labels, (std::vector<std::string>{"Crosshair", "Crosshair size", "Crosshair colour", "Text size",
                                                 "Show hints", "Sound cues", "Reduce flashes", "Back to defaults"}));
+    // Six colours are words of a list, stepped through, not a range on a bar.
+    EXPECT_LT(view().rows[2].fraction, 0.0f) << view().rows[2].value;
+    EXPECT_GE(view().rows[1].fraction, 0.0f) << "the size is a range";
     goToRow(3);
     const MenuEvent event = right();
     EXPECT_EQ(event.kind, MenuEvent::Kind::OptionChanged);

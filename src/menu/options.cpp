@@ -108,7 +108,8 @@ template <typename Field> OptionItem choiceItem(const ChoiceSetting& row, Field 
                 field(s) = Enum(std::clamp(i, 0, r->count - 1));
             },
             [r, field](const Settings& s, const RenderQuality&) { return std::string(r->shown[int(field(s))]); },
-            [r, field](const Settings& s) { return line(r->name, r->words[int(field(s))]); }};
+            [r, field](const Settings& s) { return line(r->name, r->words[int(field(s))]); },
+            true};
 }
 
 // The field of view is the vertical angle, as the projection takes it; the

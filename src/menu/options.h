@@ -24,6 +24,9 @@ struct OptionItem {
     std::function<std::string(const Settings& settings, const RenderQuality& drawn)> shown;
     // The lines the value is saved in (a quality clears the details it sets).
     std::function<std::vector<SettingChange>(const Settings& settings)> lines;
+    // Words of a list (the crosshair's colours), stepped through and never
+    // set along a bar, however many there are.
+    bool words = false;
 };
 
 // In the menu's order: the mouse, the sound, the picture, the window, then

@@ -35,7 +35,7 @@ MenuEvent happened(MenuEvent::Kind kind, int option = -1)
     event.option = option;
     return event;
 }
-bool isRange(const OptionItem& item) { return item.steps > kLongestChoice; }
+bool isRange(const OptionItem& item) { return !item.words && item.steps > kLongestChoice; }
 
 float barFraction(const OptionItem& item, int step)
 {
