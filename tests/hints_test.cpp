@@ -4,8 +4,8 @@
 #include "game/hints.h"
 
 #include "around_play/best_scores.h"
-#include "controls/key_codes.h"
 #include "around_play/hinted_games.h"
+#include "controls/key_codes.h"
 #include "game/hint_layout.h"
 #include "game/hud.h"
 #include "screens/hint_words.h"
@@ -57,7 +57,8 @@ TEST(HintedGames, AFileThatCannotBeWrittenIsSaidOnce)
     const std::string inMissingFolder = dir.file("gone/games-started.txt");
     std::ostringstream out;
     EXPECT_FALSE(countGameStarted(inMissingFolder, out));
-    EXPECT_NE(out.str().find("Could not count the game in " + inMissingFolder), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("Could not count the game in " + inMissingFolder), std::string::npos)
+        << out.str();
     EXPECT_EQ(readGamesStarted(inMissingFolder), 0);
 }
 
@@ -67,7 +68,7 @@ struct FadeCase {
     const char* name;
     HintPass pass;
     int passes;
-    std::array<float, kHintCount> opacity;  // Look, Walk, Sprint, Fire, Pause, Corridors
+    std::array<float, kHintCount> opacity; // Look, Walk, Sprint, Fire, Pause, Corridors
 };
 
 HintPass doing(float turned, float walked, bool sprinting, bool fired, bool plates)
@@ -93,7 +94,9 @@ TEST(Hints, EachLineFadesOnceThePlayerHasDoneWhatItSays)
         {"sprinting", doing(0, 1.0f, true, false, false), 11, {1, 0, 0, 1, 1, 0}},
         {"firing", doing(0, 0, false, true, false), 11, {1, 1, 1, 0, 1, 0}},
         {"the first plate comes in", doing(0, 0, false, false, true), 3, {1, 1, 1, 1, 1, 0.6f}},
-        {"nine and a half seconds: the plates' line has gone", doing(0, 0, false, false, true), 95,
+        {"nine and a half seconds: the plates' line has gone",
+         doing(0, 0, false, false, true),
+         95,
          {1, 1, 1, 1, 1, 0}},
         {"eleven seconds: the pause's has gone", doing(0, 0, false, false, false), 110, {1, 1, 1, 1, 0, 0}},
         {"everything done", doing(1, 1, true, true, true), 11, {0, 0, 0, 0, 1, 1}},
@@ -102,9 +105,11 @@ TEST(Hints, EachLineFadesOnceThePlayerHasDoneWhatItSays)
     for (const FadeCase& c : cases) {
         Hints h;
         h.start(true);
-        for (int i = 0; i < c.passes; ++i) h.notePass(c.pass);
+        for (int i = 0; i < c.passes; ++i)
+            h.notePass(c.pass);
         for (int line = 0; line < kHintCount; ++line)
-            EXPECT_NEAR(h.opacity(static_cast<Hint>(line)), c.opacity[line], 0.02f) << c.name << ", line " << line;
+            EXPECT_NEAR(h.opacity(static_cast<Hint>(line)), c.opacity[line], 0.02f)
+                << c.name << ", line " << line;
     }
 }
 
@@ -139,32 +144,45 @@ TEST(HintWords, TheKeysAreThePlayersOwnAndAPadsButtonsJoinThem)
 }
 
 // Every line, at its longest (a pad's names beside the keys), lies inside the
-// window, left of the crosshair and between the score and the ammunition.
+// window, left of the crosshair and between the score and the ammunition, at
+// every text size and the largest crosshair; the largest text size draws
+// them larger than the smallest.
 TEST(HintLayout, TheLinesStandClearOfTheCrosshairAndTheHudLines)
 {
     Hints all;
     all.start(true);
-    for (int i = 0; i < 3; ++i) all.notePass(doing(0, 0, false, false, true));
+    for (int i = 0; i < 3; ++i)
+        all.notePass(doing(0, 0, false, false, true));
     const HintWords words = hintWords(defaultBindings(), defaultPadBindings(), true);
-    for (const glm::vec2 window :
-         {glm::vec2(640, 360), glm::vec2(1280, 720), glm::vec2(1920, 1080), glm::vec2(1024, 768), glm::vec2(800, 600)}) {
+    for (const glm::vec2 window : {glm::vec2(640, 360), glm::vec2(1280, 720), glm::vec2(1920, 1080),
+                                   glm::vec2(1024, 768), glm::vec2(800, 600)}) {
         const GlyphMap font = standInFontOfHeight(textPixelHeight(window.x, window.y));
-        const auto lines = hintTextsFor(font, window, words, all);
-        ASSERT_EQ(lines.size(), static_cast<size_t>(kHintCount));
-        const auto hud = hudTextsFor(font, window, 3, 10, 12345);
-        for (const ScreenText& line : lines) {
-            const InkBox box = inkBox(font, line.text, line.x, line.y, line.scale);
-            EXPECT_GE(box.min.x, 0.0f) << line.text << " at " << window.x;
-            EXPECT_LE(box.max.y, window.y) << line.text << " at " << window.x;
-            for (const ScreenText& other : hud) {
-                const InkBox o = inkBox(font, other.text, other.x, other.y, other.scale);
-                const bool apart = box.max.x < o.min.x || o.max.x < box.min.x || box.max.y < o.min.y ||
-                                   o.max.y < box.min.y;
-                EXPECT_TRUE(apart) << '"' << line.text << "\" covers \"" << other.text << "\" at " << window.x
-                                   << " x " << window.y;
+        float smallest = 0.0f;
+        for (const float textSize : {75.0f, 100.0f, 150.0f, 200.0f}) {
+            HudSettings look;
+            look.text_size = textSize;
+            look.crosshair_size = 200.0f;
+            const auto lines = hintTextsFor(font, window, words, all, look);
+            ASSERT_EQ(lines.size(), static_cast<size_t>(kHintCount));
+            if (textSize == 75.0f) smallest = lines[0].scale;
+            if (textSize == 200.0f) {
+                EXPECT_GT(lines[0].scale, smallest) << "a larger text grows them at " << window.x;
+            }
+            const auto hud = hudTextsFor(font, window, 3, 10, 12345, look);
+            for (const ScreenText& line : lines) {
+                const InkBox box = inkBox(font, line.text, line.x, line.y, line.scale);
+                EXPECT_GE(box.min.x, 0.0f) << line.text << " at " << window.x;
+                EXPECT_LE(box.max.y, window.y) << line.text << " at " << window.x;
+                for (const ScreenText& other : hud) {
+                    const InkBox o = inkBox(font, other.text, other.x, other.y, other.scale);
+                    const bool apart = box.max.x < o.min.x || o.max.x < box.min.x || box.max.y < o.min.y ||
+                                       o.max.y < box.min.y;
+                    EXPECT_TRUE(apart) << '"' << line.text << "\" covers \"" << other.text << "\" at "
+                                       << window.x << " x " << window.y << ", text at " << textSize << "%";
+                }
             }
         }
     }
 }
 
-}  // namespace
+} // namespace

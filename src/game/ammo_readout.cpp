@@ -59,10 +59,10 @@ std::optional<ViewBearing> pickupBearing(const AmmoPickups& pickups, const Camer
 // A fifth of the window's height below the centre: the crosshair's ink,
 // at any of its sizes, ends well above it, and the ammunition line well below.
 std::optional<ScreenText> pickupMarkerFor(const GlyphMap& font, glm::vec2 window, int ammo,
-                                          const std::optional<ViewBearing>& bearing)
+                                          const std::optional<ViewBearing>& bearing, float textShare)
 {
     if (!pickupMarkerShown(ammo, bearing)) return std::nullopt;
     const float kBelowCentre = 0.2f;
-    const ScreenText marker{pickupMarkerText(*bearing), 0.0f, 0.0f, kHudMarkerScale, kWarningOrange};
+    const ScreenText marker{pickupMarkerText(*bearing), 0.0f, 0.0f, kHudMarkerScale * textShare, kWarningOrange};
     return centredOn(marker, font, glm::vec2(window.x * 0.5f, window.y * (0.5f - kBelowCentre)));
 }

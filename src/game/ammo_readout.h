@@ -52,7 +52,8 @@ std::string pickupMarkerText(const ViewBearing& bearing);
 bool pickupMarkerShown(int ammo, const std::optional<ViewBearing>& bearing);
 // Where the pickup that is out lies from the player's eye; none when none is out.
 std::optional<ViewBearing> pickupBearing(const AmmoPickups& pickups, const Camera& camera);
-// The marker laid out for a window of `window` pixels: centred under the
-// crosshair, clear of it; none when it is not shown.
+// The marker laid out for a window of `window` pixels at the player's text
+// size (`textShare` of the HUD's own): centred under the crosshair, clear of
+// it; none when it is not shown.
 std::optional<ScreenText> pickupMarkerFor(const GlyphMap& font, glm::vec2 window, int ammo,
-                                          const std::optional<ViewBearing>& bearing);
+                                          const std::optional<ViewBearing>& bearing, float textShare = 1.0f);

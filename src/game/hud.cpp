@@ -65,6 +65,7 @@ void drawPickupMarker(const AmmoPickups& pickups, const Camera& camera, int ammo
 {
     if (!hudVisible) return;
     const auto marker =
-        pickupMarkerFor(glyphs, glm::vec2(screenWidth, screenHeight), ammo, pickupBearing(pickups, camera));
+        pickupMarkerFor(glyphs, glm::vec2(screenWidth, screenHeight), ammo, pickupBearing(pickups, camera),
+                        hudLook.text_size / 100.0f);
     if (marker) renderText(shader, *marker);
 }

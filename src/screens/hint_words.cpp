@@ -1,6 +1,7 @@
 #include "screens/hint_words.h"
 
 #include "game/hud.h"
+#include "game/hud_look.h"
 #include "game/text_renderer.h"
 #include "gamepad/pad_state.h"
 #include "menu/key_names.h"
@@ -20,7 +21,7 @@ std::string both(const std::string& keys, const std::string& pad, bool padConnec
     return padConnected ? keys + " / " + pad : keys;
 }
 
-}  // namespace
+} // namespace
 
 // Esc is named with the pause because it ends the game: a new player should
 // not learn that the hard way.
@@ -43,6 +44,7 @@ void drawHintTexts(const Shader& text)
 {
     if (!hudVisible || !hints.anyShown()) return;
     const HintWords words = hintWords(bindings, padBindings, pads.connected > 0);
-    for (const ScreenText& line : hintTextsFor(glyphs, glm::vec2(screenWidth, screenHeight), words, hints))
+    for (const ScreenText& line :
+         hintTextsFor(glyphs, glm::vec2(screenWidth, screenHeight), words, hints, hudLook))
         renderText(text, line);
 }
