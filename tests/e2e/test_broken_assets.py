@@ -99,15 +99,15 @@ def sound_file(damage):
     return [[]]  # a sound that cannot be played is passed over in silence
 
 
-# The design's six programs, the fast bloom's two steps and the pause screen's
-# dimming, which the games here build: they run at quality low, which reads
-# every shader file.
+# The design's six programs, the fast bloom's two steps, the pause screen's
+# dimming and the cues over play, which the games here build: they run at
+# quality low, which reads every shader file.
 SHADERS = [f"{program}.{stage}" for program in ("GameShader", "ParticleShader", "BloomShader", "Blur",
                                                 "TextShader", "Depth") for stage in ("vert", "frag")] + [
-    "ScreenQuad.vert", "BloomDown.frag", "BloomUp.frag", "Dim.frag"]
+    "ScreenQuad.vert", "BloomDown.frag", "BloomUp.frag", "Dim.frag", "Cues.frag"]
 ASSETS = {asset.path: asset for asset in [
     Asset("Config/config.ini", settings_file),
-    *[Asset(f"Shader/{name}", shader_file(name, programs=3 if name == "ScreenQuad.vert" else 1))
+    *[Asset(f"Shader/{name}", shader_file(name, programs=4 if name == "ScreenQuad.vert" else 1))
       for name in SHADERS],
     Asset("Objects/Arena/Arena1.obj", model_file(1)),
     Asset("Objects/Waffe/Waffe.obj", model_file(1)),  # one import for the weapon and the four pickups
@@ -135,6 +135,7 @@ CI_CASES = [
     ("Shader/ScreenQuad.vert", "missing"),
     ("Shader/BloomDown.frag", "random"),
     ("Shader/BloomUp.frag", "truncated"),
+    ("Shader/Cues.frag", "random"),
     ("Objects/Arena/Arena1.obj", "random"),
     ("Objects/Waffe/Waffe.obj", "truncated"),
     ("Objects/Plate/Plate.obj", "directory"),
