@@ -2,6 +2,7 @@
 // normals, texture coordinates and decodable textures; the arena's blocks sit
 // where the collision boxes are; the sound packs are complete, valid and loop
 // cleanly; the font opens; the tree stays small.
+#include "engine/play_sounds.h"
 #include "engine/render/model.h"
 #include "temp_dir.h"
 
@@ -288,11 +289,25 @@ TEST(PlateAsset, SaucerOfRadiusThreeQuartersCentredAtHalfHeight)
 
 // ---- Sounds ----
 
-const char* const kSoundNames[] = {"SpielLoop.wav",    "SpielLoop Buff.wav", "EndLoop.wav",
-                                   "Yooo.wav",         "Laserpistole.wav",   "Keine Muni.wav",
-                                   "Muni.wav",         "Treffer.wav",        "Explosion2.wav",
-                                   "Flammen.wav",      "Applause.wav",       "Summen.wav"};
-const char* const kLoops[] = {"SpielLoop.wav", "SpielLoop Buff.wav", "EndLoop.wav", "Summen.wav"};
+const char* const kMusicLoops[] = {"SpielLoop.wav", "SpielLoop Buff.wav", "EndLoop.wav"};
+const char* const kOnceSounds[] = {"Yooo.wav",    "Laserpistole.wav", "Keine Muni.wav", "Muni.wav",
+                                   "Treffer.wav", "Explosion2.wav",   "Flammen.wav",    "Applause.wav"};
+
+// Every file that loops: the music and the hum's loop of each voice.
+std::vector<std::string> loopNames()
+{
+    std::vector<std::string> names(std::begin(kMusicLoops), std::end(kMusicLoops));
+    names.insert(names.end(), plateHumLoops().begin(), plateHumLoops().end());
+    return names;
+}
+
+// Every file the game plays from a pack.
+std::vector<std::string> soundNames()
+{
+    std::vector<std::string> names = loopNames();
+    names.insert(names.end(), std::begin(kOnceSounds), std::end(kOnceSounds));
+    return names;
+}
 const char* const kPacks[] = {"FX", "SweetFX"};
 
 struct Wave {
@@ -344,7 +359,7 @@ Wave readWave(const std::string& file)
 TEST(SoundAssets, EveryFileInBothPacksIs16BitPcmAt44kAndAudible)
 {
     for (const char* pack : kPacks)
-        for (const char* name : kSoundNames) {
+        for (const std::string& name : soundNames()) {
             const std::string file = assetPath(std::string("Sounds/") + pack + "/" + name);
             const Wave w = readWave(file);
             ASSERT_TRUE(w.valid) << file << ": " << w.error;
@@ -361,9 +376,9 @@ TEST(SoundAssets, EveryFileInBothPacksIs16BitPcmAt44kAndAudible)
 
 TEST(SoundAssets, PacksSoundDifferent)
 {
-    for (const char* name : kSoundNames) {
-        const Wave plain = readWave(assetPath(std::string("Sounds/FX/") + name));
-        const Wave sweet = readWave(assetPath(std::string("Sounds/SweetFX/") + name));
+    for (const std::string& name : soundNames()) {
+        const Wave plain = readWave(assetPath("Sounds/FX/" + name));
+        const Wave sweet = readWave(assetPath("Sounds/SweetFX/" + name));
         EXPECT_NE(plain.samples, sweet.samples) << name << " is the same in both packs";
     }
 }
@@ -374,7 +389,7 @@ TEST(SoundAssets, LoopsBeginAndEndAtTheSameQuietLevel)
     // the silence line, or every repeat clicks.
     constexpr int kQuiet = 330;  // 1 % of full scale
     for (const char* pack : kPacks)
-        for (const char* name : kLoops) {
+        for (const std::string& name : loopNames()) {
             const std::string file = assetPath(std::string("Sounds/") + pack + "/" + name);
             const Wave w = readWave(file);
             ASSERT_TRUE(w.valid && w.samples.size() > 44100) << file;
@@ -383,6 +398,47 @@ TEST(SoundAssets, LoopsBeginAndEndAtTheSameQuietLevel)
             EXPECT_LT(std::abs(last), kQuiet) << file;
             EXPECT_LT(std::abs(first - last), kQuiet) << file;
         }
+}
+
+double rmsOf(const std::vector<int16_t>& samples)
+{
+    double sum = 0.0;
+    for (const int16_t s : samples) sum += static_cast<double>(s) * s;
+    return std::sqrt(sum / static_cast<double>(samples.size()));
+}
+
+// The level of two loops played together, the second `start` samples ahead.
+double mixedLevel(const std::vector<int16_t>& first, const std::vector<int16_t>& second, std::size_t start)
+{
+    double sum = 0.0;
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        const double both = static_cast<double>(first[i]) + second[(i + start) % second.size()];
+        sum += both * both;
+    }
+    return std::sqrt(sum / static_cast<double>(first.size()));
+}
+
+// Two plates humming at one place play two voices' loops at whatever phase
+// their starts left: over the loop, two voices must never be quieter than
+// one, at any start. The starts tried step finely through the first 1200
+// samples, which hold half a period of each pack's lowest partial.
+TEST(SoundAssets, NoTwoHumVoicesCancelEachOtherWhateverTheirStarts)
+{
+    const std::size_t kStartStep = 25, kLastStart = 1200;
+    const HumLoops& names = plateHumLoops();
+    for (const char* pack : kPacks)
+        for (std::size_t a = 0; a < names.size(); ++a)
+            for (std::size_t b = a + 1; b < names.size(); ++b) {
+                const Wave first = readWave(assetPath(std::string("Sounds/") + pack + "/" + names[a]));
+                const Wave second = readWave(assetPath(std::string("Sounds/") + pack + "/" + names[b]));
+                ASSERT_TRUE(first.valid && second.valid) << pack << ": " << names[a] << ", " << names[b];
+                ASSERT_EQ(first.samples.size(), second.samples.size()) << pack << ": the loops are as long";
+                const double alone = std::min(rmsOf(first.samples), rmsOf(second.samples));
+                for (std::size_t start = 0; start <= kLastStart; start += kStartStep)
+                    ASSERT_GE(mixedLevel(first.samples, second.samples, start), alone)
+                        << pack << ": " << names[a] << " and " << names[b] << " started " << start
+                        << " samples apart; one alone " << alone;
+            }
 }
 
 // ---- Font, icon, size ----

@@ -451,6 +451,39 @@ TEST_F(GameFlowTest, APauseOfSecondsMovesNothingAndAddsNoTime)
     setFrameClock(nullptr);
 }
 
+bool anyHumming(const HumVoices& voices)
+{
+    return std::any_of(voices.begin(), voices.end(), [](const HumVoice& voice) { return voice.on; });
+}
+
+// The plates hum in play alone: the pause screen silences every voice, play
+// hums again once it goes on, and the end screen silences them for good.
+TEST_F(GameFlowTest, ThePlatesHumInPlayAndAreSilentPausedAndOnTheEndScreen)
+{
+    game->play().player().lives = 1000;
+    for (int i = 0; i < 16 && !anyHumming(sounds.hums); ++i) pass(0.25f);
+    ASSERT_TRUE(sounds.hums[0].on) << "a plate in flight hums";
+    EXPECT_EQ(sounds.humPaths[1], "src/Assets/Sounds/FX/Summen 2.wav");
+
+    keysPressed[kKeyP] = true;
+    pass(0.25f);
+    ASSERT_TRUE(game->paused());
+    EXPECT_FALSE(anyHumming(sounds.hums)) << "paused";
+    pass(0.25f);
+    EXPECT_FALSE(anyHumming(sounds.hums)) << "still paused";
+
+    keysPressed[kKeyP] = true;
+    pass(0.25f);
+    ASSERT_FALSE(game->paused());
+    EXPECT_TRUE(sounds.hums[0].on) << "play goes on";
+
+    game->play().player().lives = 0;
+    for (int i = 0; i < 3; ++i) {
+        pass(0.25f);
+        EXPECT_FALSE(anyHumming(sounds.hums)) << "the end screen, pass " << i;
+    }
+}
+
 // A whole game, then Enter on the end screen: the state is that of a fresh
 // game, part by part, with the game's music; and the second game plays.
 TEST_F(GameFlowTest, PlayAgainStartsANewGameLikeAFreshOne)

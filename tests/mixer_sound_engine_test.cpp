@@ -2,6 +2,7 @@
 // "disk" driver to a file and checked sample by sample.
 #include "audio_capture.h"
 #include "engine/mixer_sound_engine.h"
+#include "engine/play_sounds.h"
 #include "engine/sound_pack.h"
 #include "settings.h"
 #include "temp_dir.h"
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <filesystem>
 
 namespace {
@@ -272,12 +275,12 @@ TEST_F(PlacedOutput, AHumFollowsItsPlaceAndVolumeAndOutlivesAStopAll)
 {
     dir.write("hum.wav", sineWav(220.0f, 0.25f, 0.4f));
     dir.write("other hum.wav", sineWav(440.0f, 0.25f, 0.4f));
-    playHums("hum.wav", oneHum(270, 0));
+    playHums(HumLoops{"hum.wav"}, oneHum(270, 0));
     const Sides left = sidesNow(220.0f);
     EXPECT_GT(left.left, 0.3f);
     EXPECT_LT(left.right, kUnheard);
 
-    playHums("hum.wav", oneHum(90, 128));
+    playHums(HumLoops{"hum.wav"}, oneHum(90, 128));
     const Sides farRight = sidesNow(220.0f);
     EXPECT_LT(farRight.left, kUnheard);
     EXPECT_NEAR(farRight.right / left.left, loudnessOf({90, 128}), 0.05f);
@@ -289,16 +292,108 @@ TEST_F(PlacedOutput, AHumFollowsItsPlaceAndVolumeAndOutlivesAStopAll)
     setSoundVolumes(100.0f, 100.0f);
 
     stopAllSounds();
-    playHums("hum.wav", oneHum(90, 128));
+    playHums(HumLoops{"hum.wav"}, oneHum(90, 128));
     EXPECT_NEAR(sidesNow(220.0f).right, farRight.right, 0.02f);
 
-    playHums("other hum.wav", oneHum(90, 128));
+    playHums(HumLoops{"other hum.wav"}, oneHum(90, 128));
     const long moved = capture.framesWritten();
     EXPECT_GT(sides(440.0f, moved).right, 0.1f);
     EXPECT_LT(sides(220.0f, moved).right, kUnheard);
 
-    playHums("other hum.wav", HumVoices{});
+    playHums(HumLoops{"other hum.wav"}, HumVoices{});
     EXPECT_LT(sidesNow(440.0f).right, kUnheard);
+}
+
+// The mixer's buffers as its post-mix hook sees them, counted under the
+// device's lock: a test holding the lock knows how far every voice has played.
+std::atomic<int> mixedBuffers{0};
+std::atomic<int> mixedBytes{0};
+void SDLCALL countMixedBuffer(void*, Uint8*, int bytes)
+{
+    mixedBytes = bytes;
+    ++mixedBuffers;
+}
+
+// The one device that plays: the mixer's.
+SDL_AudioDeviceID playingDevice()
+{
+    for (SDL_AudioDeviceID id = 1; id < 64; ++id)
+        if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) return id;
+    return 0;
+}
+
+class TwoHumVoices : public PlacedOutput {
+protected:
+    // The first `count` voices on, all straight ahead at the eye.
+    static HumVoices humsAhead(int count)
+    {
+        HumVoices voices;
+        for (int i = 0; i < count; ++i) voices[static_cast<std::size_t>(i)] = {true, {0, 0}};
+        return voices;
+    }
+
+    // Starts the first voice alone, then the second once the mixer has mixed
+    // the first into a number of buffers of the parity asked for (a voice
+    // starts at a buffer's start); what the two play then, for a second.
+    std::vector<float> startedBuffersApart(int parity)
+    {
+        stopAllSounds();
+        SDL_LockAudioDevice(device_);
+        playPlateHums(humsAhead(1));
+        const int first = mixedBuffers;
+        SDL_UnlockAudioDevice(device_);
+        for (bool started = false; !started; SDL_Delay(1)) {
+            SDL_LockAudioDevice(device_);
+            const int played = mixedBuffers - first;
+            started = played > 0 && played % 2 == parity;
+            if (started) playPlateHums(humsAhead(2));
+            SDL_UnlockAudioDevice(device_);
+        }
+        return listen(capture.framesWritten(), 1.0);
+    }
+
+    // Opens the device with the first voice alone, then counts its buffers.
+    float oneVoiceLevel()
+    {
+        playPlateHums(humsAhead(1));
+        const float one = rms(listen(capture.framesWritten(), 1.0));
+        device_ = playingDevice();
+        Mix_SetPostMix(countMixedBuffer, nullptr);
+        return one;
+    }
+
+    void TearDown() override
+    {
+        Mix_SetPostMix(nullptr, nullptr);
+        PlacedOutput::TearDown();
+    }
+
+    SDL_AudioDeviceID device_ = 0;
+};
+
+// The first voice's tone has a period of two fifths of a mixer buffer, so a
+// second voice of the same loop started an odd number of buffers later is
+// half a period off it, and cancels it. The second voice's own loop is a
+// hertz away, as the game's are a fraction of one: over a second the two
+// voices, however they were started, are at least as loud as one alone.
+TEST_F(TwoHumVoices, AtOnePlaceNeverCancelHoweverTheyStarted)
+{
+    const int bufferFrames = 1024;
+    const long loopFrames = 40 * bufferFrames;
+    const float loopSeconds = static_cast<float>(loopFrames) / kCaptureRate;
+    const float periods = static_cast<float>(loopFrames) / (bufferFrames * 2.0f / 5.0f);  // 100
+    dir.write("Summen.wav", sineWav(periods / loopSeconds, loopSeconds, 0.3f));
+    dir.write("Summen 2.wav", sineWav((periods + 1.0f) / loopSeconds, loopSeconds, 0.3f));
+
+    const float one = oneVoiceLevel();
+    ASSERT_NE(device_, 0u);
+    EXPECT_NEAR(one, 0.3f / std::sqrt(2.0f), 0.01f);
+    for (const int parity : {0, 1}) {
+        SCOPED_TRACE(parity ? "started half a period apart" : "started in phase");
+        const float two = rms(startedBuffersApart(parity));
+        ASSERT_EQ(mixedBytes, bufferFrames * 4) << "the tone's period fits the mixer's buffer of stereo frames";
+        EXPECT_GE(two, one) << "one voice " << one << ", two " << two;
+    }
 }
 
 // One line, with SDL's reason, for the first request; then silence.

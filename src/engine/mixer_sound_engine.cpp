@@ -111,21 +111,23 @@ void MixerSoundEngine::start(const std::string& path, bool looped, const SoundPl
     if (Mix_PlayChannel(channel, chunk, looped ? -1 : 0) == channel) channels_.start(channel, looped);
 }
 
-void MixerSoundEngine::playHums(const std::string& path, const HumVoices& voices)
+void MixerSoundEngine::playHums(const HumLoops& paths, const HumVoices& voices)
 {
     const bool anyOn = std::any_of(voices.begin(), voices.end(), [](const HumVoice& v) { return v.on; });
     // Silence needs no device, and a hum never opens one before the music does.
     if (device_ != Device::Open && !anyOn) return;
-    if (!ensureDeviceOpen(path)) return;
-    Mix_Chunk* chunk = anyOn ? chunkFor(path) : nullptr;
-    for (int voice = 0; voice < kHummingPlates; ++voice) moveHum(voice, chunk, voices[static_cast<std::size_t>(voice)]);
+    if (!ensureDeviceOpen(paths[0])) return;
+    for (std::size_t voice = 0; voice < voices.size(); ++voice) {
+        const HumVoice& hum = voices[voice];
+        moveHum(static_cast<int>(voice), hum.on ? chunkFor(paths[voice]) : nullptr, hum);
+    }
 }
 
 void MixerSoundEngine::moveHum(int voice, Mix_Chunk* chunk, const HumVoice& hum)
 {
     const int channel = kFirstHumChannel + voice;
     Mix_Chunk*& playing = humChunks_[static_cast<std::size_t>(voice)];
-    if (!hum.on || !chunk) {
+    if (!chunk) {
         if (channelPlaying(channel)) Mix_HaltChannel(channel);
         return;
     }

@@ -22,6 +22,8 @@
 // - The plates' hum has channels of its own past the 32, one per voice,
 //   which the other sounds never take: a voice is started once and then only
 //   moved, so a plate in flight costs no start and no allocation per frame.
+//   Each voice loops a file of its own, so that two voices never share one
+//   wave at a phase that cancels it.
 // - Volumes are the mixer's per-channel volumes, set on a channel before each
 //   sound starts on it (music or effect, as the sound loops or not): full
 //   volume is the mixer's own, so the game at 100 sounds exactly as without
@@ -50,7 +52,7 @@ public:
 
     void play2D(const std::string& path, bool looped) override;
     void playAt(const std::string& path, const SoundPlace& place) override;
-    void playHums(const std::string& path, const HumVoices& voices) override;
+    void playHums(const HumLoops& paths, const HumVoices& voices) override;
     void stopAllSounds() override;
     void setVolumes(float musicPercent, float effectsPercent) override;
 
@@ -63,6 +65,7 @@ private:
     Mix_Chunk* chunkFor(const std::string& path);
     // Starts the file on a channel of SoundChannels' choice, from `place`.
     void start(const std::string& path, bool looped, const SoundPlace& place);
+    // Loops `chunk` on the voice's channel from the voice's place; null silences it.
     void moveHum(int voice, Mix_Chunk* chunk, const HumVoice& hum);
 
     Device device_ = Device::NotOpened;

@@ -9,7 +9,9 @@ namespace {
 const char* const kGameLoop = "SpielLoop.wav";
 const char* const kPowerUpLoop = "SpielLoop Buff.wav";
 const char* const kCheer = "Yooo.wav";
-const char* const kPlateHum = "Summen.wav";
+// One loop for each voice, slightly detuned from each other, so that two
+// plates humming at once beat slowly instead of holding a cancellation.
+const HumLoops kPlateHums = {"Summen.wav", "Summen 2.wav", "Summen 3.wav", "Summen 4.wav"};
 
 // An event's effect from where it happened, heard by the listener; an event
 // of no place (those at the player) from straight ahead, as the design has it.
@@ -53,9 +55,11 @@ void playNotedSounds(const Camera& listener)
     playEvents.clear();
 }
 
-void playPlateHums(const HumVoices& voices) { playHums(kPlateHum, voices); }
+void playPlateHums(const HumVoices& voices) { playHums(kPlateHums, voices); }
 
-void silencePlateHums() { playHums(kPlateHum, HumVoices{}); }
+void silencePlateHums() { playHums(kPlateHums, HumVoices{}); }
+
+const HumLoops& plateHumLoops() { return kPlateHums; }
 
 const char* playMusicLoop(bool poweredUp) { return poweredUp ? kPowerUpLoop : kGameLoop; }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/plate_hums.h"
+#include "engine/sound.h"
 
 struct Camera;
 
@@ -16,6 +17,8 @@ void playNotedSounds(const Camera& listener);
 // silence (every pass of any other screen: paused, the end, a playback's end).
 void playPlateHums(const HumVoices& voices);
 void silencePlateHums();
+// The sound pack's file names of the hum, voice by voice.
+const HumLoops& plateHumLoops();
 
 // The music of play: the power-up's loop while one runs, else the game's.
 // What the options play again after a change of sound pack.

@@ -21,9 +21,15 @@ void playOnceAt(const std::string& name, const SoundPlace& place)
     if (soundEnabled && soundEngine) soundEngine->playAt(SoundDirectory + name, place);
 }
 
-void playHums(const std::string& name, const HumVoices& voices)
+void playHums(const HumLoops& names, const HumVoices& voices)
 {
-    if (soundEnabled && soundEngine) soundEngine->playHums(SoundDirectory + name, voices);
+    if (!soundEnabled || !soundEngine) return;
+    // Filled anew every pass into the same strings, which keep their room:
+    // no allocation once the longest path has been seen.
+    static HumLoops paths;
+    for (std::size_t voice = 0; voice < paths.size(); ++voice)
+        paths[voice].assign(SoundDirectory).append(names[voice]);
+    soundEngine->playHums(paths, voices);
 }
 
 void stopAllSounds()

@@ -7,7 +7,13 @@
 #include "engine/plate_hums.h"
 #include "engine/sound_place.h"
 
+#include <array>
 #include <string>
+
+// The file each hum voice loops, voice by voice. Each voice has a loop of its
+// own: two voices of one loop at one place add with the phase their starts
+// happened to leave, and half a period apart they cancel.
+using HumLoops = std::array<std::string, kHummingPlates>;
 
 // What the game asks of a sound engine. Implementations: the SDL2_mixer one the
 // game runs with, and recording ones in tests.
@@ -17,10 +23,10 @@ public:
     virtual void play2D(const std::string& path, bool looped) = 0;
     // Starts the file once, as an effect, heard from `place`.
     virtual void playAt(const std::string& path, const SoundPlace& place) = 0;
-    // The hum's voices as they stand: each voice that is on loops the file
-    // from its place (started if it is silent or plays another file, else
-    // only moved); each voice that is off is silent. Effects' loudness.
-    virtual void playHums(const std::string& path, const HumVoices& voices) = 0;
+    // The hum's voices as they stand: each voice that is on loops its file
+    // of `paths` from its place (started if it is silent or plays another
+    // file, else only moved); each voice that is off is silent. Effects' loudness.
+    virtual void playHums(const HumLoops& paths, const HumVoices& voices) = 0;
     // Stops every sound that is playing, music included.
     virtual void stopAllSounds() = 0;
     // Loudness in percent of full (0 to 100) of the music (every looped
@@ -43,7 +49,7 @@ extern bool soundEnabled;
 void playLooped(const std::string& name);
 void playOnce(const std::string& name);
 void playOnceAt(const std::string& name, const SoundPlace& place);
-void playHums(const std::string& name, const HumVoices& voices);
+void playHums(const HumLoops& names, const HumVoices& voices);
 // Stops everything on `soundEngine`, whatever `soundEnabled` says.
 void stopAllSounds();
 // The `music_volume` and `effects_volume` settings, for `soundEngine`.

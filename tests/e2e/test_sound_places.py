@@ -2,10 +2,9 @@
 output, 16-bit stereo at 44.1 kHz, written in real time): a plate coming
 from the player's right is heard louder on the right channel as it hits, and
 from the left once the player has turned round. The music is off, so what is
-heard is the effects alone. The hums' levels are printed, not held: two
-voices of the one hum loop add in a phase set by when each started, so a
-side's level while two plates hum depends on the moment (the mixer's test
-holds a single voice's side)."""
+heard is the effects alone. While the two plates hum, the one from the
+side is heard louder on its side too: each voice loops its own detuned hum,
+so two voices never hold a cancellation that the moment of their starts set."""
 
 import array
 import math
@@ -82,6 +81,8 @@ class PlatesHeardFromTheirSide(unittest.TestCase):
                       file=sys.stderr)
                 near, far = (hit_left, hit_right) if turned else (hit_right, hit_left)
                 self.assertGreater(near, 1.5 * far, "the hit")
+                hum_near, hum_far = (hum_left, hum_right) if turned else (hum_right, hum_left)
+                self.assertGreater(hum_near, hum_far, "the hum of the plate from the side and the one behind")
 
 
 if __name__ == "__main__":

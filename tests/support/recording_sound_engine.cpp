@@ -26,9 +26,9 @@ void RecordingSoundEngine::playAt(const std::string& path, const SoundPlace& pla
     requests.push_back({path, false, false, place});
 }
 
-void RecordingSoundEngine::playHums(const std::string& path, const HumVoices& voices)
+void RecordingSoundEngine::playHums(const HumLoops& paths, const HumVoices& voices)
 {
-    humPath = path;
+    humPaths = paths;
     hums = voices;
 }
 

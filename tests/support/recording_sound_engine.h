@@ -25,7 +25,7 @@ public:
 
     void play2D(const std::string& path, bool looped) override;
     void playAt(const std::string& path, const SoundPlace& place) override;
-    void playHums(const std::string& path, const HumVoices& voices) override;
+    void playHums(const HumLoops& paths, const HumVoices& voices) override;
     void stopAllSounds() override;
     void setVolumes(float musicPercent, float effectsPercent) override;
 
@@ -42,7 +42,7 @@ public:
     float musicVolume = 100.0f;
     float effectsVolume = 100.0f;
     // The hum as last asked, kept apart from the requests' order too.
-    std::string humPath;
+    HumLoops humPaths;
     HumVoices hums{};
     // Whose ears log() plays the noted events to: at the arena's centre, looking along -z.
     Camera listener{0.0f, 0.0f, 0.0f};

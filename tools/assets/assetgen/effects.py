@@ -204,12 +204,24 @@ def yooo(sweet):
 # four play at once, for minutes.
 HUM_SECONDS = 2.0
 HUM_LOUDNESS = 0.09
+# The game plays each of its four hum voices from a loop of its own, every
+# partial of voice k raised by k steps: two plates humming together beat
+# slowly (once or thrice in two seconds) and never hold a cancellation, as
+# two copies of one loop would at half a period apart. A step of 1 / HUM_SECONDS
+# keeps every partial at whole cycles in the loop's length.
+HUM_VOICES = 4
+HUM_DETUNE_STEP = 1.0 / HUM_SECONDS
 
 
-def hum(sweet):
-    """"Summen.wav": the low hum of a plate in flight. The chip pack a reedy
-    buzz of odd partials that throbs; the sweet pack a round tone with a slow
-    chorus beat between two close partials."""
+def hum_name(voice):
+    """The file of voice `voice` (from 0): "Summen.wav", "Summen 2.wav", ..."""
+    return "Summen.wav" if voice == 0 else f"Summen {voice + 1}.wav"
+
+
+def hum(sweet, voice=0):
+    """"Summen.wav" and its detuned siblings: the low hum of a plate in
+    flight. The chip pack a reedy buzz of odd partials that throbs; the sweet
+    pack a round tone with a slow chorus beat between two close partials."""
     if not sweet:
         partials, throb = ((73.5, 1.0), (147.0, 0.25), (220.5, 0.30), (367.5, 0.14), (514.5, 0.07)), 6.0
     else:
@@ -217,7 +229,7 @@ def hum(sweet):
     n = s.seconds(HUM_SECONDS)
     tone = [0.0] * n
     for hz, level in partials:
-        tone = s.add(tone, s.gain(s.sine(hz, n), level))
+        tone = s.add(tone, s.gain(s.sine(hz + voice * HUM_DETUNE_STEP, n), level))
     swell = [0.8 + 0.2 * math.sin(s.TAU * throb * i / s.RATE) for i in range(n)]
     out = s.mul(tone, swell)
     return s.gain(out, s.level_scale(out, PEAK, HUM_LOUDNESS))

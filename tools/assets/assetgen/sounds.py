@@ -1,6 +1,7 @@
 """Writes both sound packs: "FX" (plain, chip-like) and "SweetFX" (richer),
-each with the twelve files the game plays, under the game's names."""
+each with the fifteen files the game plays, under the game's names."""
 
+import functools
 import os
 
 from . import effects, music
@@ -20,8 +21,10 @@ SOUNDS = {
     "Explosion2.wav": effects.explosion,
     "Flammen.wav": effects.flames,
     "Applause.wav": effects.applause,
-    "Summen.wav": effects.hum,
 }
+# One hum loop for each of the game's hum voices.
+SOUNDS.update({effects.hum_name(voice): functools.partial(effects.hum, voice=voice)
+               for voice in range(effects.HUM_VOICES)})
 
 
 def write_pack(sounds_dir, pack):
