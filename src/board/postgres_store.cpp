@@ -51,7 +51,7 @@ const std::vector<PgStatement> kStatements = {
     {"run_add", "INSERT INTO runs (player_id, score, seconds, plates, accuracy, paced, received_at, trail_hash,"
                 " trail, demo) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10)"
                 " ON CONFLICT (trail_hash) DO NOTHING RETURNING id"},
-    {"run_by_trail", "SELECT id FROM runs WHERE trail_hash = $1"},
+    {"run_by_trail", "SELECT id, player_id, received_at, paced FROM runs WHERE trail_hash = $1"},
     {"best_total", BEST_RUNS "SELECT COUNT(*) FROM best WHERE n = 1"},
     {"best_rows", BEST_RUNS "SELECT " RUN_COLUMNS " FROM best r JOIN players p ON p.id = r.player_id WHERE r.n = 1"
                             " ORDER BY r.score DESC, r.seconds ASC, r.id ASC LIMIT $2 OFFSET $3"},
@@ -249,8 +249,15 @@ RunResult PostgresStore::addRun(BoardRun& run, const std::string& demo, const st
                                     .addBytes(demo);
         const PgRows added = connection.run("run_add", values);
         if (!added.size()) {
-            // A copy changes nothing, its token's use neither.
             const PgRows stored = connection.run("run_by_trail", PgValues().add(run.trailHash));
+            // This very run, when a lost connection's COMMIT had landed and
+            // its work is done over: stored as the first try found it.
+            if (stored.size() && stored.integer(0, 1) == run.playerId && stored.real(0, 2) == run.receivedAt) {
+                run.id = stored.integer(0, 0);
+                run.paced = stored.flag(0, 3);
+                return RunResult::Added;
+            }
+            // A copy changes nothing, its token's use neither.
             copyOf = stored.size() ? stored.integer(0, 0) : 0;
             return RunResult::Copy;
         }
