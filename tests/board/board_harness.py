@@ -32,12 +32,12 @@ ON_POSTGRES = STORE == "postgresql"
 
 class Board:
     """One mudfray-board process; its database may be kept for the next,
-    or shared with another board (`share`)."""
+    or shared with another board (`share`), named another way (`database`)."""
 
-    def __init__(self, *options, folder=None, share=None):
+    def __init__(self, *options, folder=None, share=None, database=None):
         self.folder = folder or tempfile.mkdtemp(prefix="mudfray-board-")
         if share:
-            self.pg_name, self.database = share.pg_name, share.database
+            self.pg_name, self.database = share.pg_name, database or share.database
         elif ON_POSTGRES:
             self.pg_name = pg_cluster.cluster().new_database()
             self.database = pg_cluster.cluster().url(self.pg_name)

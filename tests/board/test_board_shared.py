@@ -14,7 +14,9 @@ import pg_cluster
 class TwoBoards(unittest.TestCase):
     def setUp(self):
         self.one = bh.Board("--pace-margin", "100")
-        self.two = bh.Board("--pace-margin", "100", share=self.one)
+        # On PostgreSQL the second names it by a libpq connection string.
+        keywords = pg_cluster.cluster().keywords(self.one.pg_name) if bh.ON_POSTGRES else None
+        self.two = bh.Board("--pace-margin", "100", share=self.one, database=keywords)
 
     def tearDown(self):
         self.two.close()
