@@ -66,6 +66,8 @@ const std::vector<PgStatement> kStatements = {
     {"run_unhide", "UPDATE runs SET hidden = FALSE, hidden_why = '' WHERE id = $1 RETURNING id"},
     {"runs_all", "SELECT " RUN_COLUMNS ", r.demo FROM runs r JOIN players p ON p.id = r.player_id ORDER BY r.id"},
 };
+#undef BEST_RUNS
+#undef RUN_COLUMNS
 
 BoardRun runAt(const PgRows& rows, int row)
 {

@@ -134,6 +134,7 @@ class BoardApi(unittest.TestCase):
         for option in ("--listen HOST:PORT", "(127.0.0.1:8642)", "(board.sqlite)", "--workers", "--queue N",
                        "(64)", "--runs-a-minute N", "(10)", "--players-an-hour N", "(5)", "--longest-run",
                        "(3600)", "--cpu-budget", "(20)", "--pace-margin", "(2)", "4 MiB", "hide RUN --reason TEXT",
+                       "postgresql://USER@HOST/DB",
                        "unhide RUN", "export"):
             self.assertIn(option, shown.stdout)
 
