@@ -2,9 +2,9 @@
 // SIGINT, then finishes the requests in flight and exits 0; or runs an
 // operator's command on the database; or (`check`) is one verifier.
 #include "board/board_api.h"
+#include "board/board_database.h"
 #include "board/board_keys.h"
 #include "board/board_operator.h"
-#include "board/sqlite_store.h"
 
 #include <httplib.h>
 
@@ -42,7 +42,7 @@ sigset_t blockStopSignals()
 int serve(const BoardOptions& options, BoardStore& store)
 {
     const sigset_t stops = blockStopSignals();
-    const int workers = options.workers > 0 ? options.workers : int(std::max(1u, std::thread::hardware_concurrency()));
+    const int workers = verifierCount(options);
     VerifyPool verifiers(thisProgram(), workers, options.queueLength,
                          {options.longestRun, options.cpuBudget});
     BoardApi api(store, verifiers, options);
@@ -87,7 +87,9 @@ int main(int argc, char** argv)
         return 1;
     }
     if (options->command == BoardCommand::Check) return runCheckCommand({options->longestRun, options->cpuBudget});
-    const std::unique_ptr<SqliteStore> store = SqliteStore::open(options->database, problem);
+    // A connection for each verifier's run and two for the lists and pages.
+    const int connections = options->command == BoardCommand::Serve ? verifierCount(*options) + 2 : 1;
+    const std::unique_ptr<BoardStore> store = openBoardStore(options->database, connections, problem);
     if (!store) {
         std::cerr << "mudfray-board: " << problem << std::endl;
         return 1;

@@ -1,7 +1,9 @@
 #include "board/board_options.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -108,7 +110,9 @@ std::string boardHelp()
             "A score board for Mudfray: every run replayed by the game's rules before it is listed.\n"
             "\n"
          << "  --listen HOST:PORT       where to take requests (" << d.host << ":" << d.port << ")\n"
-         << "  --database FILE          the SQLite file that holds the board (" << d.database << ")\n"
+         << "  --database FILE|URL      the SQLite file that holds the board (" << d.database << "), or\n"
+         << "                           PostgreSQL's: postgresql://USER@HOST/DB or a libpq connection\n"
+         << "                           string (\"host=... dbname=...\"), shared by every board on it\n"
          << "  --workers N              runs verified at once (the processor's cores)\n"
          << "  --queue N                runs waiting for a verifier before 503 (" << d.queueLength << ")\n"
          << "  --runs-a-minute N        runs one player may send a minute (" << d.runsPerMinute << ")\n"
@@ -120,4 +124,9 @@ std::string boardHelp()
          << "\n"
          << "A request body over " << (kLargestRequestBytes >> 20) << " MiB is refused before it is read.\n";
     return help.str();
+}
+
+int verifierCount(const BoardOptions& options)
+{
+    return options.workers > 0 ? options.workers : int(std::max(1u, std::thread::hardware_concurrency()));
 }

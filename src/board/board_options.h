@@ -30,3 +30,5 @@ struct BoardOptions {
 // The options in `argv`, or empty with one line in `problem`.
 std::optional<BoardOptions> parseBoardOptions(int argc, char** argv, std::string& problem);
 std::string boardHelp();
+// The verifiers that run at once: --workers, else the processor's cores.
+int verifierCount(const BoardOptions& options);

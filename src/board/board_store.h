@@ -1,6 +1,6 @@
 // What the board keeps: players (a key's hash, never the key), run tokens,
 // and runs with their demos, behind one interface that each database
-// implements (SQLite now; a database server later). Every write is committed
+// implements (an SQLite file, or PostgreSQL). Every write is committed
 // before the call returns. No HTTP here.
 #pragma once
 
@@ -50,6 +50,17 @@ struct BoardList {
     std::int64_t total = 0;
     std::vector<BoardRun> runs;  // in rank order
 };
+
+// Every store makes its tables in these numbered steps, so that a database
+// tells its board's age the same way whichever store holds it.
+constexpr int kBoardSchemaSteps = 1;
+
+// The one line that refuses a database made by a newer board.
+inline std::string newerSchemaLine(int at)
+{
+    return "the database was made by a newer mudfray-board (schema " + std::to_string(at) +
+           "; this board knows up to " + std::to_string(kBoardSchemaSteps) + ")";
+}
 
 enum class NameResult { Made, Taken };
 enum class RunResult { Added, Copy };

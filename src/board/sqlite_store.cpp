@@ -26,6 +26,7 @@ const char* const kSchemaSteps[] = {
     "CREATE INDEX runs_by_list ON runs (paced, hidden, player_id);",
 };
 constexpr int kSchemaVersion = int(sizeof kSchemaSteps / sizeof kSchemaSteps[0]);
+static_assert(kSchemaVersion == kBoardSchemaSteps, "every store has the board's schema steps");
 
 // Names are unique whatever their case: they are ASCII by the name rule.
 std::string folded(std::string name)
@@ -113,9 +114,7 @@ std::string SqliteStore::upgrade()
     SqliteStatement version(db_, "PRAGMA user_version");
     version.step();
     const int at = int(version.integer(0));
-    if (at > kSchemaVersion)
-        return "the database was made by a newer mudfray-board (schema " + std::to_string(at) +
-               "; this board knows up to " + std::to_string(kSchemaVersion) + ")";
+    if (at > kSchemaVersion) return newerSchemaLine(at);
     for (int step = at; step < kSchemaVersion; ++step) sqliteRun(db_, kSchemaSteps[step]);
     sqliteRun(db_, ("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
     transaction.commit();

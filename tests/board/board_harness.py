@@ -1,12 +1,15 @@
 """A score board started by a test: mudfray-board on a free loopback port
-with a database in a temporary folder, a client for its API (http.client,
-which no proxy setting reaches), and demos of a chosen play time made from
-the committed demo, with a run token written into their header."""
+with a database of its own (an SQLite file in a temporary folder, or with
+MUDFRAY_BOARD_STORE=postgresql a database on the test's own PostgreSQL
+server), a client for its API (http.client, which no proxy setting
+reaches), and demos of a chosen play time made from the committed demo,
+with a run token written into their header."""
 
 import http.client
 import json
 import os
 import shutil
+import sqlite3
 import struct
 import subprocess
 import sys
@@ -14,6 +17,7 @@ import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "e2e"))
 import game_harness as h  # noqa: E402
+import pg_cluster  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SOAK = os.path.join(ROOT, "tests", "fixtures", "demo", "soak-75s.dem")
@@ -22,14 +26,23 @@ RULES_HIGH = os.path.join(ROOT, "tests", "fixtures", "demo", "rules-high-480x270
 BOARD = sys.argv.pop(1) if len(sys.argv) > 1 and not sys.argv[1].startswith("-") else "build/mudfray-board"
 # Every bound far from what a test reaches, but for the ones a case is about.
 EASY = ("--runs-a-minute", "1000", "--players-an-hour", "1000", "--pace-margin", "2", "--workers", "2")
+STORE = os.environ.get("MUDFRAY_BOARD_STORE", "sqlite")
+ON_POSTGRES = STORE == "postgresql"
 
 
 class Board:
-    """One mudfray-board process; `database` may be kept for the next."""
+    """One mudfray-board process; its database may be kept for the next,
+    or shared with another board (`share`), named another way (`database`)."""
 
-    def __init__(self, *options, folder=None):
+    def __init__(self, *options, folder=None, share=None, database=None):
         self.folder = folder or tempfile.mkdtemp(prefix="mudfray-board-")
-        self.database = os.path.join(self.folder, "board.sqlite")
+        if share:
+            self.pg_name, self.database = share.pg_name, database or share.database
+        elif ON_POSTGRES:
+            self.pg_name = pg_cluster.cluster().new_database()
+            self.database = pg_cluster.cluster().url(self.pg_name)
+        else:
+            self.pg_name, self.database = None, os.path.join(self.folder, "board.sqlite")
         self.options = EASY + tuple(options)
         self.start()
 
@@ -86,6 +99,14 @@ class Board:
     def lists(self):
         """What every list shows: the board and the unpaced runs."""
         return self.request("GET", "/api/v1/board")[2], self.request("GET", "/api/v1/unpaced")[2]
+
+    def set_schema_step(self, step):
+        """Marks the database as made by a board whose schema is at `step`."""
+        if self.pg_name:
+            pg_cluster.cluster().sql(self.pg_name, f"UPDATE board_schema SET step = {int(step)}")
+        else:
+            with sqlite3.connect(self.database) as db:
+                db.execute(f"PRAGMA user_version = {int(step)}")
 
     def command(self, *words):
         return subprocess.run([BOARD, *words, "--database", self.database], capture_output=True, text=True,

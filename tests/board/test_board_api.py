@@ -7,7 +7,6 @@ flight and ending with status 0, and --help's defaults."""
 import base64
 import concurrent.futures
 import json
-import sqlite3
 import subprocess
 import unittest
 
@@ -101,8 +100,7 @@ class BoardApi(unittest.TestCase):
 
     def test_a_database_from_a_newer_board_is_refused_with_one_line(self):
         self.board.stop()
-        with sqlite3.connect(self.board.database) as db:
-            db.execute("PRAGMA user_version = 99")
+        self.board.set_schema_step(99)
         started = self.board.command("export")
         self.assertEqual(started.returncode, 1)
         self.assertEqual(started.stderr, "mudfray-board: the database was made by a newer mudfray-board (schema 99;"
@@ -136,6 +134,7 @@ class BoardApi(unittest.TestCase):
         for option in ("--listen HOST:PORT", "(127.0.0.1:8642)", "(board.sqlite)", "--workers", "--queue N",
                        "(64)", "--runs-a-minute N", "(10)", "--players-an-hour N", "(5)", "--longest-run",
                        "(3600)", "--cpu-budget", "(20)", "--pace-margin", "(2)", "4 MiB", "hide RUN --reason TEXT",
+                       "postgresql://USER@HOST/DB",
                        "unhide RUN", "export"):
             self.assertIn(option, shown.stdout)
 
