@@ -15,8 +15,9 @@ std::string cssColour(const glm::vec3& colour)
     return text;
 }
 
-// Narrow screens (a phone held upright, 360 px) drop the date column and
-// tighten the cells, so that no page scrolls sideways.
+// Narrow screens (a phone held upright, 360 px) drop the tables' plates and
+// dates (a run's page has them) and tighten the cells, so that a player's
+// name keeps its room and no page scrolls sideways.
 const char* const kStyle = R"(:root { color-scheme: dark; }
 body { margin: 0; background: #0e1116; color: GREY; font: 16px/1.45 system-ui, sans-serif; }
 a { color: TEAL; }
@@ -34,7 +35,7 @@ th, td { padding: 0.4rem 0.6rem; }
 tbody tr:nth-child(even) { background: #151a21; }
 .number { text-align: right; }
 .player { overflow-wrap: anywhere; }
-.score { color: GOLD; font-weight: 600; }
+.score, .score a { color: GOLD; font-weight: 600; }
 .lives { color: ROSE; }
 table.numbers { width: auto; }
 table.numbers th { border-bottom: none; padding-right: 1.5rem; }
@@ -53,8 +54,10 @@ pre { background: #151a21; color: TEAL; padding: 0.6rem 0.8rem; white-space: pre
 @media (max-width: 32rem) {
   body { font-size: 14px; }
   main { padding: 0.75rem 0.5rem; }
+  h1 { font-size: 1.3rem; }
   th, td { padding: 0.35rem 0.3rem; }
   .wide { display: none; }
+  .chart text { font-size: 16px; }  /* the chart's units, which a narrow screen shrinks */
 }
 )";
 

@@ -8,7 +8,7 @@ namespace {
 // The chart's own units: the SVG scales to its box, these keep its shape.
 constexpr double kWidth = 400.0;
 constexpr double kHeight = 200.0;
-constexpr double kLeft = 40.0;   // the score's numbers
+constexpr double kLeft = 48.0;   // the score's numbers, five digits at the narrow screen's size
 constexpr double kRight = 28.0;  // the lives' numbers
 constexpr double kTop = 10.0;
 constexpr double kBottom = 26.0; // the seconds' numbers
@@ -75,12 +75,12 @@ std::string gridAndAxes(std::size_t seconds, const Range& scores, const Range& l
         svg += "<line class=\"chart-grid\" x1=\"" + number(kLeft) + "\" y1=\"" + number(y) + "\" x2=\"" +
                number(kWidth - kRight) + "\" y2=\"" + number(y) + "\"/>";
     }
-    const double base = kHeight - kBottom;
     svg += label("chart-score-label", kLeft - 4, scores.y(scores.high) + 4, "end", std::to_string(scores.high));
-    svg += label("chart-score-label", kLeft - 4, base, "end", std::to_string(scores.low));
-    svg += label("chart-lives-label", kWidth - kRight + 4, lives.y(lives.high) + 4, "start",
-                 std::to_string(lives.high));
-    svg += label("chart-lives-label", kWidth - kRight + 4, base, "start", std::to_string(lives.low));
+    svg += label("chart-score-label", kLeft - 4, scores.y(scores.low) + 4, "end", std::to_string(scores.low));
+    // Lives are few: each count has its number, so a life lost reads off the axis.
+    const int livesStep = std::max(1, (lives.high - lives.low) / kGridLines);
+    for (int count = lives.low; count <= lives.high; count += livesStep)
+        svg += label("chart-lives-label", kWidth - kRight + 4, lives.y(count) + 4, "start", std::to_string(count));
     svg += label("chart-time-label", kLeft, kHeight - 6, "middle", "0 s");
     svg += label("chart-time-label", xOf(seconds, seconds), kHeight - 6, "end", std::to_string(seconds) + " s");
     return svg;

@@ -16,12 +16,12 @@ std::string numberCells(const BoardRun& run)
 {
     const std::string link = "<a href=\"/runs/" + std::to_string(run.id) + "\">" + std::to_string(run.score) + "</a>";
     return cell("number score", link) + cell("number", oneDecimal(run.seconds)) +
-           cell("number", std::to_string(run.plates)) + cell("number", oneDecimal(run.accuracy));
+           cell("number wide", std::to_string(run.plates)) + cell("number", oneDecimal(run.accuracy));
 }
 
 const char* const kNumberHeads = "<th class=\"number\" scope=\"col\">Score</th>"
                                  "<th class=\"number\" scope=\"col\">Time (s)</th>"
-                                 "<th class=\"number\" scope=\"col\">Plates</th>"
+                                 "<th class=\"number wide\" scope=\"col\">Plates</th>"
                                  "<th class=\"number\" scope=\"col\">Accuracy (%)</th>";
 
 }  // namespace
@@ -56,7 +56,7 @@ std::string playerTable(const std::vector<BoardRun>& runs)
                         "<th scope=\"col\">List</th><th class=\"wide\" scope=\"col\">Date</th></tr></thead><tbody>";
     for (const BoardRun& run : runs) {
         table += "<tr>" + cell("", "<a href=\"/runs/" + std::to_string(run.id) + "\">" + std::to_string(run.id) + "</a>") +
-                 numberCells(run) + cell("", run.paced ? "board" : "unpaced") +
+                 numberCells(run) + cell("", run.paced ? "<a href=\"/\">board</a>" : "<a href=\"/unpaced\">unpaced</a>") +
                  cell("wide", dateCell(run.receivedAt)) + "</tr>";
     }
     return table + "</tbody></table>";
