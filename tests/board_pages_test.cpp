@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <sstream>
 #include <utility>
 
 namespace {
@@ -39,17 +39,25 @@ TEST(BoardEscape, EveryTextFromARequestIsShownAsItsCharactersAndLinksToItself)
     }
 }
 
+// The text of attribute `name` in the first element that starts with `start`.
+std::string attributeOf(const std::string& svg, const std::string& start, const std::string& name)
+{
+    const std::size_t element = svg.find(start);
+    if (element == std::string::npos) return "";
+    const std::size_t from = svg.find(name + "=\"", element);
+    if (from == std::string::npos || from > svg.find('>', element)) return "";
+    const std::size_t begin = from + name.size() + 2;
+    return svg.substr(begin, svg.find('"', begin) - begin);
+}
+
 // The points of the chart's polyline of class `kind`, as (x, y).
 std::vector<std::pair<double, double>> pointsOf(const std::string& svg, const std::string& kind)
 {
-    std::smatch found;
-    const std::regex line("<polyline class=\"" + kind + "\"[^>]* points=\"([^\"]*)\"");
+    std::istringstream text(attributeOf(svg, "<polyline class=\"" + kind + "\"", "points"));
     std::vector<std::pair<double, double>> points;
-    if (!std::regex_search(svg, found, line)) return points;
-    const std::string text = found[1];
-    const std::regex point("(-?[0-9.]+),(-?[0-9.]+)");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), point); it != std::sregex_iterator(); ++it)
-        points.emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
+    double x = 0.0, y = 0.0;
+    char comma = 0;
+    while (text >> x >> comma >> y && comma == ',') points.emplace_back(x, y);
     return points;
 }
 
@@ -77,10 +85,10 @@ TEST(BoardChart, EachLineHasAPointASecondLeftToRightInsideTheFrameWithItsHighest
         SCOPED_TRACE(c.name);
         const std::vector<CheckedSecond> trail = trailOf(c.trail);
         const std::string svg = runChartSvg(trail);
-        const std::regex box("viewBox=\"0 0 ([0-9.]+) ([0-9.]+)\"");
-        std::smatch size;
-        ASSERT_TRUE(std::regex_search(svg, size, box)) << svg;
-        const double width = std::stod(size[1]), height = std::stod(size[2]);
+        std::istringstream box(attributeOf(svg, "<svg", "viewBox"));
+        double left = -1.0, top = -1.0, width = 0.0, height = 0.0;
+        ASSERT_TRUE(box >> left >> top >> width >> height) << svg;
+        ASSERT_EQ(left + top, 0.0);
         for (const bool score : {true, false}) {
             const auto points = pointsOf(svg, score ? "chart-score" : "chart-lives");
             ASSERT_EQ(points.size(), trail.size()) << svg;
