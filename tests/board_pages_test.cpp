@@ -24,7 +24,7 @@ const EscapeCase kEscapes[] = {
      "%3Cscript%3Ealert%28%27x%27%29%3C%2Fscript%3E"},
     {"'; DROP TABLE runs;--", "&#39;; DROP TABLE runs;--", "%27%3B%20DROP%20TABLE%20runs%3B--"},
     {"\"a\" & b", "&quot;a&quot; &amp; b", "%22a%22%20%26%20b"},
-    {"&amp;", "&amp;amp;", "%26amp%3B"},  // escaped once more, never taken as escaped already
+    {"&amp;", "&amp;amp;", "%26amp%3B"}, // escaped once more, never taken as escaped already
     {"Zo\xc3\xab", "Zo\xc3\xab", "Zo%C3%AB"},
     {"../x?y#z", "../x?y#z", "..%2Fx%3Fy%23z"},
     {"", "", ""},
@@ -57,14 +57,16 @@ std::vector<std::pair<double, double>> pointsOf(const std::string& svg, const st
     std::vector<std::pair<double, double>> points;
     double x = 0.0, y = 0.0;
     char comma = 0;
-    while (text >> x >> comma >> y && comma == ',') points.emplace_back(x, y);
+    while (text >> x >> comma >> y && comma == ',')
+        points.emplace_back(x, y);
     return points;
 }
 
 std::vector<CheckedSecond> trailOf(const std::vector<std::pair<int, int>>& scoresAndLives)
 {
     std::vector<CheckedSecond> trail;
-    for (const auto& [score, lives] : scoresAndLives) trail.push_back({StateChecksums{}, score, lives});
+    for (const auto& [score, lives] : scoresAndLives)
+        trail.push_back({StateChecksums{}, score, lives});
     return trail;
 }
 

@@ -32,7 +32,8 @@ std::string pagingLinks(const std::string& path, std::int64_t offset, std::int64
 {
     std::string links = "<nav class=\"paging\">";
     if (offset > 0)
-        links += "<a href=\"" + path + "?offset=" + std::to_string(std::max<std::int64_t>(0, offset - kRunsAPage)) +
+        links += "<a href=\"" + path +
+                 "?offset=" + std::to_string(std::max<std::int64_t>(0, offset - kRunsAPage)) +
                  "\">Higher ranks</a>";
     if (offset + shown < total)
         links += "<a href=\"" + path + "?offset=" + std::to_string(offset + shown) + "\">Lower ranks</a>";
@@ -44,8 +45,10 @@ std::string runNumbers(const BoardRun& run, std::int64_t rank, std::int64_t of)
     const auto row = [](const std::string& head, const std::string& value) {
         return "<tr><th scope=\"row\">" + head + "</th><td>" + value + "</td></tr>";
     };
-    const std::string list = run.paced ? "<a href=\"/\">the board</a>" : "<a href=\"/unpaced\">the unpaced runs</a>";
-    return "<table class=\"numbers\"><tbody>" + row("Score", "<span class=\"score\">" + std::to_string(run.score) + "</span>") +
+    const std::string list =
+        run.paced ? "<a href=\"/\">the board</a>" : "<a href=\"/unpaced\">the unpaced runs</a>";
+    return "<table class=\"numbers\"><tbody>" +
+           row("Score", "<span class=\"score\">" + std::to_string(run.score) + "</span>") +
            row("Time", oneDecimal(run.seconds) + " s") + row("Plates shot", std::to_string(run.plates)) +
            row("Accuracy", oneDecimal(run.accuracy) + " %") +
            row("Stands", std::to_string(rank) + " of " + std::to_string(of) + " on " + list) +
@@ -69,8 +72,10 @@ void BoardPages::serveOn(httplib::Server& server)
 {
     server.Get("/", [this](const httplib::Request& q, httplib::Response& r) { list(true, q, r); });
     server.Get("/unpaced", [this](const httplib::Request& q, httplib::Response& r) { list(false, q, r); });
-    server.Get(R"(/runs/(\d{1,18}))", [this](const httplib::Request& q, httplib::Response& r) { showRun(q, r); });
-    server.Get("/players/(.+)", [this](const httplib::Request& q, httplib::Response& r) { showPlayer(q, r); });
+    server.Get(R"(/runs/(\d{1,18}))",
+               [this](const httplib::Request& q, httplib::Response& r) { showRun(q, r); });
+    server.Get("/players/(.+)",
+               [this](const httplib::Request& q, httplib::Response& r) { showPlayer(q, r); });
     server.Get("/board.css", [](const httplib::Request&, httplib::Response& response) {
         response.set_content(boardStyle(), "text/css; charset=utf-8");
     });
@@ -79,14 +84,17 @@ void BoardPages::serveOn(httplib::Server& server)
 void BoardPages::list(bool paced, const httplib::Request& request, httplib::Response& response)
 {
     const std::int64_t offset = numberParam(request, "offset", 0);
-    if (offset < 0) return answer(response, 400, "No such page", "<h1>No such page</h1><p>The offset is a whole number.</p>");
+    if (offset < 0)
+        return answer(response, 400, "No such page",
+                      "<h1>No such page</h1><p>The offset is a whole number.</p>");
     const BoardList found = store_.best(paced, offset, kRunsAPage);
     const std::string title = paced ? "Board" : "Unpaced runs";
     std::string content = "<h1>" + title + "</h1>";
-    content += paced ? "<p>Each player's best run, replayed by the game's own rules, bound to its player and "
-                       "played in real time.</p>"
-                     : "<p>Runs replayed by the game's own rules but sent without a run token that held, so not "
-                       "known to be played in real time: kept off the board.</p>";
+    content +=
+        paced ? "<p>Each player's best run, replayed by the game's own rules, bound to its player and "
+                "played in real time.</p>"
+              : "<p>Runs replayed by the game's own rules but sent without a run token that held, so not "
+                "known to be played in real time: kept off the board.</p>";
     if (found.runs.empty())
         content += "<p>No runs here yet.</p>";
     else

@@ -14,11 +14,11 @@ struct Response;
 }  // namespace httplib
 
 class BoardPages {
-public:
+  public:
     explicit BoardPages(BoardStore& store);
     void serveOn(httplib::Server& server);
 
-private:
+  private:
     void list(bool paced, const httplib::Request& request, httplib::Response& response);
     void showRun(const httplib::Request& request, httplib::Response& response);
     void showPlayer(const httplib::Request& request, httplib::Response& response);

@@ -9,7 +9,9 @@ namespace {
 
 std::string cssColour(const glm::vec3& colour)
 {
-    const auto byte = [](float channel) { return int(std::lround(std::fmin(std::fmax(channel, 0.0f), 1.0f) * 255)); };
+    const auto byte = [](float channel) {
+        return int(std::lround(std::fmin(std::fmax(channel, 0.0f), 1.0f) * 255));
+    };
     char text[8];
     std::snprintf(text, sizeof text, "#%02x%02x%02x", byte(colour.r), byte(colour.g), byte(colour.b));
     return text;

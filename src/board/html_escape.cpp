@@ -1,18 +1,29 @@
 #include "board/html_escape.h"
 
+namespace {
+
+struct Entity {
+    char byte;
+    const char* text;
+};
+
+// What HTML could read as markup, in text or in a quoted attribute.
+const Entity kEntities[] = {{'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\'', "&#39;"}};
+
+}  // namespace
+
 std::string htmlEscaped(std::string_view text)
 {
     std::string escaped;
     escaped.reserve(text.size());
     for (const char c : text) {
-        switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        case '\'': escaped += "&#39;"; break;
-        default: escaped += c;
-        }
+        const char* entity = nullptr;
+        for (const Entity& e : kEntities)
+            if (e.byte == c) entity = e.text;
+        if (entity)
+            escaped += entity;
+        else
+            escaped += c;
     }
     return escaped;
 }

@@ -8,8 +8,8 @@ namespace {
 // The chart's own units: the SVG scales to its box, these keep its shape.
 constexpr double kWidth = 400.0;
 constexpr double kHeight = 200.0;
-constexpr double kLeft = 48.0;   // the score's numbers, five digits at the narrow screen's size
-constexpr double kRight = 28.0;  // the lives' numbers
+constexpr double kLeft = 48.0;  // the score's numbers, five digits at the narrow screen's size
+constexpr double kRight = 28.0; // the lives' numbers
 constexpr double kTop = 10.0;
 constexpr double kBottom = 26.0; // the seconds' numbers
 constexpr int kGridLines = 4;
@@ -33,8 +33,7 @@ struct Range {
     }
 };
 
-template <typename Read>
-Range rangeOf(const std::vector<CheckedSecond>& trail, Read read)
+template <typename Read> Range rangeOf(const std::vector<CheckedSecond>& trail, Read read)
 {
     Range range;
     for (const CheckedSecond& second : trail) {
@@ -75,14 +74,17 @@ std::string gridAndAxes(std::size_t seconds, const Range& scores, const Range& l
         svg += "<line class=\"chart-grid\" x1=\"" + number(kLeft) + "\" y1=\"" + number(y) + "\" x2=\"" +
                number(kWidth - kRight) + "\" y2=\"" + number(y) + "\"/>";
     }
-    svg += label("chart-score-label", kLeft - 4, scores.y(scores.high) + 4, "end", std::to_string(scores.high));
+    svg +=
+        label("chart-score-label", kLeft - 4, scores.y(scores.high) + 4, "end", std::to_string(scores.high));
     svg += label("chart-score-label", kLeft - 4, scores.y(scores.low) + 4, "end", std::to_string(scores.low));
     // Lives are few: each count has its number, so a life lost reads off the axis.
     const int livesStep = std::max(1, (lives.high - lives.low) / kGridLines);
     for (int count = lives.low; count <= lives.high; count += livesStep)
-        svg += label("chart-lives-label", kWidth - kRight + 4, lives.y(count) + 4, "start", std::to_string(count));
+        svg += label("chart-lives-label", kWidth - kRight + 4, lives.y(count) + 4, "start",
+                     std::to_string(count));
     svg += label("chart-time-label", kLeft, kHeight - 6, "middle", "0 s");
-    svg += label("chart-time-label", xOf(seconds, seconds), kHeight - 6, "end", std::to_string(seconds) + " s");
+    svg +=
+        label("chart-time-label", xOf(seconds, seconds), kHeight - 6, "end", std::to_string(seconds) + " s");
     return svg;
 }
 
@@ -96,8 +98,8 @@ std::string runChartSvg(const std::vector<CheckedSecond>& trail)
     const Range scores = rangeOf(trail, score);
     const Range livesRange = rangeOf(trail, lives);
     return "<svg class=\"chart\" xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + number(kWidth) + " " +
-           number(kHeight) + "\" role=\"img\" aria-label=\"Score and lives over " + std::to_string(trail.size()) +
-           " seconds\">" + gridAndAxes(trail.size(), scores, livesRange) +
+           number(kHeight) + "\" role=\"img\" aria-label=\"Score and lives over " +
+           std::to_string(trail.size()) + " seconds\">" + gridAndAxes(trail.size(), scores, livesRange) +
            polyline("chart-lives", trail, livesRange, lives) + polyline("chart-score", trail, scores, score) +
            "</svg>";
 }

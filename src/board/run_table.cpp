@@ -14,7 +14,8 @@ std::string cell(const std::string& cls, const std::string& html)
 // The numbers every table shows, the score linking to the run's page.
 std::string numberCells(const BoardRun& run)
 {
-    const std::string link = "<a href=\"/runs/" + std::to_string(run.id) + "\">" + std::to_string(run.score) + "</a>";
+    const std::string link =
+        "<a href=\"/runs/" + std::to_string(run.id) + "\">" + std::to_string(run.score) + "</a>";
     return cell("number score", link) + cell("number", oneDecimal(run.seconds)) +
            cell("number wide", std::to_string(run.plates)) + cell("number", oneDecimal(run.accuracy));
 }
@@ -39,9 +40,10 @@ std::string dateCell(double receivedAt)
 
 std::string rankedTable(const std::vector<BoardRun>& runs, std::int64_t firstRank)
 {
-    std::string table = std::string("<table class=\"runs\"><thead><tr><th class=\"number\" scope=\"col\">Rank</th>"
-                                    "<th scope=\"col\">Player</th>") +
-                        kNumberHeads + "<th class=\"wide\" scope=\"col\">Date</th></tr></thead><tbody>";
+    std::string table =
+        std::string("<table class=\"runs\"><thead><tr><th class=\"number\" scope=\"col\">Rank</th>"
+                    "<th scope=\"col\">Player</th>") +
+        kNumberHeads + "<th class=\"wide\" scope=\"col\">Date</th></tr></thead><tbody>";
     std::int64_t rank = firstRank;
     for (const BoardRun& run : runs) {
         table += "<tr>" + cell("number", std::to_string(rank++)) + cell("player", playerLink(run.player)) +
@@ -52,12 +54,16 @@ std::string rankedTable(const std::vector<BoardRun>& runs, std::int64_t firstRan
 
 std::string playerTable(const std::vector<BoardRun>& runs)
 {
-    std::string table = std::string("<table class=\"runs\"><thead><tr><th scope=\"col\">Run</th>") + kNumberHeads +
-                        "<th scope=\"col\">List</th><th class=\"wide\" scope=\"col\">Date</th></tr></thead><tbody>";
+    std::string table =
+        std::string("<table class=\"runs\"><thead><tr><th scope=\"col\">Run</th>") + kNumberHeads +
+        "<th scope=\"col\">List</th><th class=\"wide\" scope=\"col\">Date</th></tr></thead><tbody>";
     for (const BoardRun& run : runs) {
-        table += "<tr>" + cell("", "<a href=\"/runs/" + std::to_string(run.id) + "\">" + std::to_string(run.id) + "</a>") +
-                 numberCells(run) + cell("", run.paced ? "<a href=\"/\">board</a>" : "<a href=\"/unpaced\">unpaced</a>") +
-                 cell("wide", dateCell(run.receivedAt)) + "</tr>";
+        table +=
+            "<tr>" +
+            cell("", "<a href=\"/runs/" + std::to_string(run.id) + "\">" + std::to_string(run.id) + "</a>") +
+            numberCells(run) +
+            cell("", run.paced ? "<a href=\"/\">board</a>" : "<a href=\"/unpaced\">unpaced</a>") +
+            cell("wide", dateCell(run.receivedAt)) + "</tr>";
     }
     return table + "</tbody></table>";
 }

@@ -181,7 +181,8 @@ class BoardPages(unittest.TestCase):
         os.makedirs(folder, exist_ok=True)
         height = self.browser.execute_script("return document.documentElement.scrollHeight")
         self.browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {**screen, "height": height})
-        name = {"/": "board", "/players/Ann": "player"}.get(path, "run" if path.startswith("/runs/") else "player-long")
+        names = {"/": "board", "/players/Ann": "player"}
+        name = names.get(path, "run" if path.startswith("/runs/") else "player-long")
         self.browser.save_screenshot(os.path.join(folder, f"{name}-{screen['width']}.png"))
 
 
