@@ -2,6 +2,7 @@
 
 #include "board/board_json.h"
 #include "board/board_keys.h"
+#include "board/request_number.h"
 #include "engine/text_format.h"
 
 #include <httplib.h>
@@ -35,14 +36,6 @@ bool goodName(const std::string& name)
     for (const char c : name)
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != ' ' && c != '-' && c != '_') return false;
     return true;
-}
-
-std::int64_t numberParam(const httplib::Request& request, const char* name, std::int64_t fallback)
-{
-    if (!request.has_param(name)) return fallback;
-    const std::string text = request.get_param_value(name);
-    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return -1;
-    return std::stoll(text);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "board/board_database.h"
 #include "board/board_keys.h"
 #include "board/board_operator.h"
+#include "board/board_pages.h"
 
 #include <httplib.h>
 
@@ -52,6 +53,8 @@ int serve(const BoardOptions& options, BoardStore& store)
     const std::size_t threads = std::size_t(options.queueLength + workers + 8);
     server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     api.serveOn(server);
+    BoardPages pages(store);
+    pages.serveOn(server);
     const int port = options.port == 0 ? server.bind_to_any_port(options.host) : options.port;
     if (port < 0 || (options.port != 0 && !server.bind_to_port(options.host, port))) {
         std::cerr << "mudfray-board: cannot listen on " << options.host << ":" << options.port << std::endl;

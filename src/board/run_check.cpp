@@ -16,6 +16,13 @@ DemoRefusal refusalNamed(const std::string& name)
     return DemoRefusal::Damaged;
 }
 
+// Each second as trailJson writes it: [score, lives].
+void readSeconds(const nlohmann::json& seconds, std::vector<CheckedSecond>& trail)
+{
+    for (const auto& second : seconds)
+        trail.push_back({StateChecksums{}, second.at(0).get<int>(), second.at(1).get<int>()});
+}
+
 }  // namespace
 
 RunCheck checkRun(const std::string& bytes, const DemoCheckLimits& limits)
@@ -32,6 +39,17 @@ std::string trailJson(const DemoCheck& check)
     nlohmann::json seconds = nlohmann::json::array();
     for (const CheckedSecond& second : check.trail) seconds.push_back({second.score, second.lives});
     return seconds.dump();
+}
+
+std::vector<CheckedSecond> trailFromJson(const std::string& json)
+{
+    std::vector<CheckedSecond> trail;
+    try {
+        readSeconds(nlohmann::json::parse(json), trail);
+    } catch (const nlohmann::json::exception&) {
+        trail.clear();
+    }
+    return trail;
 }
 
 std::string runCheckLine(const RunCheck& run)
@@ -62,8 +80,7 @@ bool readRunCheckLine(const std::string& line, RunCheck& run)
         c.seconds = json.at("seconds").get<double>();
         c.runToken = json.at("token").get<std::string>();
         run.trailHash = json.at("trail_hash").get<std::string>();
-        for (const auto& second : json.at("trail"))
-            c.trail.push_back({StateChecksums{}, second.at(0).get<int>(), second.at(1).get<int>()});
+        readSeconds(json.at("trail"), c.trail);
     } catch (const nlohmann::json::exception&) {
         return false;
     }

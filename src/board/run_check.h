@@ -6,6 +6,7 @@
 #include "demo/demo_check.h"
 
 #include <string>
+#include <vector>
 
 struct RunCheck {
     DemoCheck check;
@@ -19,3 +20,6 @@ std::string runCheckLine(const RunCheck& run);
 bool readRunCheckLine(const std::string& line, RunCheck& run);
 // The trail as JSON (each second's score and lives), for a run's chart.
 std::string trailJson(const DemoCheck& check);
+// The seconds of a trail that trailJson wrote, without their checksums;
+// empty when `json` is no trail.
+std::vector<CheckedSecond> trailFromJson(const std::string& json);
