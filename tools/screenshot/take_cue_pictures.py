@@ -74,9 +74,6 @@ def main(binary, out_dir):
         centre = (width // 2 - height // 10, height // 2 - height // 10, width // 2 + height // 10,
                   height // 2 + height // 10)
 
-        def edges(p, w=width, s=strip):
-            return p.count(red, 0, 0, s) + p.count(red, w - s, 0, w)
-
         def left_edge(p, s=strip, w=width):
             return p.count(red, 0, 0, s) - p.count(red, w - s, 0, w)
 
@@ -89,8 +86,14 @@ def main(binary, out_dir):
             turn_round(game)
             h.xdotool("mousedown", 1)
 
+        def bottom_edge(p, w=width, hgt=height):
+            return p.count(red, 0, hgt - hgt // 10, w)
+
         first_hit = strip * height // 4
-        scene(binary, out_dir, "hit-behind", width, height, score=edges, enough=first_hit)
+        # The first plate reaches a player who stands still from behind, at
+        # about 7.4 s of play, before the second comes from the right: the
+        # reddest bottom edge until then is that hit's first frame.
+        scene(binary, out_dir, "hit-behind", width, height, score=bottom_edge, seconds=8.5)
         scene(binary, out_dir, "hit-left", width, height, before=quarter_right, score=left_edge, enough=first_hit // 4)
         scene(binary, out_dir, "kill-mark", width, height, before=fire_at_first,
               score=lambda p, c=centre: p.count(white, *c), seconds=8.0)
