@@ -44,9 +44,12 @@ def turn_round(game):
 
 
 def wait_for_end_screen(game, path):
+    """The end screen once it has come in over the last frame: the game says
+    "Game over" on its first pass (a bright plate's livery is as pink as the
+    end screen's score, so the picture alone cannot tell)."""
     deadline = time.monotonic() + 600
     while time.monotonic() < deadline:
-        if game.grab().count(pink) > 200:
+        if "Game over:" in game.output() and game.grab().count(pink) > 200:
             time.sleep(1.5)
             game.grab().write_png(path)
             return
