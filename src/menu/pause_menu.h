@@ -8,44 +8,18 @@
 
 #include "controls/actions.h"
 #include "engine/render/render_quality.h"
+#include "menu/menu_pass.h"
 #include "menu/menu_view.h"
 #include "settings.h"
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 struct OptionItem;
-
-// The menu's input of one pass, taken from the tables by the game.
-struct MenuInput {
-    bool up = false;
-    bool down = false;
-    bool left = false;
-    bool right = false;
-    bool take = false;  // Enter, or a pad's A
-    bool back = false;  // Esc, Backspace, or a pad's B: on the first page it plays on
-    // A click that began this pass, where the pointer is, and whether the
-    // button is still held (a drag), in window pixels from the bottom left.
-    bool clicked = false;
-    bool buttonHeld = false;
-    glm::vec2 pointer{0.0f};
-    // The first key, mouse button or pad button pressed this pass, other
-    // than Esc and Enter and the pad's B: what an action waiting for its
-    // binding gets.
-    std::optional<Binding> pressed;
-};
-
-// What the game must do after a pass of the menu.
-struct MenuEvent {
-    enum class Kind { None, Resume, Quit, OptionChanged, OptionsReset, KeyBound, KeysReset };
-    Kind kind = Kind::None;
-    int option = -1;                 // OptionChanged: its index in optionItems()
-    Action action = Action::Forward;  // KeyBound
-    bool pad = false;                // KeyBound: a pad button, not a key
-    std::optional<Action> unbound;   // KeyBound: the action that lost its key to it
-};
 
 class PauseMenu {
 public:

@@ -116,6 +116,11 @@ void PauseScreen::actOn(const MenuEvent& event, const Settings& before)
         useBindings(settings_.keys, settings_.padKeys);
         save(allKeyLines(settings_.keys, settings_.padKeys));
         return;
+    // The board's client answers these.
+    case MenuEvent::Kind::BoardOpened:
+    case MenuEvent::Kind::BoardJoin:
+    case MenuEvent::Kind::BoardWatch:
+    case MenuEvent::Kind::BoardFieldsSaved: return;
     }
 }
 
