@@ -96,9 +96,9 @@ TEST_F(PauseMenuTest, TheMainPageMovesRoundAndOpensItsPagesAndEscGoesBack)
     EXPECT_EQ(view().title, "Paused");
     std::vector<std::string> labels;
     for (const MenuRowView& row : view().rows) labels.push_back(row.label);
-    EXPECT_EQ(labels, (std::vector<std::string>{"Resume", "Options", "Controls", "HUD", "Quit"}));
+    EXPECT_EQ(labels, (std::vector<std::string>{"Resume", "Options", "Controls", "HUD", "Board", "Quit"}));
     up();
-    EXPECT_EQ(menu.selected(), 4) << "up from the first row goes round to the last";
+    EXPECT_EQ(menu.selected(), 5) << "up from the first row goes round to the last";
     EXPECT_EQ(take().kind, MenuEvent::Kind::Quit);
 
     menu.open();

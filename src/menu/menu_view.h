@@ -19,6 +19,10 @@ struct MenuRowView {
     bool selected = false;
     bool warning = false;     // an action left without a key, a question asked
     std::string second;       // a second value beside the first: an action's pad button
+    // A text field's value: shown from the left of its column at the rows'
+    // size, and cut from its start to fit, so its end (where the caret is)
+    // always shows; it never shrinks the page's other rows.
+    bool field = false;
 };
 
 struct MenuView {
