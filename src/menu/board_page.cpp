@@ -124,8 +124,9 @@ MenuRowView BoardPage::tableHead() const
     switch (view_->table) {
     case BoardPageView::Table::Loading: return rowOf(kTableLabel, "Loading...");
     case BoardPageView::Table::Failed: {
-        MenuRowView failed = rowOf(kTableLabel, view_->tableLine);
+        MenuRowView failed = rowOf("", view_->tableLine);
         failed.warning = true;
+        failed.fitsAlone = true;
         return failed;
     }
     case BoardPageView::Table::Shown: break;
@@ -145,8 +146,9 @@ MenuRowView BoardPage::runRow(const BoardRowView& run) const
 
 std::vector<MenuRowView> BoardPage::rows() const
 {
-    std::vector<MenuRowView> rows{fieldRow(Row::Address), fieldRow(Row::Name),
-                                  rowOf(kJoinLabel, view_->joinLine), tableHead()};
+    MenuRowView join = rowOf(kJoinLabel, view_->joinLine);
+    join.fitsAlone = true;
+    std::vector<MenuRowView> rows{fieldRow(Row::Address), fieldRow(Row::Name), join, tableHead()};
     for (int r = 0; r < runsShown(); ++r) rows.push_back(runRow(view_->rows[std::size_t(r)]));
     if (!view_->ownRankLine.empty()) rows.push_back(rowOf(kOwnRankLabel, view_->ownRankLine));
     return rows;

@@ -198,7 +198,7 @@ MenuLayout layOutMenu(const MenuView& view, const GlyphMap& font, glm::vec2 wind
     float rowScale = f.rowScale;
     for (const MenuRowView& row : view.rows) {
         rowScale = fitted(font, row.label, rowScale, withValues ? valueLeft - gap - left : right - left);
-        if (!row.field) rowScale = fitted(font, row.value, rowScale, firstRightOf(row) - valueLeft - gap);
+        if (!row.field && !row.fitsAlone) rowScale = fitted(font, row.value, rowScale, firstRightOf(row) - valueLeft - gap);
         rowScale = fitted(font, row.second, rowScale, right - firstRightOf(row) - gap);
     }
     MenuLayout layout;
@@ -237,9 +237,9 @@ MenuLayout layOutMenu(const MenuView& view, const GlyphMap& font, glm::vec2 wind
         const ScreenBox valueBox{{valueLeft, box.min.y}, {right, box.max.y}};
         layout.rows.push_back({box, row.value.empty() ? ScreenBox{} : valueBox});
         if (row.selected) layout.highlight = box;
-        if (withValues)
+        if (!row.label.empty() && withValues)
             layout.texts.push_back({row.label, std::floor(left), baseline, rowScale, rowColor(row)});
-        else
+        else if (!row.label.empty())
             layout.texts.push_back(centredIn(font, row.label, left, right, baseline, rowScale, rowColor(row)));
         const float firstRight = firstRightOf(row);
         const glm::vec3 valueColor = row.warning ? kWarningColor : kValueColor;
@@ -247,9 +247,12 @@ MenuLayout layOutMenu(const MenuView& view, const GlyphMap& font, glm::vec2 wind
             const std::string shown = endThatFits(font, row.value, rowScale, firstRight - valueLeft - gap);
             const InkBox ink = inkBox(font, shown, 0.0f, baseline, rowScale);
             layout.texts.push_back({shown, std::floor(valueLeft - ink.min.x), baseline, rowScale, valueColor});
-        } else if (!row.value.empty())
-            layout.texts.push_back(centredIn(font, row.value, valueLeft, firstRight, baseline, rowScale,
-                                             valueColor));
+        } else if (!row.value.empty()) {
+            // A line without a label has the row's whole width.
+            const float from = row.label.empty() ? left : valueLeft;
+            const float scale = row.fitsAlone ? fitted(font, row.value, rowScale, firstRight - from - gap) : rowScale;
+            layout.texts.push_back(centredIn(font, row.value, from, firstRight, baseline, scale, valueColor));
+        }
         if (!row.second.empty())
             layout.texts.push_back(centredIn(font, row.second, firstRight, right, baseline, rowScale, kPadColor));
         if (row.fraction < 0.0f) continue;

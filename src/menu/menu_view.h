@@ -23,6 +23,10 @@ struct MenuRowView {
     // size, and cut from its start to fit, so its end (where the caret is)
     // always shows; it never shrinks the page's other rows.
     bool field = false;
+    // A line the board gave (an answer, why there is no table): shrunk alone
+    // to fit its column, never shrinking the page's other rows; without a
+    // label, its column is the row's whole width.
+    bool fitsAlone = false;
 };
 
 struct MenuView {
