@@ -244,9 +244,15 @@ MenuLayout layOutMenu(const MenuView& view, const GlyphMap& font, glm::vec2 wind
         const float firstRight = firstRightOf(row);
         const glm::vec3 valueColor = row.warning ? kWarningColor : kValueColor;
         if (row.field) {
-            const std::string shown = endThatFits(font, row.value, rowScale, firstRight - valueLeft - gap);
-            const InkBox ink = inkBox(font, shown, 0.0f, baseline, rowScale);
-            layout.texts.push_back({shown, std::floor(valueLeft - ink.min.x), baseline, rowScale, valueColor});
+            // Smaller down to the foot's legible size, then cut.
+            const float room = firstRight - valueLeft - gap;
+            // The ink's width is not quite in proportion to the scale (each
+            // advance is whole pixels): a second fitting closes the gap.
+            const float fits = fitted(font, row.value, fitted(font, row.value, rowScale, room), room);
+            const float scale = std::max(fits, std::min(rowScale, legible));
+            const std::string shown = endThatFits(font, row.value, scale, room);
+            const InkBox ink = inkBox(font, shown, 0.0f, baseline, scale);
+            layout.texts.push_back({shown, std::floor(valueLeft - ink.min.x), baseline, scale, valueColor});
         } else if (!row.value.empty()) {
             // A line without a label has the row's whole width.
             const float from = row.label.empty() ? left : valueLeft;
