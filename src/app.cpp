@@ -76,6 +76,7 @@ void installInputCallbacks()
     glfwSetMouseButtonCallback(window, mouseButtonCallback);
     glfwSetScrollCallback(window, scrollCallback);
     glfwSetKeyCallback(window, keyCallback);
+    glfwSetCharCallback(window, charCallback);
     glfwSetCursorEnterCallback(window, cursorEnterCallback);
     followWindowFocus(window);
     followWindowReports(window);

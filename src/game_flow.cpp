@@ -107,6 +107,7 @@ KeyScreen Game::keyScreen() const
     if (play_->player().lives < 1) return KeyScreen::End;
     if (demo_.playsBack()) return KeyScreen::Playback;
     if (!pauseScreen_->paused()) return KeyScreen::Play;
+    if (pauseScreen_->menu().editingText()) return KeyScreen::Typing;
     return pauseScreen_->menu().waitingForKey() ? KeyScreen::Binding : KeyScreen::Menu;
 }
 

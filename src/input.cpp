@@ -8,6 +8,9 @@ bool keysHeld[kKeyCount] = {};
 bool mouseHeld[kMouseButtonCount] = {};
 bool mousePressed[kMouseButtonCount] = {};
 double wheelTurned = 0.0;
+char32_t charsTyped[kTypedCapacity] = {};
+int charsTypedCount = 0;
+int erasesTyped = 0;
 double cursorX = 1920 / 2;
 double cursorY = 1080 / 2;
 bool windowFocused = false;
@@ -78,11 +81,32 @@ double consumeWheelTurn()
     return turned;
 }
 
+void noteCharTyped(char32_t character)
+{
+    if (charsTypedCount < kTypedCapacity) charsTyped[charsTypedCount++] = character;
+}
+
+std::u32string consumeCharsTyped()
+{
+    const std::u32string typed(charsTyped, charsTyped + charsTypedCount);
+    charsTypedCount = 0;
+    return typed;
+}
+
+int consumeErases()
+{
+    const int erases = erasesTyped;
+    erasesTyped = 0;
+    return erases;
+}
+
 void dropUnreadInput()
 {
     for (bool& k : keysPressed) k = false;
     for (bool& b : mousePressed) b = false;
     wheelTurned = 0.0;
+    charsTypedCount = 0;
+    erasesTyped = 0;
     altEnterPressed = false;
     focusLost = false;
     dropPadPresses();

@@ -5,6 +5,8 @@
 
 #include "controls/key_codes.h"
 
+#include <string>
+
 constexpr int kKeyCount = KeyCode::Menu + 1;  // the key codes, 0 to the Menu key's, the last
 constexpr int kMouseButtonCount = 7;          // the mouse's buttons 0 to 6
 
@@ -41,6 +43,19 @@ extern bool mousePressed[kMouseButtonCount];
 // touchpad's in parts of one): more than 0 away from the player.
 extern double wheelTurned;
 double consumeWheelTurn();
+// The characters typed since their reader last took them, as the window
+// system gave them (a layout's own letters, a dead key's result), the first
+// kTypedCapacity of them; and Backspace's presses and auto-repeats, which a
+// text field erases by. Only a field being edited reads them; every other
+// screen's pass drops them.
+constexpr int kTypedCapacity = 64;
+extern char32_t charsTyped[kTypedCapacity];
+extern int charsTypedCount;
+extern int erasesTyped;
+void noteCharTyped(char32_t character);
+std::u32string consumeCharsTyped();
+int consumeErases();
+
 // Last cursor position in window pixels.
 extern double cursorX;
 extern double cursorY;

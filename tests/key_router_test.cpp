@@ -98,6 +98,16 @@ INSTANTIATE_TEST_SUITE_P(
         RouteCase{"BindingEsc", S::Binding, kEsc, false, R::Screen},
         RouteCase{"BindingAltEnter", S::Binding, kEnter, true, R::Screen},
         RouteCase{"BindingRightButton", S::Binding, kMouseRightButton, false, R::Screen},
+        // A field edited: every press is the field's, the pause key, full
+        // screen, an action's key and Esc and Enter among them.
+        RouteCase{"TypingP", S::Typing, kP, false, R::Screen},
+        RouteCase{"TypingF11", S::Typing, kF11, false, R::Screen},
+        RouteCase{"TypingW", S::Typing, kW, false, R::Screen},
+        RouteCase{"TypingStart", S::Typing, kStart, false, R::Screen},
+        RouteCase{"TypingEsc", S::Typing, kEsc, false, R::Screen},
+        RouteCase{"TypingEnter", S::Typing, kEnter, false, R::Screen},
+        RouteCase{"TypingAltEnter", S::Typing, kEnter, true, R::Screen},
+        RouteCase{"TypingUpBoundToFullScreen", S::Typing, kUp, false, R::Screen, true},
         // The end screen: Esc ends, Enter or A plays again, full screen works.
         RouteCase{"EndEscQuits", S::End, kEsc, false, R::Quit},
         RouteCase{"EndEnterPlaysAgain", S::End, kEnter, false, R::Screen},

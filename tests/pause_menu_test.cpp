@@ -27,9 +27,26 @@ int optionRow(const char* label)
     return 0;
 }
 
+// A full table: ten runs under the longest names the board takes.
+void fillBoard(BoardPageView& board)
+{
+    board.url = "http://scores.example.org:8080/mudfray";
+    board.name = "Wwwwwwwwwwwwwwwwwwwwwwww";
+    board.joinLine = "Joined as Wwwwwwwwwwwwwwwwwwwwwwww";
+    board.table = BoardPageView::Table::Shown;
+    board.rows.clear();
+    for (int r = 1; r <= 10; ++r)
+        board.rows.push_back({r, "Wwwwwwwwwwwwwwwwwwwww_" + std::to_string(r), 1000000 - r, 3599.0 + r, r});
+    board.ownRankLine = "12345 of 67890";
+}
+
 class PauseMenuTest : public ::testing::Test {
 protected:
-    void SetUp() override { menu.open(); }
+    void SetUp() override
+    {
+        menu.showBoard(board);
+        menu.open();
+    }
 
     MenuEvent step(MenuInput in)
     {
@@ -82,6 +99,7 @@ protected:
         return in;
     }
 
+    BoardPageView board;
     PauseMenu menu;
     Settings settings;
     // A software renderer: auto draws at low.
@@ -96,9 +114,9 @@ TEST_F(PauseMenuTest, TheMainPageMovesRoundAndOpensItsPagesAndEscGoesBack)
     EXPECT_EQ(view().title, "Paused");
     std::vector<std::string> labels;
     for (const MenuRowView& row : view().rows) labels.push_back(row.label);
-    EXPECT_EQ(labels, (std::vector<std::string>{"Resume", "Options", "Controls", "HUD", "Quit"}));
+    EXPECT_EQ(labels, (std::vector<std::string>{"Resume", "Options", "Controls", "HUD", "Board", "Quit"}));
     up();
-    EXPECT_EQ(menu.selected(), 4) << "up from the first row goes round to the last";
+    EXPECT_EQ(menu.selected(), 5) << "up from the first row goes round to the last";
     EXPECT_EQ(take().kind, MenuEvent::Kind::Quit);
 
     menu.open();
@@ -528,6 +546,23 @@ TEST_F(PauseMenuTest, EveryPageFitsItsPanelWithNoTextOverAnotherAtEveryShape)
     goToRow(kActionCount - 1);
     take();
     pages.push_back({"controls waiting for a key", view()});
+    back();
+    back();
+    open(4);
+    pages.push_back({"board loading", view()});
+    board.table = BoardPageView::Table::Failed;
+    board.tableLine = "The board cannot be reached (no answer in 5 seconds)";
+    board.joinLine = "That name is taken";
+    pages.push_back({"board with an error line", view()});
+    fillBoard(board);
+    goToRow(int(board.rows.size()) + 3);
+    pages.push_back({"board with a full table, the last run selected", view()});
+    goToRow(0);
+    take();
+    MenuInput typed;
+    typed.typed = U"/and/more/of/the/address/typed/into/the/field/than/fits";
+    step(typed);
+    pages.push_back({"board with a long address edited", view()});
 
     const glm::vec2 windows[] = {{640, 360},  {800, 600},   {1024, 768},  {1280, 1024},
                                  {1920, 1080}, {2560, 1080}, {1080, 1920}, {3840, 2160}};

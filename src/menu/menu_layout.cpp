@@ -4,7 +4,8 @@
 // grows with the window, as the HUD's does; a page of many rows packs them
 // closer and smaller down to a legible least, below which the page shows
 // the rows that fit around the selected one; the player's text size scales
-// both. A narrow window shrinks what would not fit its column, so every page
+// both. A narrow window shrinks what would not fit its column (a text field
+// shows the end of its text that fits instead), so every page
 // fits from 640 x 360 up, at any shape and text size.
 #include "menu/menu_view.h"
 
@@ -102,6 +103,20 @@ float fitted(const GlyphMap& font, const std::string& text, float scale, float r
     return width > room ? scale * std::max(0.0f, room) / width : scale;
 }
 
+// A field's text as it fits `room` at `scale`: whole, or its end after "...".
+std::string endThatFits(const GlyphMap& font, const std::string& text, float scale, float room)
+{
+    const auto fits = [&](const std::string& shown) {
+        const InkBox ink = inkBox(font, shown, 0.0f, 0.0f, scale);
+        return ink.empty || ink.max.x - ink.min.x <= room;
+    };
+    if (fits(text)) return text;
+    const std::string cut = "...";
+    for (std::size_t from = 1; from < text.size(); ++from)
+        if (fits(cut + text.substr(from))) return cut + text.substr(from);
+    return cut;
+}
+
 ScreenText centredIn(const GlyphMap& font, std::string text, float left, float right, float baseline, float scale,
                      glm::vec3 color)
 {
@@ -183,7 +198,7 @@ MenuLayout layOutMenu(const MenuView& view, const GlyphMap& font, glm::vec2 wind
     float rowScale = f.rowScale;
     for (const MenuRowView& row : view.rows) {
         rowScale = fitted(font, row.label, rowScale, withValues ? valueLeft - gap - left : right - left);
-        rowScale = fitted(font, row.value, rowScale, firstRightOf(row) - valueLeft - gap);
+        if (!row.field && !row.fitsAlone) rowScale = fitted(font, row.value, rowScale, firstRightOf(row) - valueLeft - gap);
         rowScale = fitted(font, row.second, rowScale, right - firstRightOf(row) - gap);
     }
     MenuLayout layout;
@@ -222,14 +237,28 @@ MenuLayout layOutMenu(const MenuView& view, const GlyphMap& font, glm::vec2 wind
         const ScreenBox valueBox{{valueLeft, box.min.y}, {right, box.max.y}};
         layout.rows.push_back({box, row.value.empty() ? ScreenBox{} : valueBox});
         if (row.selected) layout.highlight = box;
-        if (withValues)
+        if (!row.label.empty() && withValues)
             layout.texts.push_back({row.label, std::floor(left), baseline, rowScale, rowColor(row)});
-        else
+        else if (!row.label.empty())
             layout.texts.push_back(centredIn(font, row.label, left, right, baseline, rowScale, rowColor(row)));
         const float firstRight = firstRightOf(row);
-        if (!row.value.empty())
-            layout.texts.push_back(centredIn(font, row.value, valueLeft, firstRight, baseline, rowScale,
-                                             row.warning ? kWarningColor : kValueColor));
+        const glm::vec3 valueColor = row.warning ? kWarningColor : kValueColor;
+        if (row.field) {
+            // Smaller down to the foot's legible size, then cut.
+            const float room = firstRight - valueLeft - gap;
+            // The ink's width is not quite in proportion to the scale (each
+            // advance is whole pixels): a second fitting closes the gap.
+            const float fits = fitted(font, row.value, fitted(font, row.value, rowScale, room), room);
+            const float scale = std::max(fits, std::min(rowScale, legible));
+            const std::string shown = endThatFits(font, row.value, scale, room);
+            const InkBox ink = inkBox(font, shown, 0.0f, baseline, scale);
+            layout.texts.push_back({shown, std::floor(valueLeft - ink.min.x), baseline, scale, valueColor});
+        } else if (!row.value.empty()) {
+            // A line without a label has the row's whole width.
+            const float from = row.label.empty() ? left : valueLeft;
+            const float scale = row.fitsAlone ? fitted(font, row.value, rowScale, firstRight - from - gap) : rowScale;
+            layout.texts.push_back(centredIn(font, row.value, from, firstRight, baseline, scale, valueColor));
+        }
         if (!row.second.empty())
             layout.texts.push_back(centredIn(font, row.second, firstRight, right, baseline, rowScale, kPadColor));
         if (row.fraction < 0.0f) continue;

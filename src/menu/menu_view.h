@@ -19,6 +19,14 @@ struct MenuRowView {
     bool selected = false;
     bool warning = false;     // an action left without a key, a question asked
     std::string second;       // a second value beside the first: an action's pad button
+    // A text field's value: shown from the left of its column, smaller
+    // than the rows down to a legible size, then cut from its start to fit, so its end (where the caret is)
+    // always shows; it never shrinks the page's other rows.
+    bool field = false;
+    // A line the board gave (an answer, why there is no table): shrunk alone
+    // to fit its column, never shrinking the page's other rows; without a
+    // label, its column is the row's whole width.
+    bool fitsAlone = false;
 };
 
 struct MenuView {

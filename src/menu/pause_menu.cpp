@@ -8,9 +8,9 @@
 
 namespace {
 
-const char* const kMainItems[] = {"Resume", "Options", "Controls", "HUD", "Quit"};
-const int kMainRows = 5;
-enum MainRow { kResume, kOptions, kControls, kHud, kQuit };
+const char* const kMainItems[] = {"Resume", "Options", "Controls", "HUD", "Board", "Quit"};
+const int kMainRows = 6;
+enum MainRow { kResume, kOptions, kControls, kHud, kBoard, kQuit };
 const char* const kBackToDefaults = "Back to defaults";
 // The question's answers, in the foot in this order.
 enum Answer { kYes, kNo };
@@ -59,6 +59,7 @@ void PauseMenu::open()
     confirming_ = false;
     binding_.reset();
     dragging_ = -1;
+    board_.cancelEdit();
     clearFoot();
 }
 
@@ -76,8 +77,23 @@ int PauseMenu::rowCount() const
     case Page::Options:
     case Page::Hud: return optionsShown() + 1;
     case Page::Controls: return kActionCount + 1;
+    case Page::Board: return board_.rowCount();
     }
     return 0;
+}
+
+int PauseMenu::selected() const
+{
+    return page_ == Page::Board ? board_.selectableAtOrAbove(selected_) : selected_;
+}
+
+// Up and down pass over the rows that only tell; the first row of every page
+// is one to select.
+void PauseMenu::moveSelection(int step)
+{
+    const int count = rowCount();
+    do selected_ = (selected_ + count + step) % count;
+    while (!selectable(selected_));
 }
 
 int PauseMenu::firstOption() const { return page_ == Page::Hud ? firstHudOption() : 0; }
@@ -97,7 +113,10 @@ void PauseMenu::goTo(Page page)
 {
     const Page from = page_;
     page_ = page;
-    const int openedBy = from == Page::Controls ? kControls : from == Page::Hud ? kHud : kOptions;
+    const int openedBy = from == Page::Controls ? kControls
+                         : from == Page::Hud    ? kHud
+                         : from == Page::Board  ? kBoard
+                                                : kOptions;
     selected_ = page == Page::Main ? openedBy : 0;
     confirming_ = false;
     dragging_ = -1;
@@ -112,10 +131,11 @@ MenuEvent PauseMenu::handle(const MenuInput& input, Settings& settings, const Re
         else if (input.pressed && bindable(*input.pressed)) return bindTo(*input.pressed, settings);
         return {};
     }
+    if (editingText()) return board_.edit(input);
     if (confirming_) return answer(input, settings, layout);
-    const int count = rowCount();
-    if (input.up) selected_ = (selected_ + count - 1) % count;
-    if (input.down) selected_ = (selected_ + 1) % count;
+    selected_ = selected();
+    if (input.up) moveSelection(-1);
+    if (input.down) moveSelection(+1);
     if (input.left) return change(selected_, -1, settings, drawn);
     if (input.right) return change(selected_, +1, settings, drawn);
     if (input.take) return take(settings, drawn);
@@ -157,9 +177,11 @@ MenuEvent PauseMenu::take(Settings& settings, const RenderQuality& drawn)
         case kOptions: goTo(Page::Options); return {};
         case kControls: goTo(Page::Controls); return {};
         case kHud: goTo(Page::Hud); return {};
+        case kBoard: goTo(Page::Board); return happened(MenuEvent::Kind::BoardOpened);
         default: return happened(MenuEvent::Kind::Quit);
         }
     }
+    if (page_ == Page::Board) return board_.take(selected_, notice_);
     if (selected_ == rowCount() - 1) {
         confirming_ = true;
         return {};
@@ -209,6 +231,7 @@ MenuEvent PauseMenu::handlePointer(const MenuInput& input, Settings& settings, c
     if (!input.clicked) return {};
     for (int r = 0; r < int(rows.size()) && r < rowCount(); ++r) {
         if (!rows[r].row.contains(input.pointer)) continue;
+        if (!selectable(r)) return {};
         selected_ = r;
         const OptionItem* item = optionAt(r);
         if (item && isRange(*item) && rows[r].value.contains(input.pointer)) {
@@ -289,6 +312,10 @@ MenuView PauseMenu::view(const Settings& settings, const RenderQuality& drawn,
         }
         v.rows.push_back(rowOf(kBackToDefaults));
         v.footer = "Left and Right change a value, " + back + " goes back";
+    } else if (page_ == Page::Board) {
+        v.title = "Board";
+        v.rows = board_.rows();
+        v.footer = board_.footer(selected(), take, back);
     } else {
         v.title = "Controls";
         v.valueHeading = "Keyboard and mouse";
@@ -307,7 +334,7 @@ MenuView PauseMenu::view(const Settings& settings, const RenderQuality& drawn,
         v.rows.push_back(rowOf(kBackToDefaults));
         v.footer = take + ", then a key or a button, binds an action; " + back + " goes back";
     }
-    v.rows[selected_].selected = true;
+    v.rows[selected()].selected = true;
     if (binding_) {
         v.footer = std::string("Press a key, a mouse button or a pad's button for ") + actionLabel(*binding_) + "; " +
                    back + " cancels";

@@ -1,13 +1,14 @@
-// The pause screen's menu: "Paused" with Resume, Options, Controls, HUD and
-// Quit; the Options and HUD pages (optionItems, split at firstHudOption), and
-// the Controls page, where each action is
-// bound to the next key or button pressed. What it shows comes as a plain
+// The pause screen's menu: "Paused" with Resume, Options, Controls, HUD,
+// Board and Quit; the Options and HUD pages (optionItems, split at
+// firstHudOption), the Controls page, where each action is bound to the next
+// key or button pressed, and the Board page (board_page.h). What it shows comes as a plain
 // view (menu_view.h); what it is told comes as a pass's input; what the game
 // must do is what each pass returns. No GL here.
 #pragma once
 
 #include "controls/actions.h"
 #include "engine/render/render_quality.h"
+#include "menu/board_page.h"
 #include "menu/menu_pass.h"
 #include "menu/menu_view.h"
 #include "settings.h"
@@ -23,13 +24,17 @@ struct OptionItem;
 
 class PauseMenu {
 public:
-    enum class Page { Main, Options, Controls, Hud };
+    enum class Page { Main, Options, Controls, Hud, Board };
 
     // A pause opens it on the main page with Resume selected.
     void open();
     Page page() const { return page_; }
-    int selected() const { return selected_; }
+    int selected() const;
     bool waitingForKey() const { return binding_.has_value(); }
+    // A text field takes what is typed: every key is the field's.
+    bool editingText() const { return page_ == Page::Board && board_.editing(); }
+    // The Board page shows `view` from now on; it outlives the menu.
+    void showBoard(const BoardPageView& view) { board_.show(view); }
     // Calls off a wait for a key: the old key stays (the window lost the
     // focus, and the press that brings it back is no binding).
     void cancelWait() { binding_.reset(); }
@@ -54,6 +59,8 @@ public:
 
 private:
     int rowCount() const;
+    bool selectable(int row) const { return page_ != Page::Board || board_.selectable(row); }
+    void moveSelection(int step);
     bool showsOptions() const { return page_ == Page::Options || page_ == Page::Hud; }
     int firstOption() const;
     int optionsShown() const;
@@ -83,4 +90,5 @@ private:
         Action from;
     };
     std::optional<MovedBinding> moved_;
+    BoardPage board_;
 };

@@ -44,7 +44,8 @@ bool isMenuKey(const Binding& press)
 
 KeyReader readerOf(const Binding& press, bool alt, KeyScreen screen, const Bindings& keys, const Bindings& padKeys)
 {
-    if (screen == KeyScreen::Binding) return KeyReader::Screen;  // Esc cancels there: the menu reads it
+    // Esc cancels a binding or an edit, Enter keeps an edit: the menu reads them.
+    if (screen == KeyScreen::Binding || screen == KeyScreen::Typing) return KeyReader::Screen;
     if (alt && isEnter(press)) return KeyReader::FullScreen;
     switch (screen) {
     case KeyScreen::Play:
@@ -65,7 +66,8 @@ KeyReader readerOf(const Binding& press, bool alt, KeyScreen screen, const Bindi
         if (const KeyReader other = everyScreensReader(press, false, keys, padKeys); other != KeyReader::None)
             return other;
         return KeyReader::Screen;
-    case KeyScreen::Binding: break;
+    case KeyScreen::Binding:
+    case KeyScreen::Typing: break;
     }
     return KeyReader::Screen;
 }
@@ -91,7 +93,7 @@ RoutedPresses routePresses(KeyScreen screen)
 {
     RoutedPresses routed;
     // Alt+Enter's Enter went down with Alt held; the flag is the router's alone.
-    const bool alt = altEnterPressed && screen != KeyScreen::Binding;
+    const bool alt = altEnterPressed && screen != KeyScreen::Binding && screen != KeyScreen::Typing;
     altEnterPressed = false;
     for (int key = 0; key < kKeyCount; ++key) route(keysPressed[key], keyBinding(key), alt, screen, routed);
     for (int button = 0; button < kMouseButtonCount; ++button)

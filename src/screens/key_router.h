@@ -6,7 +6,7 @@
 // that work on every screen (the design's Esc, full screen, the pause key),
 // drops every press that no reader of the screen wants, and leaves in the
 // input tables only what belongs to the screen's own reader (the actions in
-// play, the menu, a binding, play again). No GL here.
+// play, the menu, a binding, a field, play again). No GL here.
 #pragma once
 
 #include "controls/actions.h"
@@ -18,6 +18,7 @@ enum class KeyScreen {
     Play,      // the bound actions act
     Menu,      // the pause menu's pages: its own keys move it
     Binding,   // Controls waits for a key: every press is the binding's
+    Typing,    // a text field is edited: every press is the field's
     End,       // the end screen: Enter or A plays again
     Playback,  // a demo shown: the watcher may only quit or go full screen
 };

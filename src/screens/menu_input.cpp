@@ -24,18 +24,39 @@ bool moved(int key, int padInput)
 
 bool eitherPressed(bool a, bool b) { return a || b; }
 
+// A field's pass: the characters and erases, Enter or A to keep, Esc or B
+// to cancel, a click to keep; the key presses that typed the characters
+// (P, F11, a key of an action) are the field's, and none is left over for
+// the menu after it.
+MenuInput takeTextInput(const std::u32string& typed, int erased)
+{
+    MenuInput in;
+    in.typed = typed;
+    in.erased = erased;
+    const bool enter = eitherPressed(consumeKeyPress(kKeyEnter), consumeKeyPress(kKeyKeypadEnter));
+    in.take = eitherPressed(enter, consumePadPress(kPadA));
+    in.back = eitherPressed(consumeKeyPress(kKeyEscape), consumePadPress(kPadB));
+    in.clicked = consumeMousePress(kMouseLeft) && windowFocused;
+    takeFirstPress();  // every other press, dropped
+    consumeWheelTurn();
+    return in;
+}
+
 }  // namespace
 
 // The pointer in the framebuffer's pixels from the bottom left, as the page
 // is laid out.
-MenuInput takeMenuInput(bool waitingForKey)
+MenuInput takeMenuInput(MenuListens listens)
 {
     MenuInput in;
-    if (waitingForKey) {
+    const std::u32string typed = consumeCharsTyped();
+    const int erased = consumeErases();
+    if (listens == MenuListens::Key) {
         in.back = eitherPressed(consumeKeyPress(kKeyEscape), consumePadPress(kPadB));
         in.pressed = takeFirstPress();
         return in;
     }
+    if (listens == MenuListens::Text) return takeTextInput(typed, erased);
     // The wheel moves the selection a row a pass, and a page too long for
     // the window follows it: the mouse's way to every row.
     const double wheel = consumeWheelTurn();

@@ -7,8 +7,14 @@
 
 #include <string>
 
-// While Controls waits for a key only the way back and the first press count.
-MenuInput takeMenuInput(bool waitingForKey);
+// What the menu listens for this pass.
+enum class MenuListens {
+    Moves,  // its own keys, the pointer, the pad
+    Key,    // Controls waits for a key: only the way back and the first press count
+    Text,   // a field is edited: what is typed, Backspace, the ways to keep or cancel
+};
+// The pass's input for the menu; the characters typed go to a field only.
+MenuInput takeMenuInput(MenuListens listens);
 
 // The letter or sign on the key in that place on the player's layout, else
 // the key's name (a pad's button's too).

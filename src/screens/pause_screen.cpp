@@ -28,6 +28,7 @@ const float kPausedMusicShare = 0.35f;
 PauseScreen::PauseScreen(Settings& settings, Renderer& renderer, GamePlay& play, ShownScreen& screen)
     : settings_(settings), renderer_(renderer), play_(play), screen_(screen)
 {
+    menu_.showBoard(board_);
 }
 
 // A focus lost while Controls waits for a key calls the wait off: the press
@@ -83,8 +84,10 @@ void PauseScreen::runMenu()
 {
     settings_.fullscreen = window && glfwGetWindowMonitor(window);
     const Settings before = settings_;
-    const MenuEvent event = menu_.handle(takeMenuInput(menu_.waitingForKey()), settings_, renderer_.quality(),
-                                         menuLayout_);
+    const MenuListens listens = menu_.editingText()   ? MenuListens::Text
+                                : menu_.waitingForKey() ? MenuListens::Key
+                                                        : MenuListens::Moves;
+    const MenuEvent event = menu_.handle(takeMenuInput(listens), settings_, renderer_.quality(), menuLayout_);
     actOn(event, before);
 }
 
@@ -116,11 +119,15 @@ void PauseScreen::actOn(const MenuEvent& event, const Settings& before)
         useBindings(settings_.keys, settings_.padKeys);
         save(allKeyLines(settings_.keys, settings_.padKeys));
         return;
+    case MenuEvent::Kind::BoardFieldsSaved:
+        board_.url = event.url;
+        board_.name = event.name;
+        save(boardFieldLines(event.url, event.name));
+        return;
     // The board's client answers these.
     case MenuEvent::Kind::BoardOpened:
     case MenuEvent::Kind::BoardJoin:
-    case MenuEvent::Kind::BoardWatch:
-    case MenuEvent::Kind::BoardFieldsSaved: return;
+    case MenuEvent::Kind::BoardWatch: return;
     }
 }
 

@@ -31,6 +31,9 @@ public:
 
     bool paused() const { return pause_.paused(); }
     const PauseMenu& menu() const { return menu_; }
+    // What the Board page shows: the board's client fills it as its answers
+    // come; a field's change is in it at once.
+    BoardPageView& boardView() { return board_; }
     // The play step's time: none for the first step after a pause.
     float playTime(float dt) { return pause_.playTime(dt); }
 
@@ -49,4 +52,5 @@ private:
     Pause pause_;
     PauseMenu menu_;
     MenuLayout menuLayout_;  // the page as last shown, for the pointer
+    BoardPageView board_;
 };

@@ -147,6 +147,8 @@ void keyCallback(GLFWwindow*, int key, int, int action, int mods)
         if (!keysHeld[key]) keysPressed[key] = true;
         const bool enter = key == kKeyEnter || key == kKeyKeypadEnter;
         if (enter && !keysHeld[key] && (mods & GLFW_MOD_ALT)) altEnterPressed = true;
+        // A field erases a character a repeat, as the player holds Backspace.
+        if (key == KeyCode::Backspace) ++erasesTyped;
         keysHeld[key] = true;
     } else if (action == GLFW_RELEASE) {
         // A release leaves the press for its reader: a quick tap, pressed and
@@ -155,6 +157,8 @@ void keyCallback(GLFWwindow*, int key, int, int action, int mods)
         keysHeld[key] = false;
     }
 }
+
+void charCallback(GLFWwindow*, unsigned int codepoint) { noteCharTyped(char32_t(codepoint)); }
 
 void mouseButtonCallback(GLFWwindow*, int button, int action, int)
 {

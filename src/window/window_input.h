@@ -6,6 +6,8 @@
 struct GLFWwindow;
 
 void keyCallback(GLFWwindow* window, int key, int scancode, int action, int mods);
+// The character a key press typed, on the player's layout.
+void charCallback(GLFWwindow* window, unsigned int codepoint);
 void mouseButtonCallback(GLFWwindow* window, int button, int action, int mods);
 void cursorPosCallback(GLFWwindow* window, double x, double y);
 void scrollCallback(GLFWwindow* window, double x, double y);
