@@ -2,6 +2,8 @@
 // changes only the lines it must, so the player's comments, spacing and own keys survive.
 #pragma once
 
+#include "settings.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,3 +40,6 @@ bool applySettingChanges(std::string& text, const std::vector<SettingChange>& ch
 // is left beside it.
 bool saveSettingChanges(const std::string& path, const std::vector<SettingChange>& changes,
                         std::string& problem);
+
+// The [board] lines that save `board`, as the reader reads them back.
+std::vector<SettingChange> boardSettingLines(const BoardSettings& board);
