@@ -712,7 +712,7 @@ TEST_P(BoardSettingsSave, ReadsBackAsSaved)
     TempDir dir;
     const std::string path = dir.write("config.ini", GetParam().file);
     std::string problem;
-    ASSERT_TRUE(saveSettingChanges(path, boardSettingLines(GetParam().board), problem)) << problem;
+    ASSERT_TRUE(saveSettingChanges(path, boardSettingLines(GetParam().board.url, GetParam().board.name), problem)) << problem;
     const Settings read = readQuietly(path);
     EXPECT_EQ(read.board.url, GetParam().board.url) << readFile(path);
     EXPECT_EQ(read.board.name, GetParam().board.name) << readFile(path);

@@ -114,6 +114,18 @@ std::vector<ScreenText> endScreenRecordTextsFor(const GlyphMap& font, glm::vec2 
     return texts;
 }
 
+ScreenText endScreenBoardTextFor(const GlyphMap& font, glm::vec2 window, const std::string& line)
+{
+    const float inset = window.x / kLeftDivisor;
+    const ScreenText text{line, inset, window.y * (kRecordY - 3 * kRecordStep), kRecordScale, kBestColor};
+    return keptInside(text, font, window, inset);
+}
+
+ScreenText endScreenBoardText(const std::string& line)
+{
+    return endScreenBoardTextFor(glyphs, glm::vec2(screenWidth, screenHeight), line);
+}
+
 std::vector<ScreenText> endScreenRecordTexts(const GameRecord& record, const std::vector<ScreenText>& besideThem,
                                              bool padConnected)
 {

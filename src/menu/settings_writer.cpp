@@ -184,10 +184,10 @@ bool saveSettingChanges(const std::string& path, const std::vector<SettingChange
     return true;
 }
 
-std::vector<SettingChange> boardSettingLines(const BoardSettings& board)
+std::vector<SettingChange> boardSettingLines(const std::string& url, const std::string& name)
 {
     const auto line = [](const TextSetting& row, const std::string& value) {
         return SettingChange{row.name.section, row.name.key, value};
     };
-    return {line(setting::kBoardUrl, board.url), line(setting::kBoardName, board.name)};
+    return {line(setting::kBoardUrl, url), line(setting::kBoardName, name)};
 }

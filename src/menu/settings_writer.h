@@ -2,8 +2,6 @@
 // changes only the lines it must, so the player's comments, spacing and own keys survive.
 #pragma once
 
-#include "settings.h"
-
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,5 +39,6 @@ bool applySettingChanges(std::string& text, const std::vector<SettingChange>& ch
 bool saveSettingChanges(const std::string& path, const std::vector<SettingChange>& changes,
                         std::string& problem);
 
-// The [board] lines that save `board`, as the reader reads them back.
-std::vector<SettingChange> boardSettingLines(const BoardSettings& board);
+// The [board] lines that save the board's address and the player's name, as
+// the reader reads them back.
+std::vector<SettingChange> boardSettingLines(const std::string& url, const std::string& name);

@@ -1,0 +1,93 @@
+#include "board_client/board_answers.h"
+
+#include <nlohmann/json.hpp>
+
+const char* const kSendingLine = "Sending to the board...";
+
+namespace {
+
+const long kCreated = 201;
+const long kTaken = 409;
+const long kBadName = 400;
+const long kRefused = 422;
+
+nlohmann::json bodyOf(const HttpAnswer& answer)
+{
+    nlohmann::json body = nlohmann::json::parse(answer.body, nullptr, false);
+    return body.is_object() ? body : nlohmann::json::object();
+}
+
+std::string textOf(const nlohmann::json& body, const char* field)
+{
+    const auto found = body.find(field);
+    return found != body.end() && found->is_string() ? found->get<std::string>() : "";
+}
+
+long numberOf(const nlohmann::json& body, const char* field)
+{
+    const auto found = body.find(field);
+    return found != body.end() && found->is_number_integer() ? found->get<long>() : 0;
+}
+
+}  // namespace
+
+JoinResult joinResultOf(const HttpAnswer& answer)
+{
+    const nlohmann::json body = bodyOf(answer);
+    const std::string key = textOf(body, "key");
+    if (answer.status == kCreated && !key.empty()) return {"Joined as " + textOf(body, "name"), key};
+    if (answer.status == kTaken) return {"That name is taken", ""};
+    const std::string error = textOf(body, "error");
+    if (answer.status == kBadName && !error.empty()) return {"The board says " + error, ""};
+    if (answer.status != 0 && !error.empty()) return {"The board did not take it: " + error, ""};
+    return {"The board cannot be reached", ""};
+}
+
+std::optional<std::string> runTokenOf(const HttpAnswer& answer)
+{
+    const std::string token = textOf(bodyOf(answer), "token");
+    if (answer.status != kCreated || token.empty()) return std::nullopt;
+    return token;
+}
+
+// Only the board's word on the run itself takes it out of the outbox: a
+// board that is busy, or says the key is no player's, may take it later.
+RunResult runResultOf(const HttpAnswer& answer)
+{
+    const nlohmann::json body = bodyOf(answer);
+    RunResult result;
+    if (answer.status == kCreated && numberOf(body, "rank") > 0) {
+        result.kind = RunResult::Listed;
+        result.rank = numberOf(body, "rank");
+        result.of = numberOf(body, "of");
+    } else if (answer.status == kRefused) {
+        result.kind = RunResult::Refused;
+        result.reason = textOf(body, "reason");
+        result.words = textOf(body, "error");
+        if (result.reason.empty()) result.reason = "refused";
+    }
+    return result;
+}
+
+std::string endScreenBoardLine(const RunResult& result)
+{
+    switch (result.kind) {
+    case RunResult::Listed:
+        return "World rank " + std::to_string(result.rank) + " of " + std::to_string(result.of);
+    case RunResult::Refused:
+        return "The board refused this run: " + (result.words.empty() ? result.reason : result.words);
+    case RunResult::Queued: break;
+    }
+    return "Queued: the board cannot be reached";
+}
+
+std::string boardOutputLine(const RunResult& result)
+{
+    switch (result.kind) {
+    case RunResult::Listed:
+        return "Board: rank " + std::to_string(result.rank) + " of " + std::to_string(result.of);
+    case RunResult::Refused: return "Board: refused (" + result.reason + ")";
+    case RunResult::Queued: break;
+    }
+    return "Board: queued";
+}

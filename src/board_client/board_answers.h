@@ -1,0 +1,41 @@
+// The board's answers in the game's words: what a join, a run token and a
+// sent run came to, for the menu's line, the end screen and standard output.
+// Plain functions of the answer: no request, no file.
+#pragma once
+
+#include "board_client/board_http.h"
+
+#include <optional>
+#include <string>
+
+// "Joined as NAME", "That name is taken", the board's reason for a name it
+// will not take, or "The board cannot be reached"; the key when it came.
+struct JoinResult {
+    std::string line;
+    std::string key;  // empty unless joined
+};
+JoinResult joinResultOf(const HttpAnswer& answer);
+
+// The token of a run-token answer, or nothing.
+std::optional<std::string> runTokenOf(const HttpAnswer& answer);
+
+// A run sent: listed (its rank), refused (the board's reason: the run leaves
+// the outbox), or left in the outbox for another try.
+struct RunResult {
+    enum Kind { Listed, Refused, Queued } kind = Queued;
+    long rank = 0;
+    long of = 0;
+    std::string reason;  // the board's word for a refusal ("out_of_step")
+    std::string words;   // and its sentence
+};
+RunResult runResultOf(const HttpAnswer& answer);
+
+// The end screen's line: "World rank 12 of 340", "The board refused this
+// run: ...", "Queued: the board cannot be reached".
+std::string endScreenBoardLine(const RunResult& result);
+// The line for scripts: "Board: rank 12 of 340", "Board: refused
+// (out_of_step)", "Board: queued".
+std::string boardOutputLine(const RunResult& result);
+
+// While a run is on its way.
+extern const char* const kSendingLine;

@@ -1,0 +1,136 @@
+#include "board_client/board_client.h"
+
+#include "board_client/board_key.h"
+#include "board_client/board_outbox.h"
+#include "engine/whole_file.h"
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <ostream>
+#include <thread>
+
+namespace {
+// How often start-up looks for the token while it waits for it.
+const auto kTokenLook = std::chrono::milliseconds(10);
+const char* const kNotJoined = "Not on the board: join it on the Board page";
+}  // namespace
+
+BoardClient::BoardClient(const BoardSettings& settings) : settings_(settings)
+{
+    if (on()) key_ = readBoardKey();
+}
+
+// An address written with or without its closing '/'.
+std::string BoardClient::api(const std::string& path) const
+{
+    std::string url = settings_.url;
+    while (!url.empty() && url.back() == '/') url.pop_back();
+    return url + "/api/v1/" + path;
+}
+
+void BoardClient::askRunToken()
+{
+    if (!on() || key_.empty() || tokenAsked_) return;
+    tokenAsked_ = true;
+    HttpRequest request{"POST", api("runs/start"), "{}", "application/json", key_};
+    requests_.start(BoardAsk::RunToken, "", std::move(request));
+}
+
+std::string BoardClient::takeRunToken()
+{
+    std::string token;
+    token.swap(runToken_);
+    return token;
+}
+
+std::string BoardClient::waitForRunToken(double seconds, std::ostream& out)
+{
+    askRunToken();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (tokenAsked_ && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(kTokenLook);
+        poll(out);
+    }
+    return takeRunToken();
+}
+
+void BoardClient::sendGame(const std::string& demo, std::ostream& out)
+{
+    if (!on()) return;
+    std::string reason;
+    gameRun_ = putInOutbox(demo, reason);
+    if (gameRun_.empty()) {
+        out << "Board: not sent (" << reason << ")" << std::endl;
+        gameLine_ = "Not sent to the board (" + reason + ")";
+        return;
+    }
+    gameLine_ = key_.empty() ? kNotJoined : kSendingLine;
+    sendOutbox();
+}
+
+void BoardClient::sendOutbox()
+{
+    if (!on() || key_.empty()) return;
+    for (const std::string& run : outboxRuns())
+        if (sending_.count(run) == 0) sendRun(run);
+}
+
+void BoardClient::sendRun(const std::string& run)
+{
+    std::string bytes, reason;
+    if (readWholeFile(run, bytes, reason) != WholeRead::Read) return;
+    sending_.insert(run);
+    requests_.start(BoardAsk::SendRun, run, {"POST", api("runs"), bytes, "application/octet-stream", key_});
+}
+
+void BoardClient::join(const std::string& name)
+{
+    if (!on()) return;
+    joinLine_ = "Joining...";
+    const std::string body = nlohmann::json{{"name", name}}.dump();
+    requests_.start(BoardAsk::Join, name, {"POST", api("players"), body, "application/json", ""});
+}
+
+void BoardClient::poll(std::ostream& out)
+{
+    for (const BoardReply& reply : requests_.takeReplies()) {
+        switch (reply.ask) {
+        case BoardAsk::RunToken:
+            tokenAsked_ = false;
+            runToken_ = runTokenOf(reply.answer).value_or("");
+            break;
+        case BoardAsk::SendRun: onRunAnswer(reply, out); break;
+        case BoardAsk::Join: onJoinAnswer(reply); break;
+        default: break;
+        }
+    }
+}
+
+// This game's run changes the end screen's line; a run from an earlier game
+// names its file on the line for scripts.
+void BoardClient::onRunAnswer(const BoardReply& reply, std::ostream& out)
+{
+    sending_.erase(reply.subject);
+    const RunResult result = runResultOf(reply.answer);
+    if (result.kind != RunResult::Queued) takeOutOfOutbox(reply.subject);
+    if (reply.subject == gameRun_) {
+        gameLine_ = endScreenBoardLine(result);
+        out << boardOutputLine(result) << std::endl;
+        return;
+    }
+    out << boardOutputLine(result) << " for '" << reply.subject << "'" << std::endl;
+}
+
+void BoardClient::onJoinAnswer(const BoardReply& reply)
+{
+    JoinResult result = joinResultOf(reply.answer);
+    joinLine_ = result.line;
+    if (result.key.empty()) return;
+    std::string reason;
+    if (!saveBoardKey(result.key, reason)) {
+        joinLine_ = "Joined, but the key cannot be kept (" + reason + ")";
+        return;
+    }
+    key_ = result.key;
+}
