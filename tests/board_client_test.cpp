@@ -34,9 +34,11 @@ void PrintTo(const RunAnswerCase& c, std::ostream* out) { *out << c.name; }
 const RunAnswerCase kRunAnswers[] = {
     {"listed", 201, R"j({"id":7,"score":1230,"rank":12,"of":340})j", "World rank 12 of 340", "Board: rank 12 of 340"},
     {"refused_with_its_words", 422, R"j({"error":"out of step at second 3","reason":"out_of_step"})j",
-     "The board refused this run: out of step at second 3", "Board: refused (out_of_step)"},
+     "The board refused this run: out of step with the game's rules", "Board: refused (out_of_step)"},
     {"refused_a_copy", 422, R"j({"error":"already on the board (run 4)","reason":"copy"})j",
-     "The board refused this run: already on the board (run 4)", "Board: refused (copy)"},
+     "The board refused this run: the same game is already on the board", "Board: refused (copy)"},
+    {"refused_for_a_reason_the_game_does_not_know", 422, R"j({"error":"the keeper said no","reason":"kept_out"})j",
+     "The board refused this run: the keeper said no", "Board: refused (kept_out)"},
     {"not_reached", 0, "", "Queued: the board cannot be reached", "Board: queued"},
     {"busy", 503, R"j({"error":"the verifiers are busy: try again","reason":"busy"})j",
      "Queued: the board cannot be reached", "Board: queued"},

@@ -117,7 +117,10 @@ std::vector<ScreenText> endScreenRecordTextsFor(const GlyphMap& font, glm::vec2 
 ScreenText endScreenBoardTextFor(const GlyphMap& font, glm::vec2 window, const std::string& line)
 {
     const float inset = window.x / kLeftDivisor;
-    const ScreenText text{line, inset, window.y * (kRecordY - 3 * kRecordStep), kRecordScale, kBestColor};
+    const float room = window.x * kTableStart - 2.0f * inset;
+    const float width = inkBox(font, line, 0.0f, 0.0f, 1.0f).max.x;
+    const float scale = width > 0.0f ? std::min(kRecordScale, room / width) : kRecordScale;
+    const ScreenText text{line, inset, window.y * (kRecordY - 3 * kRecordStep), scale, kBestColor};
     return keptInside(text, font, window, inset);
 }
 

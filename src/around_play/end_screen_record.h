@@ -34,7 +34,7 @@ std::vector<ScreenText> endScreenRecordTexts(const GameRecord& record, const std
                                              bool padConnected = false);
 
 // Where this game's run stands on the score board, under the record's
-// lines in the left column.
+// lines in the left column, smaller if it would reach the table's.
 ScreenText endScreenBoardTextFor(const GlyphMap& font, glm::vec2 window, const std::string& line);
 ScreenText endScreenBoardText(const std::string& line);
 

@@ -29,6 +29,28 @@ long numberOf(const nlohmann::json& body, const char* field)
     return found != body.end() && found->is_number_integer() ? found->get<long>() : 0;
 }
 
+// The board's reasons in a few words each, short enough for the end screen's
+// line; the board's own sentence (the --verify line) can run over the table.
+struct ReasonWords {
+    const char* reason;
+    const char* words;
+};
+const ReasonWords kReasonWords[] = {
+    {"out_of_step", "out of step with the game's rules"},
+    {"copy", "the same game is already on the board"},
+    {"damaged", "the demo is damaged"},
+    {"too_long", "longer than the board takes"},
+    {"not_a_demo", "not a demo"},
+    {"other_version", "made by another version of the game"},
+};
+
+std::string wordsFor(const RunResult& result)
+{
+    for (const ReasonWords& known : kReasonWords)
+        if (result.reason == known.reason) return known.words;
+    return result.words.empty() ? result.reason : result.words;
+}
+
 }  // namespace
 
 JoinResult joinResultOf(const HttpAnswer& answer)
@@ -75,7 +97,7 @@ std::string endScreenBoardLine(const RunResult& result)
     case RunResult::Listed:
         return "World rank " + std::to_string(result.rank) + " of " + std::to_string(result.of);
     case RunResult::Refused:
-        return "The board refused this run: " + (result.words.empty() ? result.reason : result.words);
+        return "The board refused this run: " + wordsFor(result);
     case RunResult::Queued: break;
     }
     return "Queued: the board cannot be reached";

@@ -31,7 +31,8 @@ struct RunResult {
 RunResult runResultOf(const HttpAnswer& answer);
 
 // The end screen's line: "World rank 12 of 340", "The board refused this
-// run: ...", "Queued: the board cannot be reached".
+// run: " and the reason in a few words (the board's sentence for a reason
+// the game does not know), "Queued: the board cannot be reached".
 std::string endScreenBoardLine(const RunResult& result);
 // The line for scripts: "Board: rank 12 of 340", "Board: refused
 // (out_of_step)", "Board: queued".

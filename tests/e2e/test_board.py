@@ -30,8 +30,15 @@ GAME_TIMEOUT = 400
 QUIT_BOUND = 5.0
 
 
-def config(url):
-    return h.small_config(width=640, height=360, quality="low") + f"[board]\nurl = {url}\nname = Tester\n"
+def config(url, width=640, height=360):
+    return h.small_config(width=width, height=height, quality="low") + f"[board]\nurl = {url}\nname = Tester\n"
+
+
+def free_port():
+    """A loopback port nothing listens on."""
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
 
 
 class SilentBoard:
@@ -75,8 +82,8 @@ class BoardClient(unittest.TestCase):
         self.addCleanup(self.board.close)
         self.key = self.board.player("Tester")
 
-    def work_for(self, url):
-        work = h.WorkDir(config=config(url))
+    def work_for(self, url, width=640, height=360):
+        work = h.WorkDir(config=config(url, width, height))
         self.addCleanup(work.cleanup)
         key_file = os.path.join(work.path, "board-key.txt")
         with open(key_file, "w") as f:
@@ -92,6 +99,19 @@ class BoardClient(unittest.TestCase):
         self.assertIsNotNone(game.wait_for_line(GAME_OVER.match, timeout=GAME_TIMEOUT), game.output())
         return game
 
+    def picture(self, game, name):
+        """The window kept as a picture when MUDFRAY_PICTURES names a folder."""
+        folder = os.environ.get("MUDFRAY_PICTURES")
+        if folder:
+            time.sleep(0.6)  # the end screen's fade
+            width, height = game.geometry()
+            game.grab().write_png(os.path.join(folder, f"end-screen-{name}-{width}x{height}.png"))
+
+    def board_line(self, game):
+        line = game.wait_for_line(lambda l: l.startswith("Board: "), timeout=120)
+        self.assertIsNotNone(line, game.output())
+        return line
+
     def assert_key_nowhere(self, game, work):
         self.assertNotIn(self.key, game.output())
         for path, data in every_file_text(work.path):
@@ -105,14 +125,11 @@ class BoardClient(unittest.TestCase):
         work = self.work_for(f"http://127.0.0.1:{self.board.port}")
         game = self.play_to_the_end(work)
         score = int(GAME_OVER.match(next(l for l in game.lines if GAME_OVER.match(l)))[1])
-        ranked = game.wait_for_line(lambda line: line.startswith("Board: "), timeout=120)
+        ranked = self.board_line(game)
         self.assertEqual(ranked, "Board: rank 1 of 1", game.output())
         lines = list(game.lines)
         self.assertLess(lines.index(next(l for l in lines if GAME_OVER.match(l))), lines.index(ranked))
-        time.sleep(1.0)  # the end screen's fade is over, its line redrawn
-        pictures = os.environ.get("MUDFRAY_PICTURES")
-        if pictures:
-            game.grab().write_png(os.path.join(pictures, "end-screen-ranked-640x360.png"))
+        self.picture(game, "ranked")
         self.assertEqual(game.hold_key_until_exit("Escape", timeout=60), 0, game.output())
         board, _ = self.board.lists()
         self.assertEqual([(r["player"], r["score"], r["rank"]) for r in board["runs"]], [("Tester", score, 1)])
@@ -133,10 +150,7 @@ class BoardClient(unittest.TestCase):
         self.assertGreaterEqual(len(reports), 5, "the passes went on while the board said nothing\n" + game.output())
         print(f"while the board was silent: {len(reports)} frame reports, about "
               f"{round(sum(1000.0 / ms for ms in reports))} passes", file=sys.stderr)
-        pictures = os.environ.get("MUDFRAY_PICTURES")
-        if pictures:
-            time.sleep(0.6)  # the end screen's fade
-            game.grab().write_png(os.path.join(pictures, "end-screen-sending-640x360.png"))
+        self.picture(game, "sending")
         game.focus()
         pressed = time.monotonic()
         self.assertEqual(game.hold_key_until_exit("Escape", timeout=QUIT_BOUND), 0, game.output())
@@ -157,6 +171,29 @@ class BoardClient(unittest.TestCase):
         self.assertEqual(len(board["runs"]) + len(unpaced["runs"]), 1, "listed once")
         self.assertEqual(self.outbox(work), [])
         self.assert_key_nowhere(again, work)
+
+    def test_a_game_the_board_refuses_gives_its_reason_and_leaves_the_outbox(self):
+        strict = b.Board("--longest-run", "1")
+        self.addCleanup(strict.close)
+        strict_key = strict.player("Tester")
+        work = self.work_for(f"http://127.0.0.1:{strict.port}", 1920, 1080)
+        with open(os.path.join(work.path, "board-key.txt"), "w") as f:
+            f.write(strict_key + "\n")
+        game = self.play_to_the_end(work)
+        self.assertEqual(self.board_line(game), "Board: refused (too_long)", game.output())
+        self.picture(game, "refused")
+        self.assertEqual(game.hold_key_until_exit("Escape", timeout=60), 0, game.output())
+        self.assertEqual(self.outbox(work), [])
+        self.assertEqual(strict.lists()[0]["runs"], [])
+
+    def test_a_board_away_queues_the_game(self):
+        work = self.work_for(f"http://127.0.0.1:{free_port()}", 1920, 1080)
+        game = self.play_to_the_end(work)
+        self.assertEqual(self.board_line(game), "Board: queued", game.output())
+        self.picture(game, "queued")
+        self.assertEqual(game.hold_key_until_exit("Escape", timeout=60), 0, game.output())
+        self.assertEqual(len(self.outbox(work)), 1)
+        self.assert_key_nowhere(game, work)
 
     def test_a_run_changed_after_the_game_wrote_it_is_refused_and_leaves_the_outbox(self):
         work = self.work_for(f"http://127.0.0.1:{self.board.port}")
