@@ -59,6 +59,61 @@ TEST_P(RunAnswer, InTheEndScreensAndTheScriptsWords)
 INSTANTIATE_TEST_SUITE_P(Cases, RunAnswer, ::testing::ValuesIn(kRunAnswers),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The board's list of twelve players' bests, as the page gets it.
+std::string listOfTwelve()
+{
+    std::string runs;
+    for (int i = 1; i <= 12; ++i)
+        runs += std::string(i > 1 ? "," : "") + "{\"id\":" + std::to_string(100 + i) + ",\"player\":\"P" +
+                std::to_string(i) + "\",\"score\":" + std::to_string(2000 - i) + ",\"seconds\":61.5,\"rank\":" +
+                std::to_string(i) + "}";
+    return "{\"total\":12,\"runs\":[" + runs + "]}";
+}
+
+TEST(BoardTable, TheTopTenAndThePlayersOwnRankBelowThem)
+{
+    BoardPageView view;
+    fillBoardTable({200, listOfTwelve(), ""}, "P11", view);
+    ASSERT_EQ(view.table, BoardPageView::Table::Shown);
+    ASSERT_EQ(view.rows.size(), 10u);
+    EXPECT_EQ(view.rows.front().player, "P1");
+    EXPECT_EQ(view.rows.back().rank, 10);
+    EXPECT_EQ(view.rows.back().runId, 110);
+    EXPECT_EQ(view.rows.back().score, 1990);
+    EXPECT_EQ(view.rows.back().seconds, 61.5);
+    EXPECT_EQ(view.ownRankLine, "Your best: rank 11 of 12");
+}
+
+struct TableFailureCase {
+    const char* name;
+    long status;
+    const char* body;
+    const char* line;
+};
+
+void PrintTo(const TableFailureCase& c, std::ostream* out) { *out << c.name; }
+
+const TableFailureCase kTableFailures[] = {
+    {"not_reached", 0, "", "The board cannot be reached"},
+    {"an_error", 500, R"j({"error":"the board could not do it"})j", "The board did not send its table (500)"},
+    {"no_list", 200, "<html>", "The board did not send its table (200)"},
+};
+
+class BoardTableFailure : public ::testing::TestWithParam<TableFailureCase> {};
+
+TEST_P(BoardTableFailure, IsOneLineAndNoRows)
+{
+    BoardPageView view;
+    view.rows.resize(3);
+    fillBoardTable({GetParam().status, GetParam().body, ""}, "P1", view);
+    EXPECT_EQ(view.table, BoardPageView::Table::Failed);
+    EXPECT_EQ(view.tableLine, GetParam().line);
+    EXPECT_TRUE(view.rows.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BoardTableFailure, ::testing::ValuesIn(kTableFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The player's files in a folder of the test's.
 class PlayersFolder : public ::testing::Test {
 protected:
@@ -130,16 +185,23 @@ protected:
         PlayersFolder::TearDown();
     }
 
-    // The client's join, its answer waited for a bounded number of passes.
-    std::string joined(BoardClient& client, const std::string& name)
+    // Passes of 10 ms until `done`, a bounded number; what they printed.
+    template <typename Done> std::string passesUntil(BoardClient& client, Done done)
     {
-        client.join(name);
         std::ostringstream out;
-        for (int pass = 0; pass < 1000 && client.joinLine() == "Joining..."; ++pass) {
+        for (int pass = 0; pass < 3000 && !done(); ++pass) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             client.poll(out);
         }
-        EXPECT_EQ(out.str(), "") << "a join prints nothing";
+        EXPECT_TRUE(done()) << "no answer in the passes given";
+        return out.str();
+    }
+
+    std::string joined(BoardClient& client, const std::string& name)
+    {
+        client.join(name);
+        EXPECT_EQ(passesUntil(client, [&] { return client.joinLine() != "Joining..."; }), "")
+            << "a join prints nothing";
         return client.joinLine();
     }
 
@@ -156,6 +218,42 @@ TEST_F(RealBoard, JoinKeepsTheKeyAndSaysTheBoardsAnswerInOneLine)
     EXPECT_EQ(joined(client, "Ada"), "That name is taken");
     EXPECT_EQ(joined(client, "<b>"), "The board says a name is 1 to 24 letters, digits, spaces, '-' or '_'");
     EXPECT_EQ(readBoardKey(), key) << "a join refused keeps the key there was";
+}
+
+std::string fileText(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// A whole game's demo (unpaced: its header holds no token of this board's).
+TEST_F(RealBoard, AGameSentIsRankedAndItsDemoFetchedForWatching)
+{
+    BoardClient client(BoardSettings{url, "Ada"});
+    ASSERT_EQ(joined(client, "Ada"), "Joined as Ada");
+    const std::string demo = fileText(sourceDir() + "/tests/fixtures/demo/soak-75s.dem");
+    std::ostringstream out;
+    client.sendGame(dir.write("last.dem", demo), out);
+    EXPECT_EQ(client.gameLine(), "Sending to the board...");
+    EXPECT_EQ(passesUntil(client, [&] { return client.gameLine() != "Sending to the board..."; }),
+              "Board: rank 1 of 1\n");
+    EXPECT_EQ(client.gameLine(), "World rank 1 of 1");
+    EXPECT_EQ(outboxRuns(), std::vector<std::string>{}) << "taken, so out of the outbox";
+
+    client.openBoardPage();
+    EXPECT_EQ(client.pageView().table, BoardPageView::Table::Loading);
+    passesUntil(client, [&] { return client.pageView().table != BoardPageView::Table::Loading; });
+    EXPECT_EQ(client.pageView().table, BoardPageView::Table::Shown);
+    EXPECT_EQ(client.pageView().ownRankLine, "You have no run on the board yet") << "an unpaced run is not on it";
+
+    client.watch(1);
+    std::string fetched;
+    EXPECT_EQ(passesUntil(client, [&] {
+                  if (fetched.empty()) fetched = client.takeDownloadedRun();
+                  return !fetched.empty();
+              }), "");
+    EXPECT_EQ(fetched, dir.file("downloads/run-1.dem"));
+    EXPECT_TRUE(fileText(fetched) == demo) << "the demo fetched is the run's as sent";
 }
 
 TEST_F(RealBoard, ABoardAwayCannotBeReached)

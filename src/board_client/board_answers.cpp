@@ -91,6 +91,49 @@ RunResult runResultOf(const HttpAnswer& answer)
     return result;
 }
 
+namespace {
+
+// The rows the page shows.
+const std::size_t kTopRows = 10;
+
+BoardRowView rowOf(const nlohmann::json& run)
+{
+    BoardRowView row;
+    row.rank = numberOf(run, "rank");
+    row.player = textOf(run, "player");
+    row.score = int(numberOf(run, "score"));
+    const auto seconds = run.find("seconds");
+    row.seconds = seconds != run.end() && seconds->is_number() ? seconds->get<double>() : 0.0;
+    row.runId = numberOf(run, "id");
+    return row;
+}
+
+}  // namespace
+
+void fillBoardTable(const HttpAnswer& answer, const std::string& name, BoardPageView& view)
+{
+    const nlohmann::json body = bodyOf(answer);
+    const auto runs = body.find("runs");
+    view.rows.clear();
+    view.ownRankLine.clear();
+    if (answer.status != 200 || runs == body.end() || !runs->is_array()) {
+        view.table = BoardPageView::Table::Failed;
+        view.tableLine = answer.status == 0 ? "The board cannot be reached"
+                                            : "The board did not send its table (" + std::to_string(answer.status) + ")";
+        return;
+    }
+    view.table = BoardPageView::Table::Shown;
+    view.tableLine.clear();
+    for (const nlohmann::json& run : *runs) {
+        const BoardRowView row = rowOf(run);
+        if (view.rows.size() < kTopRows) view.rows.push_back(row);
+        if (!name.empty() && row.player == name && view.ownRankLine.empty())
+            view.ownRankLine = "Your best: rank " + std::to_string(row.rank) + " of " +
+                               std::to_string(numberOf(body, "total"));
+    }
+    if (!name.empty() && view.ownRankLine.empty()) view.ownRankLine = "You have no run on the board yet";
+}
+
 std::string endScreenBoardLine(const RunResult& result)
 {
     switch (result.kind) {

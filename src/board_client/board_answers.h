@@ -4,6 +4,7 @@
 #pragma once
 
 #include "board_client/board_http.h"
+#include "menu/board_page_view.h"
 
 #include <optional>
 #include <string>
@@ -37,6 +38,11 @@ std::string endScreenBoardLine(const RunResult& result);
 // The line for scripts: "Board: rank 12 of 340", "Board: refused
 // (out_of_step)", "Board: queued".
 std::string boardOutputLine(const RunResult& result);
+
+// The board's list (GET board) into the page's table: the top ten, and the
+// player's own rank among every player's best when `name` is among them.
+// A list that did not come is the table's one line.
+void fillBoardTable(const HttpAnswer& answer, const std::string& name, BoardPageView& view);
 
 // While a run is on its way.
 extern const char* const kSendingLine;

@@ -2,11 +2,13 @@
 
 #include "board_client/board_key.h"
 #include "board_client/board_outbox.h"
+#include "around_play/best_scores.h"
 #include "engine/whole_file.h"
 
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <filesystem>
 #include <ostream>
 #include <thread>
 
@@ -16,9 +18,14 @@ const auto kTokenLook = std::chrono::milliseconds(10);
 const char* const kNotJoined = "Not on the board: join it on the Board page";
 }  // namespace
 
-BoardClient::BoardClient(const BoardSettings& settings) : settings_(settings)
+BoardClient::BoardClient(const BoardSettings& settings) { useSettings(settings); }
+
+void BoardClient::useSettings(const BoardSettings& settings)
 {
-    if (on()) key_ = readBoardKey();
+    settings_ = settings;
+    view_.url = settings.url;
+    view_.name = settings.name;
+    key_ = on() ? readBoardKey() : "";
 }
 
 // An address written with or without its closing '/'.
@@ -87,7 +94,7 @@ void BoardClient::sendRun(const std::string& run)
 void BoardClient::join(const std::string& name)
 {
     if (!on()) return;
-    joinLine_ = "Joining...";
+    view_.joinLine = "Joining...";
     const std::string body = nlohmann::json{{"name", name}}.dump();
     requests_.start(BoardAsk::Join, name, {"POST", api("players"), body, "application/json", ""});
 }
@@ -102,6 +109,8 @@ void BoardClient::poll(std::ostream& out)
             break;
         case BoardAsk::SendRun: onRunAnswer(reply, out); break;
         case BoardAsk::Join: onJoinAnswer(reply); break;
+        case BoardAsk::Board: fillBoardTable(reply.answer, settings_.name, view_); break;
+        case BoardAsk::Demo: onDemoAnswer(reply, out); break;
         default: break;
         }
     }
@@ -125,12 +134,53 @@ void BoardClient::onRunAnswer(const BoardReply& reply, std::ostream& out)
 void BoardClient::onJoinAnswer(const BoardReply& reply)
 {
     JoinResult result = joinResultOf(reply.answer);
-    joinLine_ = result.line;
+    view_.joinLine = result.line;
     if (result.key.empty()) return;
     std::string reason;
     if (!saveBoardKey(result.key, reason)) {
-        joinLine_ = "Joined, but the key cannot be kept (" + reason + ")";
+        view_.joinLine = "Joined, but the key cannot be kept (" + reason + ")";
         return;
     }
     key_ = result.key;
+}
+
+// Every player's best, as far as the page's own rank looks: the first
+// thousand.
+void BoardClient::openBoardPage()
+{
+    if (!on()) return;
+    view_.table = BoardPageView::Table::Loading;
+    requests_.start(BoardAsk::Board, "", {"GET", api("board?limit=1000"), "", "", ""});
+}
+
+void BoardClient::watch(std::int64_t runId)
+{
+    if (!on()) return;
+    const std::string id = std::to_string(runId);
+    requests_.start(BoardAsk::Demo, id, {"GET", api("runs/" + id + "/demo"), "", "", ""});
+}
+
+std::string BoardClient::takeDownloadedRun()
+{
+    std::string run;
+    run.swap(downloadedRun_);
+    return run;
+}
+
+void BoardClient::onDemoAnswer(const BoardReply& reply, std::ostream& out)
+{
+    if (reply.answer.status != 200) {
+        view_.tableLine = "The run could not be fetched";
+        out << "Board: run " << reply.subject << " not fetched (" << reply.answer.status << ")" << std::endl;
+        return;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(besideBestScores("downloads"), error);
+    const std::string path = besideBestScores("downloads/run-" + reply.subject + ".dem");
+    std::string reason;
+    if (!writeWholeFile(path, reply.answer.body, reason)) {
+        out << "Board: cannot keep run " << reply.subject << " in '" << path << "' (" << reason << ")" << std::endl;
+        return;
+    }
+    downloadedRun_ = path;
 }

@@ -3,6 +3,7 @@
 // sent at start-up and after every game, the player's join. Nothing here
 // waits for the board but waitForRunToken, and that for a bound it is given;
 // the main thread calls poll() each pass to take the answers come since.
+// The Board page reads pageView(), filled as the answers come.
 // With the board off (no address) every call does nothing.
 #pragma once
 
@@ -10,6 +11,7 @@
 #include "board_client/board_requests.h"
 #include "settings.h"
 
+#include <cstdint>
 #include <iosfwd>
 #include <set>
 #include <string>
@@ -30,20 +32,30 @@ public:
     void sendGame(const std::string& demo, std::ostream& out);
     // Every run in the outbox not already on its way.
     void sendOutbox();
-    // Registers `name`; the key is saved on the answer (joinLine()).
+    // Registers `name`; the key is saved on the answer (the page's join line).
     void join(const std::string& name);
+    // The page's address and name as the player saved them.
+    void useSettings(const BoardSettings& settings);
+    // The Board page opened: its table fetched again.
+    void openBoardPage();
+    // "Watch" on a row: the run's demo fetched into downloads/.
+    void watch(std::int64_t runId);
+    // The file of a run fetched for watching, once: empty until one came.
+    std::string takeDownloadedRun();
     // The answers come since the last pass: lines for scripts on `out`.
     void poll(std::ostream& out);
 
     // Where this game's run stands, for the end screen; empty with none sent.
     const std::string& gameLine() const { return gameLine_; }
-    const std::string& joinLine() const { return joinLine_; }
+    const std::string& joinLine() const { return view_.joinLine; }
+    const BoardPageView& pageView() const { return view_; }
 
 private:
     std::string api(const std::string& path) const;
     void sendRun(const std::string& run);
     void onRunAnswer(const BoardReply& reply, std::ostream& out);
     void onJoinAnswer(const BoardReply& reply);
+    void onDemoAnswer(const BoardReply& reply, std::ostream& out);
 
     BoardSettings settings_;
     std::string key_;
@@ -51,7 +63,8 @@ private:
     std::set<std::string> sending_;  // outbox runs on their way
     std::string gameRun_;            // this game's run in the outbox
     std::string gameLine_;
-    std::string joinLine_;
+    BoardPageView view_;
+    std::string downloadedRun_;
     std::string runToken_;
     bool tokenAsked_ = false;
 };
