@@ -59,6 +59,34 @@ TEST_P(RunAnswer, InTheEndScreensAndTheScriptsWords)
 INSTANTIATE_TEST_SUITE_P(Cases, RunAnswer, ::testing::ValuesIn(kRunAnswers),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A listed run against the player's other runs.
+struct PersonalBestCase {
+    const char* name;
+    const char* runs;  // the player's, as GET players/NAME lists them; this run is id 7
+    bool best;
+};
+
+void PrintTo(const PersonalBestCase& c, std::ostream* out) { *out << c.name; }
+
+const PersonalBestCase kPersonalBests[] = {
+    {"the_first_run", R"j([{"id":7,"score":10}])j", true},
+    {"above_every_other", R"j([{"id":3,"score":900},{"id":7,"score":901}])j", true},
+    {"below_an_earlier", R"j([{"id":3,"score":900},{"id":7,"score":899}])j", false},
+    {"level_with_an_earlier", R"j([{"id":3,"score":900},{"id":7,"score":900}])j", false},
+    {"not_among_them", R"j([{"id":3,"score":900}])j", false},
+};
+
+class PersonalBest : public ::testing::TestWithParam<PersonalBestCase> {};
+
+TEST_P(PersonalBest, OnlyAboveEveryOtherRunOfThePlayers)
+{
+    const std::string body = std::string(R"j({"id":1,"name":"Ada","runs":)j") + GetParam().runs + "}";
+    EXPECT_EQ(isPersonalBest({200, body, ""}, 7), GetParam().best);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PersonalBest, ::testing::ValuesIn(kPersonalBests),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The board's list of twelve players' bests, as the page gets it.
 std::string listOfTwelve()
 {
@@ -237,8 +265,9 @@ TEST_F(RealBoard, AGameSentIsRankedAndItsDemoFetchedForWatching)
     EXPECT_EQ(client.gameLine(), "Sending to the board...");
     EXPECT_EQ(passesUntil(client, [&] { return client.gameLine() != "Sending to the board..."; }),
               "Board: rank 1 of 1\n");
-    EXPECT_EQ(client.gameLine(), "World rank 1 of 1");
     EXPECT_EQ(outboxRuns(), std::vector<std::string>{}) << "taken, so out of the outbox";
+    passesUntil(client, [&] { return client.gameLine() != "World rank 1 of 1"; });
+    EXPECT_EQ(client.gameLine(), "World rank 1 of 1 - New personal best") << "the player's first run";
 
     client.openBoardPage();
     EXPECT_EQ(client.pageView().table, BoardPageView::Table::Loading);

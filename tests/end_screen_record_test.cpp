@@ -152,6 +152,7 @@ void PrintTo(const BoardLineCase& c, std::ostream* out) { *out << c.name; }
 const BoardLineCase kBoardLines[] = {
     {"sending", "Sending to the board..."},
     {"ranked", "World rank 12345 of 67890"},
+    {"ranked_a_personal_best", "World rank 12345 of 67890 - New personal best"},
     {"refused_a_copy",
      "The board refused this run: the same game, second by second, is already on the board (run 123456)"},
     {"refused_out_of_step", "The board refused this run: out of step with the game's rules"},

@@ -82,6 +82,7 @@ RunResult runResultOf(const HttpAnswer& answer)
         result.kind = RunResult::Listed;
         result.rank = numberOf(body, "rank");
         result.of = numberOf(body, "of");
+        result.runId = numberOf(body, "id");
     } else if (answer.status == kRefused) {
         result.kind = RunResult::Refused;
         result.reason = textOf(body, "reason");
@@ -90,6 +91,22 @@ RunResult runResultOf(const HttpAnswer& answer)
     }
     return result;
 }
+
+bool isPersonalBest(const HttpAnswer& player, long runId)
+{
+    const nlohmann::json body = bodyOf(player);
+    const auto runs = body.find("runs");
+    if (player.status != 200 || runs == body.end() || !runs->is_array()) return false;
+    long score = -1;
+    for (const nlohmann::json& run : *runs)
+        if (numberOf(run, "id") == runId) score = numberOf(run, "score");
+    if (score < 0) return false;
+    for (const nlohmann::json& run : *runs)
+        if (numberOf(run, "id") != runId && numberOf(run, "score") >= score) return false;
+    return true;
+}
+
+std::string withPersonalBest(const std::string& rankLine) { return rankLine + " - New personal best"; }
 
 namespace {
 

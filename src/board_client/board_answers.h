@@ -26,6 +26,7 @@ struct RunResult {
     enum Kind { Listed, Refused, Queued } kind = Queued;
     long rank = 0;
     long of = 0;
+    long runId = 0;  // the board's id of a listed run
     std::string reason;  // the board's word for a refusal ("out_of_step")
     std::string words;   // and its sentence
 };
@@ -38,6 +39,12 @@ std::string endScreenBoardLine(const RunResult& result);
 // The line for scripts: "Board: rank 12 of 340", "Board: refused
 // (out_of_step)", "Board: queued".
 std::string boardOutputLine(const RunResult& result);
+
+// Whether run `runId` scores above every other run of the player's
+// (GET players/NAME), the player's first run among them.
+bool isPersonalBest(const HttpAnswer& player, long runId);
+// The end screen's line for a listed run that is the player's best.
+std::string withPersonalBest(const std::string& rankLine);
 
 // The board's list (GET board) into the page's table: the top ten, and the
 // player's own rank among every player's best when `name` is among them.

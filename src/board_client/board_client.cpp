@@ -67,6 +67,7 @@ void BoardClient::sendGame(const std::string& demo, std::ostream& out)
     if (!on()) return;
     std::string reason;
     gameRun_ = putInOutbox(demo, reason);
+    gameRunId_ = 0;
     if (gameRun_.empty()) {
         out << "Board: not sent (" << reason << ")" << std::endl;
         gameLine_ = "Not sent to the board (" + reason + ")";
@@ -111,6 +112,7 @@ void BoardClient::poll(std::ostream& out)
         case BoardAsk::Join: onJoinAnswer(reply); break;
         case BoardAsk::Board: fillBoardTable(reply.answer, settings_.name, view_); break;
         case BoardAsk::Demo: onDemoAnswer(reply, out); break;
+        case BoardAsk::Player: onPlayerAnswer(reply); break;
         default: break;
         }
     }
@@ -125,7 +127,12 @@ void BoardClient::onRunAnswer(const BoardReply& reply, std::ostream& out)
     if (result.kind != RunResult::Queued) takeOutOfOutbox(reply.subject);
     if (reply.subject == gameRun_) {
         gameLine_ = endScreenBoardLine(result);
+        gameRunId_ = result.runId;
         out << boardOutputLine(result) << std::endl;
+        // Whether it is the player's best, from the player's runs.
+        if (result.kind == RunResult::Listed && !settings_.name.empty())
+            requests_.start(BoardAsk::Player, std::to_string(result.runId),
+                            {"GET", api("players/" + escapedForUrl(settings_.name)), "", "", ""});
         return;
     }
     out << boardOutputLine(result) << " for '" << reply.subject << "'" << std::endl;
@@ -183,4 +190,12 @@ void BoardClient::onDemoAnswer(const BoardReply& reply, std::ostream& out)
         return;
     }
     downloadedRun_ = path;
+}
+
+// The line gains its words only while it still says this run's rank: a
+// new game may have been sent since.
+void BoardClient::onPlayerAnswer(const BoardReply& reply)
+{
+    const long runId = std::stol(reply.subject);
+    if (runId == gameRunId_ && isPersonalBest(reply.answer, runId)) gameLine_ = withPersonalBest(gameLine_);
 }

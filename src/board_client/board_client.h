@@ -56,12 +56,14 @@ private:
     void onRunAnswer(const BoardReply& reply, std::ostream& out);
     void onJoinAnswer(const BoardReply& reply);
     void onDemoAnswer(const BoardReply& reply, std::ostream& out);
+    void onPlayerAnswer(const BoardReply& reply);
 
     BoardSettings settings_;
     std::string key_;
     BoardRequests requests_;
     std::set<std::string> sending_;  // outbox runs on their way
     std::string gameRun_;            // this game's run in the outbox
+    long gameRunId_ = 0;  // the board's id of it, once listed
     std::string gameLine_;
     BoardPageView view_;
     std::string downloadedRun_;

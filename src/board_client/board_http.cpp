@@ -77,6 +77,14 @@ CURLcode runTransfer(CURL* easy, const std::atomic<bool>& cancelled)
 
 }  // namespace
 
+std::string escapedForUrl(const std::string& text)
+{
+    char* escaped = curl_easy_escape(nullptr, text.c_str(), int(text.size()));
+    const std::string part = escaped ? escaped : "";
+    curl_free(escaped);
+    return part;
+}
+
 void startHttpClient() { curl_global_init(CURL_GLOBAL_DEFAULT); }
 void stopHttpClient() { curl_global_cleanup(); }
 

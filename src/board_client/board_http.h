@@ -31,4 +31,7 @@ constexpr long kBoardRequestSeconds = 30;
 void startHttpClient();
 void stopHttpClient();
 
+// `text` as one part of a URL's path (a player's name, which may hold spaces).
+std::string escapedForUrl(const std::string& text);
+
 HttpAnswer performRequest(const HttpRequest& request, const std::atomic<bool>& cancelled);
