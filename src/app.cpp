@@ -133,6 +133,10 @@ const double kPadWait = 1.0 / 60.0;
 // A playback waits for its next pass's moment at most this long at a time,
 // then looks for a request to quit, which a wait for events does not see.
 const double kPlaybackWaitSlice = 0.05;
+// The longest start-up waits for the board's run token for the first game:
+// a board on this machine or near answers well within it; one further away
+// or down leaves that game unpaced rather than keep the player waiting.
+const double kFirstRunTokenWait = 0.5;
 
 // Loop step 4: a quit signal from the desktop ends the game once the pass in
 // progress has finished. Escape does where the key router gives it the way
@@ -241,8 +245,15 @@ int runGame(const LaunchOptions& launch, const BeforePass& beforePass)
     std::cout << "Loading settings..." << std::endl;
     Settings settings = readSettings(settingsFile);
     printSettings(settings, std::cout);
+    // The board's answers come on threads of their own; the outbox left by
+    // an earlier sitting goes first, and the first game's token is waited
+    // for a bound at most, as its demo's header is written before play.
+    const bool plays = launch.mode == LaunchMode::Play || launch.mode == LaunchMode::Record;
+    BoardClient board(plays ? settings.board : BoardSettings{});
+    board.sendOutbox();
+    const std::string runToken = board.waitForRunToken(kFirstRunTokenWait, std::cout);
     // Before the window: a demo that cannot be played or made starts no play.
-    std::optional<DemoSession> demo = DemoSession::open(launch, settings, std::cerr, lastGameFile());
+    std::optional<DemoSession> demo = DemoSession::open(launch, settings, std::cerr, lastGameFile(), runToken);
     if (!demo) return kUsageStatus;
 
     if (!openGameWindow(settings)) {
@@ -253,7 +264,7 @@ int runGame(const LaunchOptions& launch, const BeforePass& beforePass)
     startGamepads(kGamepadMappingsPath, std::cout);
     int status = 0;
     {
-        Game game(settings, std::move(*demo));
+        Game game(settings, std::move(*demo), &board);
         installQuitSignals();
         runMainLoop(game, beforePass);
         game.finishDemo();

@@ -26,7 +26,8 @@
 // pass, the objects of play (the player before the weapon and the world that
 // refer to him) with the player's controls, the text renderer after the
 // programs, the particles' pictures after their pools, the music last.
-Game::Game(const Settings& settings, DemoSession demo) : settings_(settings), demo_(std::move(demo))
+Game::Game(const Settings& settings, DemoSession demo, BoardClient* board)
+    : settings_(settings), demo_(std::move(demo)), board_(board)
 {
     playRandom.seed(demo_.seed());
     renderer_ = std::make_unique<Renderer>(settings.graphics);
@@ -80,12 +81,13 @@ void Game::step(float dt)
     // The pads' state for the pass, before anything reads a pad; the
     // watcher of a playback plays nothing with one.
     if (!demo_.playsBack()) pollGamepads(std::cout);
+    if (board_) board_->poll(std::cout);
     routeKeys();
     screen_.show(screenToShow());
     // The plates hum only in play; every other screen silences them.
     if (screen_.current() == Screen::End) {
         silencePlateHums();
-        if (endScreen_->run(*play_, playScreen_->playSeconds(), demo_, dt)) playAgain();
+        runEndScreen(dt);
         return;
     }
     if (screen_.current() == Screen::ReplayEnd) {
@@ -101,6 +103,20 @@ void Game::step(float dt)
     playScreen_->run(pauseScreen_->playTime(dt), dt);
 }
 
+// After the end screen's first pass, which finishes the recording and
+// prints the game's lines: the board's line for scripts comes after them.
+// The next game's token is asked for now, while this one is looked at.
+void Game::runEndScreen(float dt)
+{
+    const bool again = endScreen_->run(*play_, playScreen_->playSeconds(), demo_, dt);
+    if (board_ && board_->on() && !demo_.playsBack() && !sentToBoard_) {
+        sentToBoard_ = true;
+        board_->sendGame(demo_.finishedGameFile(), std::cout);
+        board_->askRunToken();
+    }
+    if (board_) endScreen_->showBoardLine(board_->gameLine());
+    if (again) playAgain();
+}
 
 KeyScreen Game::keyScreen() const
 {
@@ -134,7 +150,8 @@ Screen Game::screenToShow() const
 // objects of play, then the pass's own state, the pointer and the music.
 void Game::playAgain()
 {
-    playRandom.seed(demo_.startNextGame(std::cout));
+    playRandom.seed(demo_.startNextGame(std::cout, board_ ? board_->takeRunToken() : ""));
+    sentToBoard_ = false;
     play_->startOver();
     playScreen_->startOver();
     endScreen_->startOver();

@@ -7,6 +7,7 @@
 
 #include "around_play/end_screen_record.h"
 #include "around_play/shown_screen.h"
+#include "board_client/board_client.h"
 #include "demo/demo_session.h"
 #include "engine/render/render_quality.h"
 #include "engine/render/shader.h"
@@ -26,8 +27,9 @@
 
 class Game {
 public:
-    // A demo, when given, is recorded or played back (demo_session.h).
-    explicit Game(const Settings& settings, DemoSession demo = DemoSession());
+    // A demo, when given, is recorded or played back (demo_session.h); a
+    // board, when given, is sent each game played (board_client.h).
+    explicit Game(const Settings& settings, DemoSession demo = DemoSession(), BoardClient* board = nullptr);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -78,6 +80,9 @@ private:
     // The pass's presses through the key router, before any reader: the
     // design's Esc and full screen answered, the pause key kept for the pause.
     void routeKeys();
+    // The end screen's passes: the game sent to the board on the first, its
+    // line shown on each.
+    void runEndScreen(float dt);
 
     Settings settings_;
     ShownScreen screen_;
@@ -91,4 +96,6 @@ private:
     std::unique_ptr<EndScreen> endScreen_;
     std::unique_ptr<PlaybackEnd> playbackEnd_;
     bool pausePressed_ = false;  // this pass, as the key router gave it
+    BoardClient* board_ = nullptr;
+    bool sentToBoard_ = false;  // this game
 };

@@ -220,6 +220,26 @@ int readChoice(SettingsValues& values, const ChoiceSetting& row)
     return row.fallback;
 }
 
+// A missing key is the default, silently; one longer than the row takes is
+// the default with a line, so a pasted paragraph never becomes an address.
+std::string readText(SettingsValues& values, const TextSetting& row)
+{
+    const std::optional<std::string> read = values.take(row.name.section, row.name.key);
+    if (!read) return row.fallback;
+    if (read->size() <= row.longest) return *read;
+    reportReplaced(row.name.key, *read, "is longer than " + std::to_string(row.longest) + " characters",
+                   std::string("\"") + row.fallback + "\"");
+    return row.fallback;
+}
+
+BoardSettings readBoard(SettingsValues& values)
+{
+    BoardSettings b;
+    b.url = readText(values, kBoardUrl);
+    b.name = readText(values, kBoardName);
+    return b;
+}
+
 HudSettings readHud(SettingsValues& values)
 {
     HudSettings h;
@@ -334,6 +354,7 @@ Settings readSettings(const std::string& path)
     s.hud = readHud(values);
     s.keys = readKeySettings(values, path);
     s.padKeys = readPadSettings(values, path);
+    s.board = readBoard(values);
     // Last: a key is unknown only once every known one has been asked for.
     reportUnknownKeys(values, path);
     return s;

@@ -48,6 +48,15 @@ struct HudSettings {
     bool reduce_flashes = setting::kReduceFlashes.fallback;  // flashes kept under three a second, dimmer
 };
 
+// [board]: where the game's runs go, and under which name. Off while the
+// address is empty. The player's key is kept apart (board_client/board_key.h).
+struct BoardSettings {
+    std::string url = setting::kBoardUrl.fallback;
+    std::string name = setting::kBoardName.fallback;
+
+    bool on() const { return !url.empty(); }
+};
+
 struct Settings {
     int height = 1080;
     int width = 1920;
@@ -63,6 +72,7 @@ struct Settings {
     HudSettings hud;
     Bindings keys = defaultBindings();  // [keys]
     Bindings padKeys = defaultPadBindings();  // [gamepad]
+    BoardSettings board;  // [board]
 };
 
 // Reads the settings from the file at `path` (by the rules of

@@ -4,6 +4,7 @@
 // not among them; only what the table holds claimed of this game; the play
 // again line in the form of the design's prompt.
 #include "around_play/end_screen_record.h"
+#include "game/end_screen_text.h"
 
 #include "stand_in_font.h"
 
@@ -136,6 +137,57 @@ TEST_P(EndScreenClaims, AreWhatTheTableHolds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, EndScreenClaims, ::testing::ValuesIn(kClaims),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The score board's line under the record, whatever the board said, inside
+// the smallest and a large window and clear of every other line, a full
+// table with its replay line among them.
+struct BoardLineCase {
+    const char* name;
+    const char* line;
+};
+
+void PrintTo(const BoardLineCase& c, std::ostream* out) { *out << c.name; }
+
+const BoardLineCase kBoardLines[] = {
+    {"sending", "Sending to the board..."},
+    {"ranked", "World rank 12345 of 67890"},
+    {"ranked_a_personal_best", "World rank 12345 of 67890 - New personal best"},
+    {"refused_a_copy",
+     "The board refused this run: the same game, second by second, is already on the board (run 123456)"},
+    {"refused_out_of_step", "The board refused this run: out of step with the game's rules"},
+    {"queued", "Queued: the board cannot be reached"},
+};
+
+bool overlap(const InkBox& a, const InkBox& b)
+{
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+class EndScreenBoardLine : public ::testing::TestWithParam<BoardLineCase> {};
+
+TEST_P(EndScreenBoardLine, LiesInsideTheWindowClearOfTheOtherLines)
+{
+    GameRecord record = recordOf(kTables[1]);
+    record.replay = "best-20261216-193005.dem";
+    for (const glm::vec2 window : {glm::vec2(640.0f, 360.0f), glm::vec2(1920.0f, 1080.0f)}) {
+        const GlyphMap font = standInFontOfHeight(textPixelHeight(window.x, window.y));
+        const auto designed = endScreenTextsFor(font, window, endScreenScoreLine(1230));
+        std::vector<ScreenText> others(designed.begin(), designed.end());
+        const std::vector<ScreenText> record_lines = endScreenRecordTextsFor(font, window, record, others);
+        others.insert(others.end(), record_lines.begin(), record_lines.end());
+        const ScreenText board = endScreenBoardTextFor(font, window, GetParam().line);
+        const InkBox ink = inkBox(font, board.text, board.x, board.y, board.scale);
+        EXPECT_GE(ink.min.x, 0.0f) << window.x;
+        EXPECT_GE(ink.min.y, 0.0f) << window.x;
+        EXPECT_LE(ink.max.x, window.x) << window.x;
+        for (const ScreenText& other : others)
+            EXPECT_FALSE(overlap(ink, inkBox(font, other.text, other.x, other.y, other.scale)))
+                << window.x << " x " << window.y << ": over \"" << other.text << "\"";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, EndScreenBoardLine, ::testing::ValuesIn(kBoardLines),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

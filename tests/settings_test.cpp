@@ -99,6 +99,8 @@ void expectSameOptions(const Settings& s, const Settings& e)
     EXPECT_EQ(s.graphics.bloom, e.graphics.bloom);
     EXPECT_EQ(s.graphics.render_scale, e.graphics.render_scale);
     EXPECT_EQ(s.graphics.vsync, e.graphics.vsync);
+    EXPECT_EQ(s.board.url, e.board.url);
+    EXPECT_EQ(s.board.name, e.board.name);
 }
 
 class SettingsFile : public ::testing::TestWithParam<SettingsCase> {};
@@ -293,6 +295,13 @@ const OptionCase kOptionCases[] = {
      "Settings: render_scale = \"half\" is not a number; using the quality's\n"},
     {"vsync_word", "[graphics]\nvsync = maybe\n", Settings{},
      "Settings: vsync = \"maybe\" is not true or false; using false\n"},
+    {"board_off_without_its_section", "[board]\n", Settings{}, ""},
+    {"board_address_and_name", "[board]\nurl = http://127.0.0.1:8642 ; loopback\nname = Ada L\n",
+     with([](Settings& s) { s.board = {"http://127.0.0.1:8642", "Ada L"}; }), ""},
+    {"board_name_too_long", "[board]\nname = abcdefghijklmnopqrstuvwxyz\n", Settings{},
+     "Settings: name = \"abcdefghijklmnopqrstuvwxyz\" is longer than 24 characters; using \"\"\n"},
+    {"board_key_unknown", "[board]\nkey = 1234\n", Settings{},
+     "Settings: line 4 of '{path}': key = \"1234\" is no setting the game knows; it is not read\n"},
     {"every_bad_value_a_line_in_key_order",
      "[audio]\neffects_volume = 101\nmusic_volume = x\n[controls]\nfield_of_view = 0\ninvert_mouse = 2\n"
      "mouse_sensitivity = 0\n",

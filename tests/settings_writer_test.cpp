@@ -687,3 +687,37 @@ TEST(SettingsSave, WhateverLiesUnderTheNewFilesNameIsPassedOver)
 }
 
 }  // namespace
+
+// The board's address and name, saved as the Board page saves them, read
+// back exactly at the next start; a file without [board] gets the section.
+struct BoardSaveCase {
+    const char* name;
+    std::string file;
+    BoardSettings board;
+};
+
+void PrintTo(const BoardSaveCase& c, std::ostream* out) { *out << c.name; }
+
+const BoardSaveCase kBoardSaves[] = {
+    {"into_the_shipped_file", kShipped, {"http://127.0.0.1:8642", "Ada Lovelace"}},
+    {"a_url_with_a_hash_and_a_query", "[board]\nurl = http://old\nname = x\n",
+     {"https://board.example:8443/mudfray#top?x=1;y", "a_b-c"}},
+    {"both_emptied_turns_the_board_off", "[board]\nurl = http://old ; mine\nname = Bob\n", {"", ""}},
+};
+
+class BoardSettingsSave : public ::testing::TestWithParam<BoardSaveCase> {};
+
+TEST_P(BoardSettingsSave, ReadsBackAsSaved)
+{
+    TempDir dir;
+    const std::string path = dir.write("config.ini", GetParam().file);
+    std::string problem;
+    ASSERT_TRUE(saveSettingChanges(path, boardSettingLines(GetParam().board.url, GetParam().board.name), problem)) << problem;
+    const Settings read = readQuietly(path);
+    EXPECT_EQ(read.board.url, GetParam().board.url) << readFile(path);
+    EXPECT_EQ(read.board.name, GetParam().board.name) << readFile(path);
+    EXPECT_EQ(read.height, readQuietly(dir.write("before.ini", GetParam().file)).height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BoardSettingsSave, ::testing::ValuesIn(kBoardSaves),
+                         [](const auto& info) { return std::string(info.param.name); });

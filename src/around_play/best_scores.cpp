@@ -23,11 +23,13 @@
 const char* const kBestScoresPath = "best-scores.txt";
 std::string bestScoresFile = kBestScoresPath;
 
-std::string lastGameFile()
+std::string besideBestScores(const std::string& name)
 {
     const std::string folder = folderOf(bestScoresFile);
-    return folder == "." ? "last.dem" : folder + "/last.dem";
+    return folder == "." ? name : folder + "/" + name;
 }
+
+std::string lastGameFile() { return besideBestScores("last.dem"); }
 
 namespace {
 

@@ -19,6 +19,9 @@ extern std::string bestScoresFile;
 // Every game's recording, kept beside the table and made anew for each
 // game: "last.dem" in bestScoresFile's folder.
 std::string lastGameFile();
+// `name` (a file or a folder) in bestScoresFile's folder, where the game
+// keeps the player's files.
+std::string besideBestScores(const std::string& name);
 
 // How many games the table keeps.
 constexpr int kBestScoresKept = 10;

@@ -114,6 +114,21 @@ std::vector<ScreenText> endScreenRecordTextsFor(const GlyphMap& font, glm::vec2 
     return texts;
 }
 
+ScreenText endScreenBoardTextFor(const GlyphMap& font, glm::vec2 window, const std::string& line)
+{
+    const float inset = window.x / kLeftDivisor;
+    const float room = window.x * kTableStart - 2.0f * inset;
+    const float width = inkBox(font, line, 0.0f, 0.0f, 1.0f).max.x;
+    const float scale = width > 0.0f ? std::min(kRecordScale, room / width) : kRecordScale;
+    const ScreenText text{line, inset, window.y * (kRecordY - 3 * kRecordStep), scale, kBestColor};
+    return keptInside(text, font, window, inset);
+}
+
+ScreenText endScreenBoardText(const std::string& line)
+{
+    return endScreenBoardTextFor(glyphs, glm::vec2(screenWidth, screenHeight), line);
+}
+
 std::vector<ScreenText> endScreenRecordTexts(const GameRecord& record, const std::vector<ScreenText>& besideThem,
                                              bool padConnected)
 {

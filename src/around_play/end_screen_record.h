@@ -33,6 +33,11 @@ std::vector<ScreenText> endScreenRecordTextsFor(const GlyphMap& font, glm::vec2 
 std::vector<ScreenText> endScreenRecordTexts(const GameRecord& record, const std::vector<ScreenText>& besideThem,
                                              bool padConnected = false);
 
+// Where this game's run stands on the score board, under the record's
+// lines in the left column, smaller if it would reach the table's.
+ScreenText endScreenBoardTextFor(const GlyphMap& font, glm::vec2 window, const std::string& line);
+ScreenText endScreenBoardText(const std::string& line);
+
 // One table row ("> 2.   1230    93s   123   57% 2026-12-16"), or the header
 // row with -1: fixed columns in the monospaced font.
 std::string scoreTableRow(int place, const ScoreEntry* entry, bool marked);

@@ -86,12 +86,12 @@ const int kFreshNames = 100;
 // planted there, or the file of a save that never finished, whose pid came
 // round again after a restart) is passed over for the next and left alone:
 // a save removes only the file it made.
-int openFresh(const std::string& target, std::string& fresh)
+int openFresh(const std::string& target, std::string& fresh, unsigned mode)
 {
     const std::string first = target + ".new." + std::to_string(getpid());
     for (int n = 1; n <= kFreshNames; ++n) {
         fresh = n == 1 ? first : first + "-" + std::to_string(n);
-        const int fd = open(fresh.c_str(), O_CREAT | O_EXCL | O_NOFOLLOW | O_WRONLY | O_CLOEXEC, 0644);
+        const int fd = open(fresh.c_str(), O_CREAT | O_EXCL | O_NOFOLLOW | O_WRONLY | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
@@ -100,11 +100,11 @@ int openFresh(const std::string& target, std::string& fresh)
 // The new file beside the old one, with its permission bits: a file the
 // player keeps to themselves (0600) stays theirs after the game writes it.
 // A first file is 0644, less the umask. Empty `fresh` when none was made.
-int openBeside(const std::string& target, std::string& fresh)
+int openBeside(const std::string& target, std::string& fresh, unsigned newFileMode)
 {
     struct stat old {};
     const bool replacing = stat(target.c_str(), &old) == 0;
-    const int fd = openFresh(target, fresh);
+    const int fd = openFresh(target, fresh, newFileMode);
     if (fd < 0) fresh.clear();
     if (fd < 0 || !replacing || fchmod(fd, old.st_mode & 0777) == 0) return fd;
     const int error = errno;
@@ -132,9 +132,14 @@ bool writeAll(int fd, const std::string& text)
 // could come back.
 bool writeWholeFile(const std::string& path, const std::string& text, std::string& reason)
 {
+    return writeWholeFile(path, text, reason, 0644);
+}
+
+bool writeWholeFile(const std::string& path, const std::string& text, std::string& reason, unsigned newFileMode)
+{
     std::string target, fresh;
     if (!replacedFile(path, target, reason)) return false;
-    const int fd = openBeside(target, fresh);
+    const int fd = openBeside(target, fresh, newFileMode);
     bool written = fd >= 0 && writeAll(fd, text) && wholeFileSync(fd) == 0;
     if (!written) reason = std::strerror(errno);
     if (fd >= 0 && close(fd) != 0 && written) {

@@ -18,6 +18,9 @@ WholeRead readWholeFile(const std::string& path, std::string& text, std::string&
 // followed. False, with `reason` in the system's words, when it could not be
 // written: the file at `path`, if any, is then as it was.
 bool writeWholeFile(const std::string& path, const std::string& text, std::string& reason);
+// The same, a file made afresh with `newFileMode` instead (0600 for a secret
+// of the player's, which no other user may read even for a moment).
+bool writeWholeFile(const std::string& path, const std::string& text, std::string& reason, unsigned newFileMode);
 
 // The folder that holds `path` ("." for a bare name), and its name in it.
 std::string folderOf(const std::string& path);

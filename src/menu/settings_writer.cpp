@@ -3,6 +3,7 @@
 #include "engine/text_format.h"
 #include "engine/whole_file.h"
 #include "settings_file/settings_lines.h"
+#include "settings_file/settings_table.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -181,4 +182,12 @@ bool saveSettingChanges(const std::string& path, const std::vector<SettingChange
         return false;
     }
     return true;
+}
+
+std::vector<SettingChange> boardSettingLines(const std::string& url, const std::string& name)
+{
+    const auto line = [](const TextSetting& row, const std::string& value) {
+        return SettingChange{row.name.section, row.name.key, value};
+    };
+    return {line(setting::kBoardUrl, url), line(setting::kBoardName, name)};
 }

@@ -38,3 +38,7 @@ bool applySettingChanges(std::string& text, const std::vector<SettingChange>& ch
 // is left beside it.
 bool saveSettingChanges(const std::string& path, const std::vector<SettingChange>& changes,
                         std::string& problem);
+
+// The [board] lines that save the board's address and the player's name, as
+// the reader reads them back.
+std::vector<SettingChange> boardSettingLines(const std::string& url, const std::string& name);

@@ -41,6 +41,7 @@ void EndScreen::startOver()
 {
     record_ = GameRecord{};
     shown_ = false;
+    boardLine_.clear();
 }
 
 // One line for scripts, then the best games with this one in them, its
@@ -96,6 +97,7 @@ void EndScreen::draw(const GamePlay& play, float opacity) const
     for (const ScreenText& line : designed) renderText(text, faded(line));
     for (const ScreenText& line : endScreenRecordTexts(record_, {designed.begin(), designed.end()}, pads.connected > 0))
         renderText(text, faded(line));
+    if (!boardLine_.empty()) renderText(text, faded(endScreenBoardText(boardLine_)));
     if (const auto tip = shortGameTip(record_.entry.seconds, playNotes))
         renderText(text, faded(endScreenTipFor(glm::vec2(screenWidth, screenHeight), *tip)));
 }

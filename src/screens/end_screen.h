@@ -27,6 +27,8 @@ public:
     const GameRecord& record() const { return record_; }
     // A new game: the next end screen is a first again.
     void startOver();
+    // The score board's line under the record (empty: none), as it stands.
+    void showBoardLine(const std::string& line) { boardLine_ = line; }
 
 private:
     void recordGame(const GamePlay& play, float playSeconds, const std::string& recording);
@@ -37,4 +39,5 @@ private:
     GameRecord record_;
     bool shown_ = false;  // this game's end screen has had its first pass
     float seconds_ = 0.0f;  // shown, from its first pass
+    std::string boardLine_;
 };

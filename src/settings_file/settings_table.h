@@ -58,6 +58,15 @@ struct ChoiceSetting {
     int fallback;  // index of the default
 };
 
+// A line of text, taken as written (the reader's rules trim its ends): at
+// most `longest` characters, else the default with a line.
+struct TextSetting {
+    SettingName name;
+    const char* fallback;
+    const char* label;
+    unsigned longest;
+};
+
 namespace setting {
 
 inline constexpr const char* kWindow = "window";
@@ -68,6 +77,7 @@ inline constexpr const char* kGraphics = "graphics";
 inline constexpr const char* kKeys = "keys";
 inline constexpr const char* kGamepad = "gamepad";
 inline constexpr const char* kHud = "hud";
+inline constexpr const char* kBoard = "board";
 
 // [window], read as the game always read them: no range, no line for a value
 // that cannot be read, and none of them on the Options page.
@@ -141,5 +151,11 @@ inline constexpr SwitchSetting kShowHints{{kHud, "show_hints"}, false, "Show hin
 // within reach outside the view.
 inline constexpr SwitchSetting kSoundCues{{kHud, "sound_cues"}, false, "Sound cues"};
 inline constexpr SwitchSetting kReduceFlashes{{kHud, "reduce_flashes"}, false, "Reduce flashes"};
+
+// [board]: the score board the game sends its games to. An empty address
+// keeps the board off; the name is the one the player joins it with (the
+// board takes 1 to 24 letters, digits, spaces, '-' or '_').
+inline constexpr TextSetting kBoardUrl{{kBoard, "url"}, "", "Board address", 200};
+inline constexpr TextSetting kBoardName{{kBoard, "name"}, "", "Name", 24};
 
 }  // namespace setting

@@ -25,7 +25,9 @@ SRC = os.path.join(ROOT, "src")
 DESIGN_GLOBALS = {"./settings", "./input", "./screen", "controls/actions"}
 ALLOWED = {
     ".": {"engine", "engine/render", "engine/physics", "game", "demo", "around_play", "menu", "gamepad", "screens",
-          "controls", "play", "settings_file", "window"},
+          "controls", "play", "settings_file", "window", "board_client"},
+    # The game as the score board's client: libcurl on threads of its own, the key, the outbox.
+    "board_client": {".", "engine", "around_play", "menu/board_page_view"},
     "controls": {".", "gamepad"},
     "settings_file": {"engine"},
     "window": {"."},

@@ -1,0 +1,215 @@
+"""The game as the score board's client, against a real mudfray-board on a
+free loopback port: a game played through the real window to its end is
+sent, listed with its score and ranked on the end screen and standard output;
+a board that never answers keeps nothing waiting (the passes go on, Escape
+ends the game at once) and leaves the run in the outbox; the board started,
+the next start sends the outbox, listed once; a run changed after the game
+wrote it is refused with the board's reason. The player's key is in no line
+and no file but its own."""
+
+import os
+import re
+import socket
+import stat
+import sys
+import threading
+import time
+import unittest
+
+import game_harness as h
+
+BINARY = sys.argv.pop(1) if len(sys.argv) > 1 else "build/mudfray"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "board"))
+import board_harness as b  # noqa: E402
+
+b.BOARD = os.path.join(os.path.dirname(os.path.abspath(BINARY)), "mudfray-board")
+GAME_OVER = re.compile(r"^Game over: score (\d+), ")
+# A game that stands still lasts until the plates take every life.
+GAME_TIMEOUT = 400
+# Escape must end the game long before a request's own time-out would.
+QUIT_BOUND = 5.0
+
+
+def config(url, width=640, height=360):
+    return h.small_config(width=width, height=height, quality="low") + f"[board]\nurl = {url}\nname = Tester\n"
+
+
+def free_port():
+    """A loopback port nothing listens on."""
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+class SilentBoard:
+    """A socket that takes every connection and never says a word."""
+
+    def __init__(self):
+        self.server = socket.socket()
+        self.server.bind(("127.0.0.1", 0))
+        self.server.listen(16)
+        self.port = self.server.getsockname()[1]
+        self.held = []
+        threading.Thread(target=self._accept, daemon=True).start()
+
+    def _accept(self):
+        while True:
+            try:
+                connection, _ = self.server.accept()
+            except OSError:
+                return
+            self.held.append(connection)
+
+    def close(self):
+        self.server.close()
+        for connection in self.held:
+            connection.close()
+
+
+def every_file_text(folder):
+    """Every file under `folder` but the key's own, as bytes."""
+    for base, _, names in os.walk(folder):
+        for name in names:
+            path = os.path.join(base, name)
+            if name != "board-key.txt" and os.path.isfile(path):
+                with open(path, "rb") as f:
+                    yield path, f.read()
+
+
+class BoardClient(unittest.TestCase):
+    def setUp(self):
+        self.board = b.Board()
+        self.addCleanup(self.board.close)
+        self.key = self.board.player("Tester")
+
+    def work_for(self, url, width=640, height=360):
+        work = h.WorkDir(config=config(url, width, height))
+        self.addCleanup(work.cleanup)
+        key_file = os.path.join(work.path, "board-key.txt")
+        with open(key_file, "w") as f:
+            f.write(self.key + "\n")
+        os.chmod(key_file, 0o600)
+        return work
+
+    def play_to_the_end(self, work):
+        game = h.launch(BINARY, work.path)
+        self.addCleanup(game.kill)
+        self.assertIsNotNone(game.window, game.output())
+        self.assertTrue(game.focus_for_play(), game.output())
+        self.assertIsNotNone(game.wait_for_line(GAME_OVER.match, timeout=GAME_TIMEOUT), game.output())
+        return game
+
+    def picture(self, game, name):
+        """The window kept as a picture when MUDFRAY_PICTURES names a folder."""
+        folder = os.environ.get("MUDFRAY_PICTURES")
+        if folder:
+            time.sleep(0.6)  # the end screen's fade
+            width, height = game.geometry()
+            game.grab().write_png(os.path.join(folder, f"end-screen-{name}-{width}x{height}.png"))
+
+    def board_line(self, game):
+        line = game.wait_for_line(lambda l: l.startswith("Board: "), timeout=120)
+        self.assertIsNotNone(line, game.output())
+        return line
+
+    def assert_key_nowhere(self, game, work):
+        self.assertNotIn(self.key, game.output())
+        for path, data in every_file_text(work.path):
+            self.assertNotIn(self.key.encode(), data, path)
+
+    def outbox(self, work):
+        folder = os.path.join(work.path, "outbox")
+        return sorted(os.listdir(folder)) if os.path.isdir(folder) else []
+
+    def test_a_game_is_sent_listed_and_ranked(self):
+        work = self.work_for(f"http://127.0.0.1:{self.board.port}")
+        game = self.play_to_the_end(work)
+        score = int(GAME_OVER.match(next(l for l in game.lines if GAME_OVER.match(l)))[1])
+        ranked = self.board_line(game)
+        self.assertEqual(ranked, "Board: rank 1 of 1", game.output())
+        lines = list(game.lines)
+        self.assertLess(lines.index(next(l for l in lines if GAME_OVER.match(l))), lines.index(ranked))
+        self.picture(game, "ranked")
+        self.assertEqual(game.hold_key_until_exit("Escape", timeout=60), 0, game.output())
+        board, _ = self.board.lists()
+        self.assertEqual([(r["player"], r["score"], r["rank"]) for r in board["runs"]], [("Tester", score, 1)])
+        self.assertEqual(self.outbox(work), [])
+        with open(os.path.join(work.path, "last.dem"), "rb") as f:
+            self.assertRegex(h.demo_run_token(f.read()), r"^[0-9a-f]+$", "the game's demo carries its token")
+        self.assertEqual(stat.S_IMODE(os.stat(os.path.join(work.path, "board-key.txt")).st_mode), 0o600)
+        self.assert_key_nowhere(game, work)
+
+    def test_a_silent_board_keeps_nothing_waiting_and_the_outbox_is_sent_later(self):
+        silent = SilentBoard()
+        self.addCleanup(silent.close)
+        work = self.work_for(f"http://127.0.0.1:{silent.port}")
+        game = self.play_to_the_end(work)
+        # The first game's token was asked for at start-up and is still
+        # unanswered: the whole game was played while the board said nothing.
+        reports = game.frame_reports()
+        self.assertGreaterEqual(len(reports), 5, "the passes went on while the board said nothing\n" + game.output())
+        print(f"while the board was silent: {len(reports)} frame reports, about "
+              f"{round(sum(1000.0 / ms for ms in reports))} passes", file=sys.stderr)
+        self.picture(game, "sending")
+        game.focus()
+        pressed = time.monotonic()
+        self.assertEqual(game.hold_key_until_exit("Escape", timeout=QUIT_BOUND), 0, game.output())
+        print(f"Escape to exit: {time.monotonic() - pressed:.2f} s", file=sys.stderr)
+        self.assertEqual([l for l in game.lines if l.startswith("Board: ")], [], game.output())
+        waiting = self.outbox(work)
+        self.assertEqual(len(waiting), 1, "the run not acknowledged stays in the outbox")
+
+        # The board back at this game's address: the next start sends the run.
+        with open(os.path.join(work.assets, "Config", "config.ini"), "w") as f:
+            f.write(config(f"http://127.0.0.1:{self.board.port}"))
+        again = h.launch(BINARY, work.path)
+        self.addCleanup(again.kill)
+        sent = again.wait_for_line(lambda line: line.startswith("Board: "), timeout=120)
+        self.assertEqual(sent, f"Board: rank 1 of 1 for 'outbox/{waiting[0]}'", again.output())
+        self.assertEqual(again.hold_key_until_exit("Escape", timeout=60), 0, again.output())
+        board, unpaced = self.board.lists()
+        self.assertEqual(len(board["runs"]) + len(unpaced["runs"]), 1, "listed once")
+        self.assertEqual(self.outbox(work), [])
+        self.assert_key_nowhere(again, work)
+
+    def test_a_game_the_board_refuses_gives_its_reason_and_leaves_the_outbox(self):
+        strict = b.Board("--longest-run", "1")
+        self.addCleanup(strict.close)
+        strict_key = strict.player("Tester")
+        work = self.work_for(f"http://127.0.0.1:{strict.port}", 1920, 1080)
+        with open(os.path.join(work.path, "board-key.txt"), "w") as f:
+            f.write(strict_key + "\n")
+        game = self.play_to_the_end(work)
+        self.assertEqual(self.board_line(game), "Board: refused (too_long)", game.output())
+        self.picture(game, "refused")
+        self.assertEqual(game.hold_key_until_exit("Escape", timeout=60), 0, game.output())
+        self.assertEqual(self.outbox(work), [])
+        self.assertEqual(strict.lists()[0]["runs"], [])
+
+    def test_a_board_away_queues_the_game(self):
+        work = self.work_for(f"http://127.0.0.1:{free_port()}", 1920, 1080)
+        game = self.play_to_the_end(work)
+        self.assertEqual(self.board_line(game), "Board: queued", game.output())
+        self.picture(game, "queued")
+        self.assertEqual(game.hold_key_until_exit("Escape", timeout=60), 0, game.output())
+        self.assertEqual(len(self.outbox(work)), 1)
+        self.assert_key_nowhere(game, work)
+
+    def test_a_run_changed_after_the_game_wrote_it_is_refused_and_leaves_the_outbox(self):
+        work = self.work_for(f"http://127.0.0.1:{self.board.port}")
+        os.makedirs(os.path.join(work.path, "outbox"))
+        changed = bytearray(b.demo_of(3))
+        changed[-40] ^= 0xFF
+        with open(os.path.join(work.path, "outbox", "run-000000000001-001.dem"), "wb") as f:
+            f.write(changed)
+        game = h.launch(BINARY, work.path)
+        self.addCleanup(game.kill)
+        refused = game.wait_for_line(lambda line: line.startswith("Board: "), timeout=120)
+        self.assertRegex(refused or "", r"^Board: refused \((damaged|out_of_step)\) for 'outbox/run-000000000001-001\.dem'$",
+                         game.output())
+        self.assertEqual(game.hold_key_until_exit("Escape", timeout=60), 0, game.output())
+        self.assertEqual(self.outbox(work), [])
+
+
+if __name__ == "__main__":
+    unittest.main()
