@@ -43,7 +43,7 @@ Game::Game(const Settings& settings, DemoSession demo, BoardClient* board)
     useRawMouseMotion(window, settings.controls.raw_mouse);
     centerCursor(window, windowWidth, windowHeight);
     renderer_->finishStartUp(*play_, settings.brightness);
-    pauseScreen_ = std::make_unique<PauseScreen>(settings_, *renderer_, *play_, screen_);
+    pauseScreen_ = std::make_unique<PauseScreen>(settings_, *renderer_, *play_, screen_, board_);
     playScreen_ = std::make_unique<PlayScreen>(settings_, *renderer_, *play_, demo_);
     endScreen_ = std::make_unique<EndScreen>(*renderer_);
     playbackEnd_ = std::make_unique<PlaybackEnd>(*renderer_);

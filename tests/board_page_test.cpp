@@ -170,7 +170,6 @@ TEST_F(BoardPageTest, ANameTypedAndKeptIsSavedWithTheAddressAsItWas)
     EXPECT_EQ(saved.kind, MenuEvent::Kind::BoardFieldsSaved);
     EXPECT_EQ(saved.name, "Alex");
     EXPECT_EQ(saved.url, board.url);
-    EXPECT_EQ(boardFieldLines(saved.url, saved.name)[1].value, "Alex");
 }
 
 TEST_F(BoardPageTest, EscCancelsAnEditAndAnUnchangedFieldIsNotSaved)

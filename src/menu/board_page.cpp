@@ -170,7 +170,3 @@ std::string BoardPage::footer(int selected, const std::string& take, const std::
     return back + " goes back";
 }
 
-std::vector<SettingChange> boardFieldLines(const std::string& url, const std::string& name)
-{
-    return {{"board", "url", url}, {"board", "name", name}};
-}

@@ -54,6 +54,3 @@ private:
     static const BoardPageView kNoBoard;
 };
 
-// The fields as settings lines, `[board]`'s `url` and `name`, for the one
-// writer of the settings file.
-std::vector<SettingChange> boardFieldLines(const std::string& url, const std::string& name);

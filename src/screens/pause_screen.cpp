@@ -1,6 +1,7 @@
 #include "screens/pause_screen.h"
 
 #include "around_play/pause_screen.h"
+#include "board_client/board_client.h"
 #include "engine/sound.h"
 #include "frame_timer.h"
 #include "game/frame_counter.h"
@@ -25,10 +26,23 @@ namespace {
 const float kPausedMusicShare = 0.35f;
 }  // namespace
 
-PauseScreen::PauseScreen(Settings& settings, Renderer& renderer, GamePlay& play, ShownScreen& screen)
-    : settings_(settings), renderer_(renderer), play_(play), screen_(screen)
+PauseScreen::PauseScreen(Settings& settings, Renderer& renderer, GamePlay& play, ShownScreen& screen,
+                         BoardClient* client)
+    : settings_(settings), renderer_(renderer), play_(play), screen_(screen), client_(client)
 {
-    menu_.showBoard(board_);
+    board_.url = settings.board.url;
+    board_.name = settings.board.name;
+    menu_.showBoard(client_ ? client_->pageView() : board_);
+}
+
+// The Board page's fields, as the player kept them: the game's settings, and
+// the board the client asks from now on.
+void PauseScreen::useBoardFields(const std::string& url, const std::string& name)
+{
+    settings_.board = {url, name};
+    board_.url = url;
+    board_.name = name;
+    if (client_) client_->useSettings(settings_.board);
 }
 
 // A focus lost while Controls waits for a key calls the wait off: the press
@@ -120,14 +134,19 @@ void PauseScreen::actOn(const MenuEvent& event, const Settings& before)
         save(allKeyLines(settings_.keys, settings_.padKeys));
         return;
     case MenuEvent::Kind::BoardFieldsSaved:
-        board_.url = event.url;
-        board_.name = event.name;
-        save(boardFieldLines(event.url, event.name));
+        useBoardFields(event.url, event.name);
+        save(boardSettingLines(event.url, event.name));
         return;
-    // The board's client answers these.
     case MenuEvent::Kind::BoardOpened:
+        if (client_) client_->openBoardPage();
+        return;
     case MenuEvent::Kind::BoardJoin:
-    case MenuEvent::Kind::BoardWatch: return;
+        useBoardFields(event.url, event.name);
+        if (client_) client_->join(event.name);
+        return;
+    case MenuEvent::Kind::BoardWatch:
+        if (client_) client_->watch(event.runId);
+        return;
     }
 }
 

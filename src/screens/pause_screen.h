@@ -13,13 +13,16 @@
 
 #include <vector>
 
+class BoardClient;
 class GamePlay;
 class Renderer;
 
 class PauseScreen {
 public:
-    // The game's own settings, picture, play and shown screen, all outliving it.
-    PauseScreen(Settings& settings, Renderer& renderer, GamePlay& play, ShownScreen& screen);
+    // The game's own settings, picture, play and shown screen, all outliving
+    // it; the board's client, when the game has one, answers the Board page.
+    PauseScreen(Settings& settings, Renderer& renderer, GamePlay& play, ShownScreen& screen,
+                BoardClient* client = nullptr);
 
     // The pass's look at the pause: the pause key's press (as the key router
     // gave it) and a lost focus or pad first; then, while paused, the menu,
@@ -31,8 +34,8 @@ public:
 
     bool paused() const { return pause_.paused(); }
     const PauseMenu& menu() const { return menu_; }
-    // What the Board page shows: the board's client fills it as its answers
-    // come; a field's change is in it at once.
+    // What the Board page shows without a board's client (its own view with
+    // one): the fields as kept.
     BoardPageView& boardView() { return board_; }
     // The play step's time: none for the first step after a pause.
     float playTime(float dt) { return pause_.playTime(dt); }
@@ -44,6 +47,7 @@ private:
     void runMenu();
     void actOn(const MenuEvent& event, const Settings& before);
     void save(const std::vector<SettingChange>& lines);
+    void useBoardFields(const std::string& url, const std::string& name);
 
     Settings& settings_;
     Renderer& renderer_;
@@ -53,4 +57,5 @@ private:
     PauseMenu menu_;
     MenuLayout menuLayout_;  // the page as last shown, for the pointer
     BoardPageView board_;
+    BoardClient* client_;  // not owned; none in a game without a board
 };

@@ -121,6 +121,38 @@ class BoardClient(unittest.TestCase):
         folder = os.path.join(work.path, "outbox")
         return sorted(os.listdir(folder)) if os.path.isdir(folder) else []
 
+    def test_join_on_the_board_page_keeps_the_key_and_says_so(self):
+        """The pause menu's Board page, through the real window: its fields
+        hold the settings' address and name, and Join registers the name with
+        the board, which the game keeps as its key (0600) and shows in words."""
+        work = h.WorkDir(config=h.small_config(width=640, height=360, quality="low")
+                         + f"[board]\nurl = http://127.0.0.1:{self.board.port}\nname = Newcomer\n")
+        self.addCleanup(work.cleanup)
+        game = h.launch(BINARY, work.path)
+        self.addCleanup(game.kill)
+        self.assertTrue(game.focus_for_play(), game.output())
+        for name in ("p", "Down", "Down", "Down", "Down", "Return", "Down", "Down", "Return"):
+            game.focus()
+            game.xdotool("key", name)
+            time.sleep(0.4)  # Resume, Options, Controls, HUD, Board; the address, the name, Join
+        key_file = os.path.join(work.path, "board-key.txt")
+        deadline = time.monotonic() + 30
+        while not os.path.exists(key_file) and time.monotonic() < deadline:
+            time.sleep(0.2)
+        self.assertTrue(os.path.exists(key_file), game.output())
+        self.assertEqual(stat.S_IMODE(os.stat(key_file).st_mode), 0o600)
+        with open(key_file) as f:
+            key = f.read().strip()
+        self.assertEqual(len(key), 64)
+        status, _, mine = self.board.request("GET", "/api/v1/players/Newcomer")
+        self.assertEqual(status, 200, mine)
+        folder = os.environ.get("MUDFRAY_PICTURES")
+        if folder:
+            time.sleep(0.5)
+            game.grab().write_png(os.path.join(folder, "board-page-joined-640x360.png"))
+        self.assertEqual(game.hold_key_until_exit("Escape", timeout=60), 0, game.output())
+        self.assertNotIn(key, game.output())
+
     def test_a_game_is_sent_listed_and_ranked(self):
         work = self.work_for(f"http://127.0.0.1:{self.board.port}")
         game = self.play_to_the_end(work)
