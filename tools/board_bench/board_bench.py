@@ -10,9 +10,10 @@ one of the cores) and of a pass of the rules, the 503s met, and whether every ru
     python3 tools/board_bench/board_bench.py --board build/mudfray-board \\
         --demos build/tools/board_bench/board_bench_demos --runs 600 --players 50
 
-By default every run is sent at once (what the board holds at its fullest);
---rate R sends R runs a second instead, each on time whatever the answers
-so far (the latency at that load). Paced runs by default: each run's token
+By default the players send at once, each its runs one after the other
+(what the board holds at its fullest); --every-run-at-once opens a
+connection for each run at once; --rate R sends R runs a second, each on
+time whatever the answers so far (the latency at that load). Paced runs by default: each run's token
 is asked for first and the runs go out once their play time has passed
 since (about 75 s of waiting); --unpaced sends them without tokens.
 --database passes the board a database of its own (a PostgreSQL connection
@@ -120,19 +121,25 @@ def verification_seconds(board, core, demo, times=15):
 
 def send_until_answered(board, demo, key, busy):
     """The final answer's status and body, and the seconds from the first
-    send to it; a 503 is sent again after its Retry-After."""
+    send to it; a 503 is sent again after its Retry-After. A connection
+    lost is status None with the error as its body."""
     started = time.perf_counter()
     while True:
-        status, headers, body = board.request("POST", "/api/v1/runs", demo, key, "application/octet-stream")
+        try:
+            status, headers, body = board.request("POST", "/api/v1/runs", demo, key, "application/octet-stream")
+        except OSError as error:
+            return None, repr(error), time.perf_counter() - started
         if status != 503:
             return status, body, time.perf_counter() - started
         busy.append(1)
         time.sleep(float(headers.get("Retry-After", "1")))
 
 
-def send_all(board, runs, keys, rate):
-    """Every run sent by its player (run i by player i mod players), all at
-    once or `rate` a second; the answers in order and the wall time."""
+def send_all(board, runs, keys, rate, every_run_at_once):
+    """Every run sent by its player (run i by player i mod players): the
+    players at once, each sending its runs one after the other; or every
+    run on a connection of its own at once; or `rate` runs a second. The
+    answers in order, the wall time and the 503s."""
     busy = []
     answers = [None] * len(runs)
     started = time.perf_counter()
@@ -142,8 +149,15 @@ def send_all(board, runs, keys, rate):
             time.sleep(max(0.0, started + i / rate - time.perf_counter()))
         answers[i] = send_until_answered(board, runs[i], keys[i % len(keys)], busy)
 
+    def send_as_player(p):
+        for i in range(p, len(runs), len(keys)):
+            send(i)
+
     with concurrent.futures.ThreadPoolExecutor(max_workers=len(runs)) as pool:
-        list(pool.map(send, range(len(runs))))
+        if rate or every_run_at_once:
+            list(pool.map(send, range(len(runs))))
+        else:
+            list(pool.map(send_as_player, range(len(keys))))
     return answers, time.perf_counter() - started, len(busy)
 
 
@@ -166,9 +180,13 @@ def report(args, answers, wall, busy, board, seconds, passes, verify_each):
           f"{busy} answers 503 sent again, {len(stored)} stored, {len(lost)} lost")
     for status, body in refused[:5]:
         print(f"  refused: {status} {body}")
+    if os.path.isfile(board.database) and stored:
+        size = sum(os.path.getsize(board.database + end) for end in ("", "-wal") if os.path.isfile(board.database + end))
+        print(f"database: {size / 1e6:.1f} MB, {size / len(stored) / 1e3:.1f} kB a run stored")
     print(f"| runs | players | sent | cores | verifiers | runs a second | median | 99th percentile "
           f"| verification a run | a pass | 503s | lost |")
-    print(f"| {len(answers)} × {seconds:.0f} s | {args.players} | {'%g a second' % args.rate if args.rate else 'at once'} "
+    sent = f"{args.rate:g} a second" if args.rate else "every run at once" if args.every_run_at_once else "players at once"
+    print(f"| {len(answers)} × {seconds:.0f} s | {args.players} | {sent} "
           f"| {args.cores} | {args.workers} | {len(accepted) / wall:.1f} | {statistics.median(latencies):.2f} s "
           f"| {percentile(latencies, 0.99):.2f} s | {verify_each * 1000:.0f} ms "
           f"| {verify_each / passes * 1e6:.1f} µs | {busy} | {len(lost)} |")
@@ -185,6 +203,8 @@ def main():
     # The board counts the machine's cores, not those it is pinned to.
     parser.add_argument("--workers", type=int, default=2)
     parser.add_argument("--queue", type=int, default=64)
+    parser.add_argument("--every-run-at-once", action="store_true",
+                        help="each run on a connection of its own, all at once (default: the players at once)")
     parser.add_argument("--database", help="the board's database (default: a new SQLite file)")
     parser.add_argument("--unpaced", action="store_true", help="send the runs without tokens, at once")
     args = parser.parse_args()
@@ -216,7 +236,7 @@ def run(args, board, folder):
         print(f"waiting {wait:.0f} s for the runs' play time since their tokens", flush=True)
         time.sleep(wait)
     verify_each = verification_seconds(args.board, args.cores.split(",")[0], runs[0])
-    answers, wall, busy = send_all(board, runs, keys, args.rate)
+    answers, wall, busy = send_all(board, runs, keys, args.rate, args.every_run_at_once)
     report(args, answers, wall, busy, board, seconds, passes, verify_each)
 
 
