@@ -21,6 +21,10 @@ install(FILES "${CMAKE_SOURCE_DIR}/data/mudfray.png"
 install(FILES "${CMAKE_SOURCE_DIR}/data/org.example.mudfray.metainfo.xml"
   DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 install(FILES "${CMAKE_SOURCE_DIR}/data/mudfray.6" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
+# The score board is a program an administrator runs, with its own manual
+# page; Debian's package of it adds the systemd unit (debian/).
+install(TARGETS mudfray-board RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+install(FILES "${CMAKE_SOURCE_DIR}/data/mudfray-board.1" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 
 # The launcher finds the installed files relative to itself, so the installed
 # tree still works after `--prefix` at install time or a move.

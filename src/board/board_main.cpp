@@ -13,6 +13,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <iostream>
 #include <thread>
@@ -63,6 +64,9 @@ int serve(const BoardOptions& options, BoardStore& store)
     std::thread([&server, stops] {
         int signal = 0;
         sigwait(&stops, &signal);
+        // The server ignores a stop asked for before its loop runs, which
+        // may be after "listening" is said.
+        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         server.stop();
     }).detach();
     std::cout << "mudfray-board: listening on http://" << options.host << ":" << port << "/" << std::endl;

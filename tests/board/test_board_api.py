@@ -128,6 +128,15 @@ class BoardApi(unittest.TestCase):
         stored = self.board.request("GET", "/api/v1/players/Ann")[2]["runs"]
         self.assertEqual(len(stored), answers.count(201), "every run answered 201 is kept")
 
+    def test_sigterm_the_moment_it_says_it_listens_still_ends_it_with_status_0(self):
+        # The line comes before the server runs its loop; a stop asked for
+        # in between must not be lost.
+        for _ in range(5):
+            self.board.stop()
+            self.board.start()
+        self.assertEqual(self.board.stop(signal_number=15), 0)
+        self.board.start()
+
     def test_help_gives_every_bound_with_its_default(self):
         shown = subprocess.run([bh.BOARD, "--help"], capture_output=True, text=True, timeout=60)
         self.assertEqual(shown.returncode, 0)
