@@ -44,7 +44,7 @@ ALLOWED = {
     # The score board: the rules' demo check and what it reads, never the game's picture or sound.
     "board": {"demo", "engine", "play", "settings_file", "game", "controls", "engine/physics", "engine/render"},
     "screens": {".", "engine", "engine/render", "engine/physics", "game", "demo", "around_play", "menu", "gamepad",
-                "controls", "play", "settings_file", "window"},
+                "controls", "play", "settings_file", "window", "board_client"},
 }
 
 
