@@ -59,7 +59,20 @@ bool PauseScreen::run(bool pausePressed)
     }
     if (focusGone) menu_.cancelWait();
     if (pause_.paused()) runMenu();
+    watchFetchedRun();
     return pause_.paused();
+}
+
+// A run fetched while the game stayed paused is shown; one that came after
+// the player went back to play is let go, as the player no longer asks for
+// it. The page says when the watched run has ended, on the row it was left at.
+void PauseScreen::watchFetchedRun()
+{
+    if (!client_) return;
+    const std::string run = client_->takeDownloadedRun();
+    if (!run.empty() && pause_.paused() && watched_.start(run, std::cout))
+        menu_.tell("The run shows in a window of its own");
+    if (watched_.ended(std::cout)) menu_.tell("The run has been watched");
 }
 
 // The pointer is the player's while paused, the music quieter, and the menu

@@ -6,6 +6,7 @@
 
 #include "around_play/pause.h"
 #include "around_play/shown_screen.h"
+#include "around_play/watched_run.h"
 #include "menu/menu_view.h"
 #include "menu/pause_menu.h"
 #include "menu/settings_writer.h"
@@ -28,6 +29,8 @@ public:
     // gave it) and a lost focus or pad first; then, while paused, the menu,
     // which may resume too. Either way a resume plays this pass. True while
     // the game stays paused: the pass shows this screen instead of play.
+    // A run fetched for watching shows in a window of its own while the game
+    // stays paused on the Board page.
     bool run(bool pausePressed);
     // The frozen frame darkened, the menu's page over it.
     void draw();
@@ -48,6 +51,7 @@ private:
     void actOn(const MenuEvent& event, const Settings& before);
     void save(const std::vector<SettingChange>& lines);
     void useBoardFields(const std::string& url, const std::string& name);
+    void watchFetchedRun();
 
     Settings& settings_;
     Renderer& renderer_;
@@ -58,4 +62,5 @@ private:
     MenuLayout menuLayout_;  // the page as last shown, for the pointer
     BoardPageView board_;
     BoardClient* client_;  // not owned; none in a game without a board
+    WatchedRun watched_;   // a run fetched by "Watch", while it shows
 };

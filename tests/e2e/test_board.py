@@ -9,8 +9,10 @@ and no file but its own."""
 
 import os
 import re
+import signal
 import socket
 import stat
+import subprocess
 import sys
 import threading
 import time
@@ -74,6 +76,20 @@ def every_file_text(folder):
             if name != "board-key.txt" and os.path.isfile(path):
                 with open(path, "rb") as f:
                     yield path, f.read()
+
+
+def playbacks_in(folder):
+    """The processes playing a demo back with `folder` as their own."""
+    found = []
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{pid}/cmdline", "rb") as f:
+                words = f.read().split(b"\0")
+            if b"--play" in words and os.readlink(f"/proc/{pid}/cwd") == os.path.realpath(folder):
+                found.append(pid)
+        except OSError:
+            pass  # gone meanwhile, or not ours to read
+    return found
 
 
 class BoardClient(unittest.TestCase):
@@ -241,6 +257,61 @@ class BoardClient(unittest.TestCase):
                          game.output())
         self.assertEqual(game.hold_key_until_exit("Escape", timeout=60), 0, game.output())
         self.assertEqual(self.outbox(work), [])
+
+    def test_a_run_watched_from_the_board_page_plays_to_its_end_and_the_page_is_back_paused(self):
+        """Watch on the table's first row: the run is fetched into downloads/,
+        shown to its end in a window of its own, and the game is back on the
+        Board page, paused on that row (Watch again fetches the same run), its
+        own game and recording as they were."""
+        # A run long enough to be showing still when the game quits, listed
+        # on the paced board however soon after its token it came.
+        board = b.Board("--pace-margin", "100")
+        self.addCleanup(board.close)
+        self.key = board.player("Tester")
+        status, _, _ = board.send(b.demo_of(8, board.token(self.key)), self.key)
+        self.assertEqual(status, 201)
+        run_id = board.lists()[0]["runs"][0]["id"]
+        work = self.work_for(f"http://127.0.0.1:{board.port}")
+        game = h.launch(BINARY, work.path)
+        self.addCleanup(game.kill)
+        self.assertTrue(game.focus_for_play(), game.output())
+        self.press(game, "p", "Down", "Down", "Down", "Down", "Return")  # the Board page
+        time.sleep(1.0)  # its table fetched
+        self.press(game, "Down", "Down", "Down", "Return")  # the address, the name, Join, the first run
+        fetched = f"{work.path}/downloads/run-{run_id}.dem"
+        self.assertIsNotNone(game.wait_for_line(lambda l: l.startswith("Board: watching "), timeout=60), game.output())
+        ended = game.wait_for_line(lambda l: l.startswith("Demo: the end of "), timeout=120)
+        self.assertRegex(ended or "", rf"^Demo: the end of '.*downloads/run-{run_id}\.dem', ", game.output())
+        watched = game.wait_for_line(lambda l: l.startswith("Board: watched "), timeout=120)
+        self.assertRegex(watched or "", r"\(status 0\)$", game.output())
+        self.assertTrue(os.path.isfile(fetched))
+        self.assertIsNone(game.proc.poll(), "the game goes on after the run\n" + game.output())
+        time.sleep(0.5)
+        folder = os.environ.get("MUDFRAY_PICTURES")
+        if folder:
+            game.grab().write_png(os.path.join(folder, "board-page-watched-640x360.png"))
+        self.press(game, "Return")  # still the run's row on the Board page
+        watching = [l for l in game.lines if l.startswith("Board: watching ")]
+        deadline = time.monotonic() + 60
+        while len(watching) < 2 and time.monotonic() < deadline:
+            time.sleep(0.2)
+            watching = [l for l in game.lines if l.startswith("Board: watching ")]
+        self.assertEqual(len(watching), 2, "Watch again on the same row\n" + game.output())
+        # A quit while the run shows ends both; the game's own recording is
+        # whole.
+        self.assertTrue(playbacks_in(work.path), "the run shows again\n" + game.output())
+        game.proc.send_signal(signal.SIGTERM)
+        game.proc.wait(timeout=30)
+        self.assertEqual(playbacks_in(work.path), [], "the run showing ended with the game")
+        verified = subprocess.run([os.path.abspath(BINARY), "--verify", "last.dem"], cwd=work.path,
+                                  capture_output=True, text=True, timeout=120)
+        self.assertEqual(verified.returncode, 0, verified.stdout + verified.stderr)
+
+    def press(self, game, *keys):
+        for name in keys:
+            game.focus()
+            game.xdotool("key", name)
+            time.sleep(0.4)
 
 
 if __name__ == "__main__":
