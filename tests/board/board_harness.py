@@ -30,6 +30,25 @@ STORE = os.environ.get("MUDFRAY_BOARD_STORE", "sqlite")
 ON_POSTGRES = STORE == "postgresql"
 
 
+
+def board_request(port, method, path, body=None, key=None, kind="application/json", headers=None, timeout=120):
+    """One request to the board on loopback `port`: (status, headers, body
+    as JSON or bytes). http.client, not curl: the machine's HTTP proxy would
+    take curl's."""
+    connection = http.client.HTTPConnection("127.0.0.1", port, timeout=timeout)
+    sent = {"Content-Type": kind, **(headers or {})}
+    if key:
+        sent["Authorization"] = "Bearer " + key
+    if isinstance(body, (dict, list)):
+        body = json.dumps(body)
+    connection.request(method, path, body=body, headers=sent)
+    response = connection.getresponse()
+    data = response.read()
+    connection.close()
+    if response.getheader("Content-Type", "").startswith("application/json"):
+        data = json.loads(data)
+    return response.status, dict(response.getheaders()), data
+
 class Board:
     """One mudfray-board process; its database may be kept for the next,
     or shared with another board (`share`), named another way (`database`)."""
@@ -69,19 +88,7 @@ class Board:
 
     def request(self, method, path, body=None, key=None, kind="application/json", headers=None):
         """(status, headers, body as JSON or bytes)"""
-        connection = http.client.HTTPConnection("127.0.0.1", self.port, timeout=120)
-        sent = {"Content-Type": kind, **(headers or {})}
-        if key:
-            sent["Authorization"] = "Bearer " + key
-        if isinstance(body, (dict, list)):
-            body = json.dumps(body)
-        connection.request(method, path, body=body, headers=sent)
-        response = connection.getresponse()
-        data = response.read()
-        connection.close()
-        if response.getheader("Content-Type", "").startswith("application/json"):
-            data = json.loads(data)
-        return response.status, dict(response.getheaders()), data
+        return board_request(self.port, method, path, body, key, kind, headers)
 
     def player(self, name):
         status, _, body = self.request("POST", "/api/v1/players", {"name": name})

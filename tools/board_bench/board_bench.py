@@ -22,7 +22,6 @@ temporary folder."""
 
 import argparse
 import concurrent.futures
-import http.client
 import json
 import os
 import re
@@ -41,6 +40,9 @@ DEMO_LINE = re.compile(r"^run-\d+\.dem: ([0-9.]+) s of play, (\d+) passes, score
 # the queue, which is the board's to say.
 WIDE_OPEN = ("--runs-a-minute", "1000000", "--players-an-hour", "1000000")
 
+sys.path.insert(0, os.path.join(ROOT, "tests", "board"))
+from board_harness import board_request  # noqa: E402  the tests' own client of the board
+
 
 class Board:
     """A mudfray-board on a free loopback port, pinned to `cores`."""
@@ -57,17 +59,7 @@ class Board:
 
     def request(self, method, path, body=None, key=None, kind="application/json"):
         """(status, headers, body): JSON decoded, else bytes."""
-        connection = http.client.HTTPConnection("127.0.0.1", self.port, timeout=600)
-        headers = {"Content-Type": kind}
-        if key:
-            headers["Authorization"] = "Bearer " + key
-        connection.request(method, path, body=body, headers=headers)
-        response = connection.getresponse()
-        data = response.read()
-        connection.close()
-        if response.getheader("Content-Type", "").startswith("application/json"):
-            data = json.loads(data)
-        return response.status, dict(response.getheaders()), data
+        return board_request(self.port, method, path, body, key, kind, timeout=600)
 
     def stored_ids(self):
         export = subprocess.run([self.binary, "export", "--database", self.database], capture_output=True,
