@@ -65,6 +65,7 @@ void Game::fitToWindow(const WindowSize& size)
     windowHeight = size.height;
     renderer_->fitToWindow(size.framebufferWidth, size.framebufferHeight);
     play_->camera().fitWindow(size.framebufferWidth, size.framebufferHeight);
+    if (WatchedRun* run = pauseScreen_->watchedRun()) run->fitToWindow(size.framebufferWidth, size.framebufferHeight);
     // The pointer rests at the new centre in play; the end screen and the
     // pause screen have given it back, and a playback leaves it to the watcher.
     if (screen_.current() == Screen::Play && !demo_.playsBack()) centerCursor(window, windowWidth, windowHeight);
@@ -96,8 +97,7 @@ void Game::step(float dt)
         return;
     }
     if (!demo_.playsBack() && pauseScreen_->run(pausePressed_)) {
-        silencePlateHums();
-        pauseScreen_->draw();
+        pauseScreen_->show(dt);
         return;
     }
     playScreen_->run(pauseScreen_->playTime(dt), dt);
@@ -122,6 +122,7 @@ KeyScreen Game::keyScreen() const
 {
     if (play_->player().lives < 1) return KeyScreen::End;
     if (demo_.playsBack()) return KeyScreen::Playback;
+    if (pauseScreen_->watchedRun()) return KeyScreen::Watching;
     if (!pauseScreen_->paused()) return KeyScreen::Play;
     if (pauseScreen_->menu().editingText()) return KeyScreen::Typing;
     return pauseScreen_->menu().waitingForKey() ? KeyScreen::Binding : KeyScreen::Menu;
@@ -162,6 +163,24 @@ void Game::playAgain()
     startGameMusic();
 }
 
-void Game::finishDemo() { demo_.finish(standingOf(*play_), std::cout); }
+// A run watched when the game quits gives the game its own state back before
+// the recording's last part reads it.
+void Game::finishDemo()
+{
+    pauseScreen_->stopWatching();
+    demo_.finish(standingOf(*play_), std::cout);
+}
 
 bool Game::demoEnded() const { return demo_.ended() && (!demo_.holdsItsEnd() || playbackEnd_->over()); }
+
+bool Game::paused() const
+{
+    const WatchedRun* run = pauseScreen_->watchedRun();
+    return pauseScreen_->paused() && !(run && run->moving());
+}
+
+double Game::secondsUntilNextPass() const
+{
+    const WatchedRun* run = pauseScreen_->watchedRun();
+    return run ? run->secondsUntilNextPass() : demo_.secondsUntilNextPass();
+}

@@ -45,15 +45,17 @@ public:
     void step(float dt);
     // The screen the last pass showed: play, the pause screen or the end screen.
     Screen shownScreen() const { return screen_.current(); }
-    // Paused: the main loop may wait for the player instead of drawing on.
-    bool paused() const { return pauseScreen_->paused(); }
+    // Paused: the main loop may wait for the player instead of drawing on;
+    // but not while a run watched from the Board page moves.
+    bool paused() const;
     // Which reader the game's keys go to as it stands (screens/key_router.h).
     KeyScreen keyScreen() const;
     // The settings as they stand: read at start-up, changed in the menu.
     const Settings& settings() const { return settings_; }
     const PauseMenu& menu() const { return pauseScreen_->menu(); }
-    // A playback at its recorded pace: how long until its next pass is due.
-    double secondsUntilNextPass() const { return demo_.secondsUntilNextPass(); }
+    // A playback at its recorded pace (the game's own, or a run watched from
+    // the Board page): how long until its next pass is due.
+    double secondsUntilNextPass() const;
     // A new game in the same window, from what is loaded: as start-up leaves
     // it, with the game's music. Enter on the end screen.
     void playAgain();

@@ -7,8 +7,11 @@
 #include "controls/actions.h"
 #include "demo/demo_file.h"
 #include "demo/game_state.h"
+#include "demo/play_pass.h"
 #include "game/play_random.h"
+#include "game/power_up.h"
 #include "input.h"
+#include "play/shared_play_state.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +21,8 @@
 namespace {
 
 const char* const kCommittedDemo = "tests/fixtures/demo/soak-75s.dem";
+// A game that reaches 500 points, and so a power-up, on its way to 700.
+const char* const kPoweredUpDemo = "tests/fixtures/demo/rules-high-480x270.dem";
 
 using DemoRules = RulesFixture;
 
@@ -232,6 +237,45 @@ TEST_F(DemoRules, ADemoRecordedWithOtherKeysPlaysBackTheSame)
     const std::string output = playBack();
     EXPECT_NE(output.find("verified"), std::string::npos) << output;
     EXPECT_EQ(stateLines(*play), end);
+}
+
+// A run watched from the board plays in the same process while the player's
+// own game waits: a whole second game (its own objects of play, its own
+// session) runs in between, from the middle of the first game's power-up.
+// With the state the rules share put back, the first game plays on to its
+// recorded end as if alone; without, it goes out of step.
+TEST_F(DemoRules, AGameSetAsideForAnotherPlaysOnAsIfAlone)
+{
+    for (const bool putBack : {true, false}) {
+        SCOPED_TRACE(putBack ? "put back" : "not put back");
+        start(session(LaunchMode::Verify, kPoweredUpDemo));
+        for (int i = 0; i < 20000 && !powerUpRunning() && !demo.ended(); ++i) pass(1.0f);
+        for (int i = 0; i < 60; ++i) pass(1.0f);  // well into the power-up, bursts in the air
+        ASSERT_TRUE(powerUpRunning());
+
+        const SharedPlayState waiting = SharedPlayState::kept();
+        {
+            std::ostringstream err;
+            std::optional<DemoSession> watched = DemoSession::open({LaunchMode::Verify, kCommittedDemo}, settings, err);
+            ASSERT_TRUE(watched) << err.str();
+            playRandom.seed(watched->seed());
+            GamePlay other;
+            ::testing::internal::CaptureStdout();  // the design's lines of play
+            for (int i = 0; i < 20000 && !watched->ended(); ++i) runPlayPass(*watched, other, 1.0f, std::cout);
+            const std::string out = ::testing::internal::GetCapturedStdout();
+            ASSERT_NE(out.find("verified"), std::string::npos) << out;
+        }
+        if (putBack) waiting.putBack();
+
+        const std::string output = playBack();
+        if (putBack) {
+            EXPECT_NE(output.find("Demo: '" + std::string(kPoweredUpDemo) + "' verified, "), std::string::npos)
+                << output;
+            EXPECT_EQ(demo.exitStatus(), 0);
+        } else {
+            EXPECT_NE(output.find("out of step"), std::string::npos) << output;
+        }
+    }
 }
 
 }  // namespace

@@ -120,7 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A playback: the watcher quits or goes full screen, nothing pauses.
         RouteCase{"PlaybackEscQuits", S::Playback, kEsc, false, R::Quit},
         RouteCase{"PlaybackF11", S::Playback, kF11, false, R::FullScreen},
-        RouteCase{"PlaybackPDoesNotPause", S::Playback, kP, false, R::Screen}),
+        RouteCase{"PlaybackPDoesNotPause", S::Playback, kP, false, R::Screen},
+        RouteCase{"WatchingEscIsTheRunsNotAQuit", S::Watching, kEsc, false, R::Screen},
+        RouteCase{"WatchingF11", S::Watching, kF11, false, R::FullScreen},
+        RouteCase{"WatchingPDoesNotResume", S::Watching, kP, false, R::Screen}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every input a player can bind: each key the game has a name for, each

@@ -42,9 +42,9 @@ TEST_F(ParticleDraw, NoLiveParticlesDrawNothingAndRestoreAlphaBlending)
     glClear(GL_COLOR_BUFFER_BIT);
     const std::vector<unsigned char> cleared = read();
     ParticlePool pool(50, true);
-    ParticleSystem system(shader, pool);
+    ParticleSystem system(shader, pool.maxParticles);
     pool.update(0.016f);
-    system.draw(camera);
+    system.draw(camera, pool);
     const std::vector<unsigned char> drawn = read();
     for (size_t i = 0; i < drawn.size(); ++i) ASSERT_EQ(int(drawn[i]), int(cleared[i])) << "byte " << i;
     GLint src = 0, dst = 0, vao = 0;
@@ -61,13 +61,13 @@ TEST_F(ParticleDraw, NoLiveParticlesDrawNothingAndRestoreAlphaBlending)
 TEST_F(ParticleDraw, ALiveParticleGlowsAtItsProjectedCentreAndFadedOnesAddNothing)
 {
     ParticlePool pool(10, false);
-    ParticleSystem system(shader, pool);
+    ParticleSystem system(shader, pool.maxParticles);
     // Straight ahead of the eye, and one to the left that has faded below zero.
     pool.emit(glm::vec3(1.0f, 0.0f, 0.0f), glm::vec3(0.0f, 2.0f, -5.0f), glm::vec3(0.0f), 1.0f, 0.0f, 1.0f, 1);
     pool.emit(glm::vec3(1.0f, 0.0f, 0.0f), glm::vec3(-1.5f, 2.0f, -5.0f), glm::vec3(0.0f), 1.0f, 0.0f, 1.0f, 1);
     pool.update(0.0f);
     pool.colorData[7] = -0.5f;  // the second live particle's alpha
-    system.draw(camera);
+    system.draw(camera, pool);
     const auto px = read();
     EXPECT_GT(red(px, kSize / 2, kSize / 2), 200);
     EXPECT_EQ(red(px, kSize / 2, kSize - 2), 0);
@@ -86,10 +86,10 @@ TEST_F(ParticleDraw, EachSquareAddsItsLightOnceWithOrWithoutCulling)
         if (culled) glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
         ParticlePool pool(10, false);
-    ParticleSystem system(shader, pool);
+    ParticleSystem system(shader, pool.maxParticles);
         pool.emit(glm::vec3(0.1f, 0.0f, 0.0f), glm::vec3(0.0f, 2.0f, -5.0f), glm::vec3(0.0f), 2.0f, 0.0f, 1.0f, 1);
         pool.update(0.0f);
-        system.draw(camera);
+        system.draw(camera, pool);
         glDisable(GL_CULL_FACE);
         pictures[culled] = read();
     }
@@ -125,11 +125,11 @@ protected:
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glClearDepth(1.0f);
         ParticlePool pool(10, false);
-    ParticleSystem system(shader, pool);
+    ParticleSystem system(shader, pool.maxParticles);
         for (float d : distances)
             pool.emit(glm::vec3(0.05f, 0.0f, 0.0f), glm::vec3(0.0f, 2.0f, -d), glm::vec3(0.0f), 3.0f, 0.0f, 1.0f, 1);
         pool.update(0.0f);
-        system.draw(camera);
+        system.draw(camera, pool);
         return red(read(), kSize / 2, kSize / 2);
     }
     GLuint depth = 0;

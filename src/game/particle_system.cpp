@@ -4,6 +4,8 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
+
 namespace {
 // The square as a four-corner strip, both triangles facing the camera, so each
 // particle adds its light once whether back faces are culled (as in the scene
@@ -17,7 +19,7 @@ const GLsizei kQuadVertices = 4;
 const GLsizeiptr kInstanceStride = 4 * sizeof(GLfloat);
 }  // namespace
 
-ParticleSystem::ParticleSystem(Shader shader, const ParticlePool& pool) : shader(shader), pool(pool)
+ParticleSystem::ParticleSystem(Shader shader, std::uint32_t capacity) : shader(shader), capacity(capacity)
 {
     setupBuffers();
 }
@@ -33,25 +35,26 @@ void ParticleSystem::setupBuffers()
 
     glGenBuffers(1, &positionSizeVbo);
     glBindBuffer(GL_ARRAY_BUFFER, positionSizeVbo);
-    glBufferData(GL_ARRAY_BUFFER, pool.maxParticles * kInstanceStride, nullptr, GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, capacity * kInstanceStride, nullptr, GL_STREAM_DRAW);
     glGenBuffers(1, &colorVbo);
     glBindBuffer(GL_ARRAY_BUFFER, colorVbo);
-    glBufferData(GL_ARRAY_BUFFER, pool.maxParticles * kInstanceStride, nullptr, GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, capacity * kInstanceStride, nullptr, GL_STREAM_DRAW);
 
     glBindBuffer(GL_ARRAY_BUFFER, quadVbo);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(GLfloat), nullptr);
 }
 
-void ParticleSystem::streamInstances(GLuint buffer, const std::vector<float>& data) const
+void ParticleSystem::streamInstances(GLuint buffer, const std::vector<float>& data, std::uint32_t count) const
 {
     // Orphan the old storage so the driver need not wait for last frame's draw.
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    glBufferData(GL_ARRAY_BUFFER, pool.maxParticles * kInstanceStride, nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, pool.liveCount * kInstanceStride, data.data());
+    glBufferData(GL_ARRAY_BUFFER, capacity * kInstanceStride, nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, count * kInstanceStride, data.data());
 }
 
-void ParticleSystem::draw(const Camera& camera) const
+void ParticleSystem::draw(const Camera& camera, const ParticlePool& pool) const
 {
+    const std::uint32_t count = std::min(pool.liveCount, capacity);
     glUseProgram(shader.programId);
     const glm::mat4& v = camera.view;
     const glm::vec3 right(v[0][0], v[1][0], v[2][0]);
@@ -59,8 +62,8 @@ void ParticleSystem::draw(const Camera& camera) const
     const glm::mat4 viewProj = camera.projection * camera.view;
 
     glBindVertexArray(vao);
-    streamInstances(positionSizeVbo, pool.positionSizeData);
-    streamInstances(colorVbo, pool.colorData);
+    streamInstances(positionSizeVbo, pool.positionSizeData, count);
+    streamInstances(colorVbo, pool.colorData, count);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
@@ -88,7 +91,7 @@ void ParticleSystem::draw(const Camera& camera) const
     glVertexAttribDivisor(0, 0);
     glVertexAttribDivisor(1, 1);
     glVertexAttribDivisor(2, 1);
-    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, kQuadVertices, static_cast<GLsizei>(pool.liveCount));
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, kQuadVertices, static_cast<GLsizei>(count));
 
     glDisableVertexAttribArray(0);
     glDisableVertexAttribArray(1);

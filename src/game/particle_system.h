@@ -1,7 +1,8 @@
 // A particle pool drawn as camera-facing squares in one instanced draw call,
 // added onto the image. The game has two: explosions (fading) and the weapon's
 // bolts and sparks. The pool is the game's (its particles move with the
-// rules); this is its picture, which only reads it.
+// rules); this is its picture, which only reads it, whichever game's pool it
+// is given (a run watched from the board is drawn with the player's pictures).
 #pragma once
 
 #include "engine/render/shader.h"
@@ -14,17 +15,17 @@ struct Camera;
 class ParticleSystem {
 public:
     // Needs a current GL context: creates the quad and the two instance
-    // buffers, sized for `pool`, which must outlive this.
-    ParticleSystem(Shader shader, const ParticlePool& pool);
+    // buffers, sized for pools of `capacity` particles.
+    ParticleSystem(Shader shader, std::uint32_t capacity);
 
-    // Uploads the live particles packed by the pool's last update and draws
-    // them with additive blending, tested against the depth buffer but not
-    // writing it; standard alpha blending and the caller's depth writes are
-    // restored.
-    void draw(const Camera& camera) const;
+    // Uploads the live particles packed by `pool`'s last update (at most the
+    // capacity) and draws them with additive blending, tested against the
+    // depth buffer but not writing it; standard alpha blending and the
+    // caller's depth writes are restored.
+    void draw(const Camera& camera, const ParticlePool& pool) const;
 
     Shader shader;
-    const ParticlePool& pool;
+    std::uint32_t capacity;
     GLuint vao = 0;
     GLuint quadVbo = 0;
     GLuint positionSizeVbo = 0;
@@ -32,5 +33,5 @@ public:
 
 private:
     void setupBuffers();
-    void streamInstances(GLuint buffer, const std::vector<float>& data) const;
+    void streamInstances(GLuint buffer, const std::vector<float>& data, std::uint32_t count) const;
 };

@@ -62,7 +62,8 @@ KeyReader readerOf(const Binding& press, bool alt, KeyScreen screen, const Bindi
             return KeyReader::Screen;
         return everyScreensReader(press, false, keys, padKeys);
     case KeyScreen::Playback:
-        if (isKey(press, kKeyEscape)) return KeyReader::Quit;
+    case KeyScreen::Watching:
+        if (isKey(press, kKeyEscape)) return screen == KeyScreen::Playback ? KeyReader::Quit : KeyReader::Screen;
         if (const KeyReader other = everyScreensReader(press, false, keys, padKeys); other != KeyReader::None)
             return other;
         return KeyReader::Screen;

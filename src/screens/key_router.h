@@ -21,11 +21,12 @@ enum class KeyScreen {
     Typing,    // a text field is edited: every press is the field's
     End,       // the end screen: Enter or A plays again
     Playback,  // a demo shown: the watcher may only quit or go full screen
+    Watching,  // a run watched from the paused game: Esc ends it, not the game
 };
 
 enum class KeyReader {
     None,        // dropped: nothing on this screen reads it
-    Quit,        // ends the game once the pass is done (Esc in play and on the end screen)
+    Quit,        // ends the game once the pass is done (Esc in play, on the end screen, in a playback)
     FullScreen,  // the full-screen action, or Alt+Enter
     Pause,       // the pause action: pauses play, and resumes it from the menu
     Screen,      // the screen's own reader

@@ -2,9 +2,11 @@
 
 #include "around_play/pause_screen.h"
 #include "board_client/board_client.h"
+#include "engine/play_sounds.h"
 #include "engine/sound.h"
 #include "frame_timer.h"
 #include "game/frame_counter.h"
+#include "game/power_up.h"
 #include "play/game_play.h"
 #include "gamepad/gamepads.h"
 #include "input.h"
@@ -49,6 +51,7 @@ void PauseScreen::useBoardFields(const std::string& url, const std::string& name
 // that brings the window back is the window system's, no binding.
 bool PauseScreen::run(bool pausePressed)
 {
+    if (watched_) return true;
     const bool focusGone = consumeFocusLoss();
     const bool padGone = consumePadLoss();
     const bool lost = focusGone || padGone;
@@ -65,14 +68,57 @@ bool PauseScreen::run(bool pausePressed)
 
 // A run fetched while the game stayed paused is shown; one that came after
 // the player went back to play is let go, as the player no longer asks for
-// it. The page says when the watched run has ended, on the row it was left at.
+// it.
 void PauseScreen::watchFetchedRun()
 {
     if (!client_) return;
     const std::string run = client_->takeDownloadedRun();
-    if (!run.empty() && pause_.paused() && watched_.start(run, std::cout))
-        menu_.tell("The run shows in a window of its own");
-    if (watched_.ended(std::cout)) menu_.tell("The run has been watched");
+    if (!run.empty() && pause_.paused()) startWatching(run);
+}
+
+// The run is heard as a playback is, at the player's full volumes, from its
+// own music's start.
+void PauseScreen::startWatching(const std::string& demo)
+{
+    watched_ = WatchedRun::open(demo, settings_, renderer_, std::cout);
+    if (!watched_) {
+        menu_.tell("That run cannot be shown");
+        return;
+    }
+    std::cout << "Board: watching '" << demo << "'" << std::endl;
+    silencePlateHums();
+    stopAllSounds();
+    setSoundVolumes(settings_.audio.music_volume, settings_.audio.effects_volume);
+    startGameMusic();
+}
+
+// The waiting game's state back first, then its music as it stands (the
+// power-up's, if one runs), paused; its frame is drawn anew, as the targets
+// hold the run's. The page says the run has been watched.
+void PauseScreen::stopWatching()
+{
+    if (!watched_) return;
+    std::cout << "Board: watched '" << watched_->demo() << "' (status " << watched_->exitStatus() << ")"
+              << std::endl;
+    watched_.reset();
+    dropUnreadInput();
+    silencePlateHums();
+    stopAllSounds();
+    playLooped(playMusicLoop(powerUpRunning()));
+    setPausedVolumes();
+    renderer_.markFrozenFrameStale();
+    menu_.tell("The run has been watched");
+}
+
+void PauseScreen::show(float dt)
+{
+    if (watched_) {
+        watched_->run(dt);
+        if (!watched_->over()) return;
+        stopWatching();
+    }
+    silencePlateHums();
+    draw();
 }
 
 // The pointer is the player's while paused, the music quieter, and the menu

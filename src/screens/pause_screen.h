@@ -1,17 +1,19 @@
 // The pause screen: what pausing and going on change (the pointer, the
 // music's loudness, the frame timer), the pause menu run on the pass's input,
 // its changes applied and saved, and its picture: the last frame of play
-// darkened, with the menu's page over it.
+// darkened, with the menu's page over it; or, in its place, a run fetched
+// from the Board page, shown in the window until it ends (screens/watched_run.h).
 #pragma once
 
 #include "around_play/pause.h"
 #include "around_play/shown_screen.h"
-#include "around_play/watched_run.h"
 #include "menu/menu_view.h"
 #include "menu/pause_menu.h"
 #include "menu/settings_writer.h"
+#include "screens/watched_run.h"
 #include "settings.h"
 
+#include <memory>
 #include <vector>
 
 class BoardClient;
@@ -29,13 +31,23 @@ public:
     // gave it) and a lost focus or pad first; then, while paused, the menu,
     // which may resume too. Either way a resume plays this pass. True while
     // the game stays paused: the pass shows this screen instead of play.
-    // A run fetched for watching shows in a window of its own while the game
-    // stays paused on the Board page.
+    // A run fetched for watching while the game stays paused starts showing;
+    // while it shows, the pause and the menu wait.
     bool run(bool pausePressed);
+    // The paused pass's picture, `dt` as the loop measured it: a pass of the
+    // watched run while one shows, else the menu over the frozen frame. At
+    // the run's end the Board page is back, on the row it was left at.
+    void show(float dt);
     // The frozen frame darkened, the menu's page over it.
     void draw();
+    // A run still showing ends now (the game quits): the waiting game's own
+    // state and sounds back before anything reads them.
+    void stopWatching();
 
     bool paused() const { return pause_.paused(); }
+    // The run showing, if any.
+    WatchedRun* watchedRun() { return watched_.get(); }
+    const WatchedRun* watchedRun() const { return watched_.get(); }
     const PauseMenu& menu() const { return menu_; }
     // What the Board page shows without a board's client (its own view with
     // one): the fields as kept.
@@ -52,6 +64,7 @@ private:
     void save(const std::vector<SettingChange>& lines);
     void useBoardFields(const std::string& url, const std::string& name);
     void watchFetchedRun();
+    void startWatching(const std::string& demo);
 
     Settings& settings_;
     Renderer& renderer_;
@@ -62,5 +75,5 @@ private:
     MenuLayout menuLayout_;  // the page as last shown, for the pointer
     BoardPageView board_;
     BoardClient* client_;  // not owned; none in a game without a board
-    WatchedRun watched_;   // a run fetched by "Watch", while it shows
+    std::unique_ptr<WatchedRun> watched_;  // a run fetched by "Watch", while it shows
 };

@@ -44,8 +44,8 @@ void Renderer::finishStartUp(const GamePlay& play, float brightness)
 {
     setupSceneLighting(programs_.game, brightness);
     initText(screenWidth, screenHeight, programs_.text);
-    explosionParticles_ = std::make_unique<ParticleSystem>(programs_.particles, play.explosions());
-    weaponParticles_ = std::make_unique<ParticleSystem>(programs_.particles, play.shots());
+    explosionParticles_ = std::make_unique<ParticleSystem>(programs_.particles, play.explosions().maxParticles);
+    weaponParticles_ = std::make_unique<ParticleSystem>(programs_.particles, play.shots().maxParticles);
     forgetSharedModels();  // every model is loaded
 }
 
@@ -104,9 +104,9 @@ void Renderer::drawEnemies(const GamePlay& play) { drawPlatesInPlay(play.enemyPo
 void Renderer::drawParticles(const GamePlay& play)
 {
     showBurstFireLook(programs_.particles, hudLook.reduce_flashes);
-    explosionParticles_->draw(play.camera());
+    explosionParticles_->draw(play.camera(), play.explosions());
     showBurstFireLook(programs_.particles, false);
-    weaponParticles_->draw(play.camera());
+    weaponParticles_->draw(play.camera(), play.shots());
 }
 
 void Renderer::drawWeapon(const GamePlay& play) { drawGun(play.weapon(), models_.gun, programs_.game); }

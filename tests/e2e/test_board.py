@@ -258,11 +258,12 @@ class BoardClient(unittest.TestCase):
         self.assertEqual(game.hold_key_until_exit("Escape", timeout=60), 0, game.output())
         self.assertEqual(self.outbox(work), [])
 
-    def test_a_run_watched_from_the_board_page_plays_to_its_end_and_the_page_is_back_paused(self):
-        """Watch on the table's first row: the run is fetched into downloads/,
-        shown to its end in a window of its own, and the game is back on the
-        Board page, paused on that row (Watch again fetches the same run), its
-        own game and recording as they were."""
+    def test_a_run_watched_from_the_board_page_plays_in_the_window_and_the_page_is_back_paused(self):
+        """Watch on the table's first row: the run is fetched into downloads/
+        and shown to its end in the game's own window, with no process of its
+        own; the game is back on the Board page, paused on that row. Resumed,
+        the game plays on; watched again, and quit while the run shows, the
+        game's own recording verifies: the run left the game as it was."""
         # A run long enough to be showing still when the game quits, listed
         # on the paced board however soon after its token it came.
         board = b.Board("--pace-margin", "100")
@@ -275,37 +276,56 @@ class BoardClient(unittest.TestCase):
         game = h.launch(BINARY, work.path)
         self.addCleanup(game.kill)
         self.assertTrue(game.focus_for_play(), game.output())
-        self.press(game, "p", "Down", "Down", "Down", "Down", "Return")  # the Board page
-        time.sleep(1.0)  # its table fetched
-        self.press(game, "Down", "Down", "Down", "Return")  # the address, the name, Join, the first run
+        game.hold_key("w", 1.0)  # the game's own, away from the start
+        self.watch_first_run(game)
         fetched = f"{work.path}/downloads/run-{run_id}.dem"
         self.assertIsNotNone(game.wait_for_line(lambda l: l.startswith("Board: watching "), timeout=60), game.output())
+        self.assertEqual(playbacks_in(work.path), [], "the run shows in the game's window")
+        time.sleep(1.0)
+        first = game.grab()
+        time.sleep(4.0)  # the run's fifth second: plates in the lanes
+        second = game.grab()
+        folder = os.environ.get("MUDFRAY_PICTURES")
+        if folder:
+            first.write_png(os.path.join(folder, "board-watching-640x360.png"))
+            second.write_png(os.path.join(folder, "board-watching-later-640x360.png"))
+        self.assertTrue(first.rows != second.rows, "the run moves in the window")
         ended = game.wait_for_line(lambda l: l.startswith("Demo: the end of "), timeout=120)
         self.assertRegex(ended or "", rf"^Demo: the end of '.*downloads/run-{run_id}\.dem', ", game.output())
-        watched = game.wait_for_line(lambda l: l.startswith("Board: watched "), timeout=120)
+        watched = game.wait_for_line(lambda l: l.startswith("Board: watched "), timeout=60)
         self.assertRegex(watched or "", r"\(status 0\)$", game.output())
         self.assertTrue(os.path.isfile(fetched))
         self.assertIsNone(game.proc.poll(), "the game goes on after the run\n" + game.output())
         time.sleep(0.5)
-        folder = os.environ.get("MUDFRAY_PICTURES")
         if folder:
             game.grab().write_png(os.path.join(folder, "board-page-watched-640x360.png"))
-        self.press(game, "Return")  # still the run's row on the Board page
-        watching = [l for l in game.lines if l.startswith("Board: watching ")]
-        deadline = time.monotonic() + 60
-        while len(watching) < 2 and time.monotonic() < deadline:
-            time.sleep(0.2)
-            watching = [l for l in game.lines if l.startswith("Board: watching ")]
-        self.assertEqual(len(watching), 2, "Watch again on the same row\n" + game.output())
-        # A quit while the run shows ends both; the game's own recording is
-        # whole.
-        self.assertTrue(playbacks_in(work.path), "the run shows again\n" + game.output())
+        self.press(game, "Return")  # still the run's row on the Board page: Esc ends it at once
+        self.assertIsNotNone(game.wait_for_line(
+            lambda l: len([w for w in game.lines if w.startswith("Board: watching ")]) == 2, timeout=60),
+            "Watch again on the same row\n" + game.output())
+        self.press(game, "Escape")
+        self.assertIsNotNone(game.wait_for_line(
+            lambda l: len([w for w in game.lines if w.startswith("Board: watched ")]) == 2, timeout=60),
+            "Esc ends the run\n" + game.output())
+        self.assertIsNone(game.proc.poll(), "Esc ended the run, not the game\n" + game.output())
+        # Back to play, then the run once more, and a quit while it shows.
+        self.press(game, "p")
+        game.hold_key("d", 1.5)
+        self.watch_first_run(game)
+        self.assertIsNotNone(game.wait_for_line(
+            lambda l: len([w for w in game.lines if w.startswith("Board: watching ")]) == 3, timeout=60),
+            game.output())
+        time.sleep(1.0)
         game.proc.send_signal(signal.SIGTERM)
         game.proc.wait(timeout=30)
-        self.assertEqual(playbacks_in(work.path), [], "the run showing ended with the game")
         verified = subprocess.run([os.path.abspath(BINARY), "--verify", "last.dem"], cwd=work.path,
                                   capture_output=True, text=True, timeout=120)
-        self.assertEqual(verified.returncode, 0, verified.stdout + verified.stderr)
+        self.assertEqual(verified.returncode, 0, verified.stdout + verified.stderr + game.output())
+
+    def watch_first_run(self, game):
+        self.press(game, "p", "Down", "Down", "Down", "Down", "Return")  # the Board page
+        time.sleep(1.0)  # its table fetched
+        self.press(game, "Down", "Down", "Down", "Return")  # the address, the name, Join, the first run
 
     def press(self, game, *keys):
         for name in keys:

@@ -43,8 +43,8 @@ FloorFrame::FloorFrame(Game& game)
       text_(floorProgram("FloorText.vert", "FloorFlat.frag")),
       blur_(floorProgram("FloorQuad.vert", "FloorBlur.frag")),
       composite_(floorProgram("FloorQuad.vert", "FloorComposite.frag", compositeDefines(game))),
-      fire_(particle_, game.play().explosions()),
-      shots_(particle_, game.play().shots())
+      fire_(particle_, game.play().explosions().maxParticles),
+      shots_(particle_, game.play().shots().maxParticles)
 {
     setMatrix(text_, "projection", glm::ortho(0.0f, screenWidth, 0.0f, screenHeight, -1.0f, 1.0f));
 }
@@ -86,6 +86,6 @@ void FloorFrame::scenePass(FrameTimes& times)
 // The game's particle draw (uploads included) with the floor's program.
 void FloorFrame::drawParticles()
 {
-    fire_.draw(game_.play().camera());
-    shots_.draw(game_.play().camera());
+    fire_.draw(game_.play().camera(), game_.play().explosions());
+    shots_.draw(game_.play().camera(), game_.play().shots());
 }

@@ -80,8 +80,8 @@ int runStartupParts(int width, int height)
     std::deque<ParticlePool> pools;
     std::deque<ParticleSystem> particles;
     part("particle systems", [&] {
-        particles.emplace_back(particleShader, pools.emplace_back(50000, true));
-        particles.emplace_back(particleShader, pools.emplace_back(500, false));
+        particles.emplace_back(particleShader, pools.emplace_back(50000, true).maxParticles);
+        particles.emplace_back(particleShader, pools.emplace_back(500, false).maxParticles);
     });
     forgetSharedModels();
     stopAllSounds();
