@@ -180,7 +180,10 @@ class BoardClient(unittest.TestCase):
         self.picture(game, "ranked")
         self.assertEqual(game.hold_key_until_exit("Escape", timeout=60), 0, game.output())
         board, _ = self.board.lists()
-        self.assertEqual([(r["player"], r["score"], r["rank"]) for r in board["runs"]], [("Tester", score, 1)])
+        listed = [(r["player"], r["score"], r["rank"]) for r in board["runs"]]
+        game_over = next(l for l in lines if GAME_OVER.match(l))
+        print(f"{game_over!r}, then {ranked!r}; the board lists {listed}", file=sys.stderr)
+        self.assertEqual(listed, [("Tester", score, 1)])
         self.assertEqual(self.outbox(work), [])
         with open(os.path.join(work.path, "last.dem"), "rb") as f:
             self.assertRegex(h.demo_run_token(f.read()), r"^[0-9a-f]+$", "the game's demo carries its token")
@@ -217,6 +220,9 @@ class BoardClient(unittest.TestCase):
         self.assertEqual(again.hold_key_until_exit("Escape", timeout=60), 0, again.output())
         board, unpaced = self.board.lists()
         self.assertEqual(len(board["runs"]) + len(unpaced["runs"]), 1, "listed once")
+        print(f"outbox while the board was silent: {waiting}; the next start: {sent!r}; "
+              f"outbox now: {self.outbox(work)}; listed: {len(board['runs'])} paced, {len(unpaced['runs'])} unpaced",
+              file=sys.stderr)
         self.assertEqual(self.outbox(work), [])
         self.assert_key_nowhere(again, work)
 
