@@ -4,8 +4,13 @@ sent, listed with its score and ranked on the end screen and standard output;
 a board that never answers keeps nothing waiting (the passes go on, Escape
 ends the game at once) and leaves the run in the outbox; the board started,
 the next start sends the outbox, listed once; a run changed after the game
-wrote it is refused with the board's reason. The player's key is in no line
-and no file but its own."""
+wrote it is refused with the board's reason; a run watched from the Board
+page plays in the game's window and leaves the game as it was. The player's
+key is in no line and no file but its own.
+
+With MUDFRAY_PICTURES naming a folder, the end screen with each board line,
+the Board page and a watched run are kept there as pictures; with
+MUDFRAY_PICTURE_SIZE=WIDTHxHEIGHT too, every game is played at that size."""
 
 import os
 import re
@@ -99,6 +104,11 @@ class BoardClient(unittest.TestCase):
         self.key = self.board.player("Tester")
 
     def work_for(self, url, width=640, height=360):
+        # Pictures may be asked for at one size for every game (both are
+        # looked at): MUDFRAY_PICTURE_SIZE=1920x1080.
+        size = os.environ.get("MUDFRAY_PICTURE_SIZE") if os.environ.get("MUDFRAY_PICTURES") else None
+        if size:
+            width, height = (int(n) for n in size.split("x"))
         work = h.WorkDir(config=config(url, width, height))
         self.addCleanup(work.cleanup)
         key_file = os.path.join(work.path, "board-key.txt")
@@ -165,7 +175,7 @@ class BoardClient(unittest.TestCase):
         folder = os.environ.get("MUDFRAY_PICTURES")
         if folder:
             time.sleep(0.5)
-            game.grab().write_png(os.path.join(folder, "board-page-joined-640x360.png"))
+            game.grab().write_png(os.path.join(folder, "board-page-joined-{}x{}.png".format(*game.geometry())))
         self.assertEqual(game.hold_key_until_exit("Escape", timeout=60), 0, game.output())
         self.assertNotIn(key, game.output())
 
@@ -293,8 +303,9 @@ class BoardClient(unittest.TestCase):
         second = game.grab()
         folder = os.environ.get("MUDFRAY_PICTURES")
         if folder:
-            first.write_png(os.path.join(folder, "board-watching-640x360.png"))
-            second.write_png(os.path.join(folder, "board-watching-later-640x360.png"))
+            size = "{}x{}".format(*game.geometry())
+            first.write_png(os.path.join(folder, f"board-watching-{size}.png"))
+            second.write_png(os.path.join(folder, f"board-watching-later-{size}.png"))
         self.assertTrue(first.rows != second.rows, "the run moves in the window")
         ended = game.wait_for_line(lambda l: l.startswith("Demo: the end of "), timeout=120)
         self.assertRegex(ended or "", rf"^Demo: the end of '.*downloads/run-{run_id}\.dem', ", game.output())
@@ -304,7 +315,7 @@ class BoardClient(unittest.TestCase):
         self.assertIsNone(game.proc.poll(), "the game goes on after the run\n" + game.output())
         time.sleep(0.5)
         if folder:
-            game.grab().write_png(os.path.join(folder, "board-page-watched-640x360.png"))
+            game.grab().write_png(os.path.join(folder, "board-page-watched-{}x{}.png".format(*game.geometry())))
         self.press(game, "Return")  # still the run's row on the Board page: Esc ends it at once
         self.assertIsNotNone(game.wait_for_line(
             lambda l: len([w for w in game.lines if w.startswith("Board: watching ")]) == 2, timeout=60),
