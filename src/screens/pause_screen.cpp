@@ -68,12 +68,16 @@ bool PauseScreen::run(bool pausePressed)
 
 // A run fetched while the game stayed paused is shown; one that came after
 // the player went back to play is let go, as the player no longer asks for
-// it.
+// it, with a line.
 void PauseScreen::watchFetchedRun()
 {
     if (!client_) return;
     const std::string run = client_->takeDownloadedRun();
-    if (!run.empty() && pause_.paused()) startWatching(run);
+    if (run.empty()) return;
+    if (pause_.paused())
+        startWatching(run);
+    else
+        std::cout << "Board: '" << run << "' came after the game went on; not shown" << std::endl;
 }
 
 // The run is heard as a playback is, at the player's full volumes, from its
