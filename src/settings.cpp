@@ -91,12 +91,14 @@ float clampedToRange(const char* key, const std::string& text, float number, con
 }
 
 // "a, b or c": the words a list takes, for the line that names a word it does not.
-template <std::size_t N> std::string oneOf(const char* const (&words)[N])
+std::string oneOf(const char* const* words, std::size_t count)
 {
     std::string text = words[0];
-    for (std::size_t i = 1; i < N; ++i) text += (i + 1 == N ? " or " : ", ") + std::string(words[i]);
+    for (std::size_t i = 1; i < count; ++i) text += (i + 1 == count ? " or " : ", ") + std::string(words[i]);
     return text;
 }
+
+template <std::size_t N> std::string oneOf(const char* const (&words)[N]) { return oneOf(words, N); }
 
 // A missing key is the default, silently. A value that is no number is the
 // default; one out of range is the nearest end of the range.
@@ -211,12 +213,9 @@ int readChoice(SettingsValues& values, const ChoiceSetting& row)
     if (!read) return row.fallback;
     const std::string& text = *read;
     const std::string lower = lowerCase(text);
-    std::string words = row.words[0];
-    for (int i = 0; i < row.count; ++i) {
+    for (int i = 0; i < row.count; ++i)
         if (lower == row.words[i]) return i;
-        if (i > 0) words += (i + 1 == row.count ? " or " : ", ") + std::string(row.words[i]);
-    }
-    reportReplaced(row.name.key, text, "is not " + words, row.words[row.fallback]);
+    reportReplaced(row.name.key, text, "is not " + oneOf(row.words, std::size_t(row.count)), row.words[row.fallback]);
     return row.fallback;
 }
 
