@@ -3,6 +3,7 @@
 
 #include "game/frame_counter.h"
 #include "game/palette.h"
+#include "game/watching_line.h"
 #include "input.h"
 #include "screen.h"
 #include "stand_in_font.h"
@@ -109,7 +110,11 @@ TEST(HudLayout, EveryTextSizeKeepsTheLinesInsideTheWindowAndApart)
             look.text_size = size;
             look.crosshair_size = 200.0f;
             std::vector<InkBox> inks;
-            for (const ScreenText& t : hudTextsFor(font, window, 3, 160, 123456, look)) {
+            // A run watched from the board shows its line with the HUD.
+            std::vector<ScreenText> texts;
+            for (const ScreenText& t : hudTextsFor(font, window, 3, 160, 123456, look)) texts.push_back(t);
+            texts.push_back(*watchingLineFor(font, window, 0.0f));
+            for (const ScreenText& t : texts) {
                 const InkBox ink = inkBox(font, t.text, t.x, t.y, t.scale);
                 EXPECT_TRUE(ink.min.x >= 0.0f && ink.min.y >= 0.0f && ink.max.x <= window.x && ink.max.y <= window.y)
                     << t.text << " leaves the window";
@@ -124,6 +129,16 @@ TEST(HudLayout, EveryTextSizeKeepsTheLinesInsideTheWindowAndApart)
             lastHeight = height;
         }
     }
+}
+
+// Whole for its first seconds, then faded out within one.
+TEST(WatchingLine, FadesOutAfterTheRunsFirstSeconds)
+{
+    const GlyphMap font = standInFont();
+    EXPECT_EQ(watchingLineFor(font, kDesignWindow, 0.0f)->opacity, 1.0f);
+    EXPECT_EQ(watchingLineFor(font, kDesignWindow, 4.0f)->opacity, 1.0f);
+    EXPECT_NEAR(watchingLineFor(font, kDesignWindow, 4.5f)->opacity, 0.5f, 1e-5f);
+    EXPECT_FALSE(watchingLineFor(font, kDesignWindow, 5.0f));
 }
 
 TEST(HudLayout, TheGameWindowAndFontAreUsed)

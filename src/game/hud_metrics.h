@@ -13,3 +13,4 @@ constexpr float kHudTextScale = 1.0f;
 constexpr float kHudCrosshairScale = 0.75f;
 constexpr float kHudMarkerScale = 0.6f;     // the pickup marker under the crosshair
 constexpr float kHudHintScale = 0.5f;       // the first minute's hints, left of the crosshair
+constexpr float kHudWatchingScale = 0.45f;  // a watched run's line, above the crosshair

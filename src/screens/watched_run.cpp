@@ -2,10 +2,13 @@
 
 #include "game/hud.h"
 #include "game/play_random.h"
+#include "game/text_renderer.h"
+#include "game/watching_line.h"
 #include "gamepad/pad_inputs.h"
 #include "gamepad/pad_state.h"
 #include "input.h"
 #include "screen.h"
+#include "screens/renderer.h"
 
 #include <optional>
 #include <ostream>
@@ -48,7 +51,8 @@ WatchedRun::WatchedRun(DemoSession session, const Settings& settings, const std:
       session_(std::move(session)),
       play_(playFor(session_, settings_)),
       playScreen_(settings_, renderer, *play_, session_),
-      end_(renderer)
+      end_(renderer),
+      renderer_(renderer)
 {
     hudVisible = true;
     playScreen_.startOver();
@@ -77,9 +81,21 @@ void WatchedRun::run(float dt)
         return;
     }
     playScreen_.run(dt, dt);
+    drawWatchingLine(dt);
     // A press the run did not read (its HUD and frame counter keys are read)
     // is none of the held end's or the page's.
     dropUnreadInput();
+}
+
+// Over the run's finished frame, as the cues are.
+void WatchedRun::drawWatchingLine(float dt)
+{
+    watchedSeconds_ += dt;
+    const auto line = watchingLineFor(glyphs, glm::vec2(screenWidth, screenHeight), watchedSeconds_);
+    if (!line) return;
+    glDisable(GL_DEPTH_TEST);
+    renderText(renderer_.programs().text, *line);
+    glEnable(GL_DEPTH_TEST);
 }
 
 void WatchedRun::fitToWindow(int framebufferWidth, int framebufferHeight)

@@ -53,6 +53,8 @@ public:
 
 private:
     WatchedRun(DemoSession session, const Settings& settings, const std::string& demo, Renderer& renderer);
+    // The watcher told for the run's first seconds that Esc goes back.
+    void drawWatchingLine(float dt);
 
     // What the waiting game keeps in globals, kept first of all.
     SharedPlayState waitingRules_;
@@ -67,5 +69,7 @@ private:
     std::unique_ptr<GamePlay> play_;
     PlayScreen playScreen_;
     PlaybackEnd end_;
+    Renderer& renderer_;
+    float watchedSeconds_ = 0.0f;  // as the loop measured them
     bool over_ = false;
 };
