@@ -79,7 +79,7 @@ void BoardApi::serveOn(httplib::Server& server)
         response.set_content("ok\n", "text/plain");
     });
     server.Get("/metrics", [this](const httplib::Request&, httplib::Response& response) {
-        response.set_content(metrics_.text(verifiers_.load()), "text/plain; version=0.0.4");
+        response.set_content(metrics_.text(verifiers_.load(), verifiers_.workers()), "text/plain; version=0.0.4");
     });
 }
 

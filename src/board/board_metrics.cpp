@@ -16,7 +16,7 @@ void BoardMetrics::refused(const std::string& reason)
     ++refused_[reason];
 }
 
-std::string BoardMetrics::text(int verifierLoad)
+std::string BoardMetrics::text(int verifierLoad, int verifiers)
 {
     const std::lock_guard<std::mutex> lock(mutex_);
     std::ostringstream out;
@@ -33,6 +33,9 @@ std::string BoardMetrics::text(int verifierLoad)
         << "mudfray_board_verify_seconds_count " << verifyCount_ << "\n"
         << "# HELP mudfray_board_verifier_load Runs waiting for or in a verifier.\n"
            "# TYPE mudfray_board_verifier_load gauge\n"
-        << "mudfray_board_verifier_load " << verifierLoad << "\n";
+        << "mudfray_board_verifier_load " << verifierLoad << "\n"
+        << "# HELP mudfray_board_verifiers Verifiers that check runs at once.\n"
+           "# TYPE mudfray_board_verifiers gauge\n"
+        << "mudfray_board_verifiers " << verifiers << "\n";
     return out.str();
 }

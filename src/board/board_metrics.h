@@ -1,5 +1,6 @@
 // What /metrics tells, in the Prometheus text format: runs verified, runs
-// refused by reason, the time verification took, and the verifiers' load.
+// refused by reason, the time verification took, the verifiers' load and
+// how many verifiers check at once.
 #pragma once
 
 #include <atomic>
@@ -11,7 +12,7 @@ class BoardMetrics {
 public:
     void verified(double seconds);
     void refused(const std::string& reason);
-    std::string text(int verifierLoad);
+    std::string text(int verifierLoad, int verifiers);
 
 private:
     std::mutex mutex_;

@@ -1,5 +1,7 @@
 #include "board/board_options.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>
@@ -113,7 +115,7 @@ std::string boardHelp()
          << "  --database FILE|URL      the SQLite file that holds the board (" << d.database << "), or\n"
          << "                           PostgreSQL's: postgresql://USER@HOST/DB or a libpq connection\n"
          << "                           string (\"host=... dbname=...\"), shared by every board on it\n"
-         << "  --workers N              runs verified at once (the processor's cores)\n"
+         << "  --workers N              runs verified at once (the cores the board may run on)\n"
          << "  --queue N                runs waiting for a verifier before 503 (" << d.queueLength << ")\n"
          << "  --runs-a-minute N        runs one player may send a minute (" << d.runsPerMinute << ")\n"
          << "  --players-an-hour N      players one address may make an hour (" << d.playersPerHour << ")\n"
@@ -126,7 +128,19 @@ std::string boardHelp()
     return help.str();
 }
 
-int verifierCount(const BoardOptions& options)
+namespace {
+
+// The cores this process may run on: a board pinned by taskset or systemd's
+// CPUAffinity= has fewer than the machine, and more verifiers than cores
+// only wait for each other.
+int usableCores()
 {
-    return options.workers > 0 ? options.workers : int(std::max(1u, std::thread::hardware_concurrency()));
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(1, CPU_COUNT(&cores));
+    return int(std::max(1u, std::thread::hardware_concurrency()));
 }
+
+}  // namespace
+
+int verifierCount(const BoardOptions& options) { return options.workers > 0 ? options.workers : usableCores(); }

@@ -16,7 +16,7 @@ struct BoardOptions {
     std::string host = "127.0.0.1";
     int port = 8642;
     std::string database = "board.sqlite";
-    int workers = 0;  // 0: as many as the processor's cores
+    int workers = 0;  // 0: as many as the cores the board may run on
     int queueLength = 64;
     int runsPerMinute = 10;   // from one player
     int playersPerHour = 5;   // made from one address
@@ -30,5 +30,6 @@ struct BoardOptions {
 // The options in `argv`, or empty with one line in `problem`.
 std::optional<BoardOptions> parseBoardOptions(int argc, char** argv, std::string& problem);
 std::string boardHelp();
-// The verifiers that run at once: --workers, else the processor's cores.
+// The verifiers that run at once: --workers, else the cores the board may
+// run on (its processor affinity).
 int verifierCount(const BoardOptions& options);

@@ -28,6 +28,8 @@ public:
     std::optional<std::future<RunCheck>> submit(std::string demo);
     // Demos waiting and being checked.
     int load() const;
+    // Verifiers that check at once.
+    int workers() const { return int(workers_.size()); }
 
 private:
     struct Job {

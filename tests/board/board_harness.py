@@ -25,7 +25,7 @@ RULES_LOW = os.path.join(ROOT, "tests", "fixtures", "demo", "rules-low-320x180.d
 RULES_HIGH = os.path.join(ROOT, "tests", "fixtures", "demo", "rules-high-480x270.dem")
 BOARD = sys.argv.pop(1) if len(sys.argv) > 1 and not sys.argv[1].startswith("-") else "build/mudfray-board"
 # Every bound far from what a test reaches, but for the ones a case is about.
-EASY = ("--runs-a-minute", "1000", "--players-an-hour", "1000", "--pace-margin", "2", "--workers", "2")
+EASY = ("--runs-a-minute", "1000", "--players-an-hour", "1000", "--pace-margin", "2")
 STORE = os.environ.get("MUDFRAY_BOARD_STORE", "sqlite")
 ON_POSTGRES = STORE == "postgresql"
 
@@ -51,9 +51,12 @@ def board_request(port, method, path, body=None, key=None, kind="application/jso
 
 class Board:
     """One mudfray-board process; its database may be kept for the next,
-    or shared with another board (`share`), named another way (`database`)."""
+    or shared with another board (`share`), named another way (`database`);
+    it may be pinned to some of the machine's cores (`cores`), as taskset pins it,
+    and runs `workers` verifiers (None: as many as the board chooses)."""
 
-    def __init__(self, *options, folder=None, share=None, database=None):
+    def __init__(self, *options, folder=None, share=None, database=None, cores=None, workers=2):
+        self.cores = cores
         self.folder = folder or tempfile.mkdtemp(prefix="mudfray-board-")
         if share:
             self.pg_name, self.database = share.pg_name, database or share.database
@@ -62,13 +65,14 @@ class Board:
             self.database = pg_cluster.cluster().url(self.pg_name)
         else:
             self.pg_name, self.database = None, os.path.join(self.folder, "board.sqlite")
-        self.options = EASY + tuple(options)
+        self.options = EASY + (("--workers", str(workers)) if workers else ()) + tuple(options)
         self.start()
 
     def start(self):
         self.log = open(os.path.join(self.folder, "board.log"), "ab")
+        pin = (lambda: os.sched_setaffinity(0, self.cores)) if self.cores else None
         self.proc = subprocess.Popen([BOARD, "--listen", "127.0.0.1:0", "--database", self.database, *self.options],
-                                     stdout=subprocess.PIPE, stderr=self.log, text=True)
+                                     stdout=subprocess.PIPE, stderr=self.log, text=True, preexec_fn=pin)
         line = self.proc.stdout.readline()
         if "listening on http://127.0.0.1:" not in line:
             raise RuntimeError("the board did not start: " + line)

@@ -7,6 +7,7 @@ flight and ending with status 0, and --help's defaults."""
 import base64
 import concurrent.futures
 import json
+import os
 import subprocess
 import unittest
 
@@ -136,6 +137,14 @@ class BoardApi(unittest.TestCase):
             self.board.start()
         self.assertEqual(self.board.stop(signal_number=15), 0)
         self.board.start()
+
+    def test_the_verifiers_are_as_many_as_the_cores_the_board_may_run_on(self):
+        one_core = {min(os.sched_getaffinity(0))}
+        for workers, verifiers in ((None, 1), (3, 3)):
+            pinned = bh.Board(cores=one_core, workers=workers)
+            self.addCleanup(pinned.close)
+            metrics = pinned.request("GET", "/metrics")[2].decode()
+            self.assertIn(f"mudfray_board_verifiers {verifiers}\n", metrics, f"--workers {workers}")
 
     def test_help_gives_every_bound_with_its_default(self):
         shown = subprocess.run([bh.BOARD, "--help"], capture_output=True, text=True, timeout=60)
