@@ -110,10 +110,12 @@ TEST(HudLayout, EveryTextSizeKeepsTheLinesInsideTheWindowAndApart)
             look.text_size = size;
             look.crosshair_size = 200.0f;
             std::vector<InkBox> inks;
-            // A run watched from the board shows its line with the HUD.
+            // A run watched from the board shows its line with the HUD, and
+            // F3 the frame counter.
             std::vector<ScreenText> texts;
-            for (const ScreenText& t : hudTextsFor(font, window, 3, 160, 123456, look)) texts.push_back(t);
+            for (const ScreenText& t : hudTextsFor(font, window, 3, 0, 123456, look)) texts.push_back(t);
             texts.push_back(*watchingLineFor(font, window, 0.0f));
+            texts.push_back(frameCounterTextFor(font, window, "1234 fps  0.8 ms"));
             for (const ScreenText& t : texts) {
                 const InkBox ink = inkBox(font, t.text, t.x, t.y, t.scale);
                 EXPECT_TRUE(ink.min.x >= 0.0f && ink.min.y >= 0.0f && ink.max.x <= window.x && ink.max.y <= window.y)
