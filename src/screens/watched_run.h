@@ -32,7 +32,7 @@ public:
                                             std::ostream& out);
     WatchedRun(const WatchedRun&) = delete;
     WatchedRun& operator=(const WatchedRun&) = delete;
-    // The waiting game's globals back, with one line on the run's end.
+    // The waiting game's globals back as they were kept.
     ~WatchedRun();
 
     // One pass, `dt` as the loop measured it: the next recorded pass and its
