@@ -7,6 +7,8 @@
 #include "menu/key_names.h"
 #include "screen.h"
 
+#include <optional>
+
 namespace {
 
 std::string nameOf(const Bindings& set, Action action)
@@ -40,11 +42,32 @@ HintWords hintWords(const Bindings& keys, const Bindings& padKeys, bool padConne
     }};
 }
 
+namespace {
+
+// The words change when the player binds a key or a pad comes or goes, not
+// from one pass to the next: they are made again only then.
+struct WordsMade {
+    Bindings keys;
+    Bindings padKeys;
+    bool padConnected = false;
+    HintWords words;
+};
+
+const HintWords& wordsForNow()
+{
+    static std::optional<WordsMade> made;
+    const bool padConnected = pads.connected > 0;
+    if (!made || made->keys != bindings || made->padKeys != padBindings || made->padConnected != padConnected)
+        made = WordsMade{bindings, padBindings, padConnected, hintWords(bindings, padBindings, padConnected)};
+    return made->words;
+}
+
+}  // namespace
+
 void drawHintTexts(const Shader& text)
 {
     if (!hudVisible || !hints.anyShown()) return;
-    const HintWords words = hintWords(bindings, padBindings, pads.connected > 0);
     for (const ScreenText& line :
-         hintTextsFor(glyphs, glm::vec2(screenWidth, screenHeight), words, hints, hudLook))
+         hintTextsFor(glyphs, glm::vec2(screenWidth, screenHeight), wordsForNow(), hints, hudLook))
         renderText(text, line);
 }
