@@ -276,6 +276,7 @@ TEST_F(RealBoard, AGameSentIsRankedAndItsDemoFetchedForWatching)
     EXPECT_EQ(client.pageView().ownRankLine, "You have no run on the board yet") << "an unpaced run is not on it";
 
     client.watch(1);
+    EXPECT_EQ(client.pageView().watchLine, "Fetching the run...");
     std::string fetched;
     EXPECT_EQ(passesUntil(client, [&] {
                   if (fetched.empty()) fetched = client.takeDownloadedRun();
@@ -283,6 +284,14 @@ TEST_F(RealBoard, AGameSentIsRankedAndItsDemoFetchedForWatching)
               }), "");
     EXPECT_EQ(fetched, dir.file("downloads/run-1.dem"));
     EXPECT_TRUE(fileText(fetched) == demo) << "the demo fetched is the run's as sent";
+    EXPECT_EQ(client.pageView().watchLine, "");
+
+    // A run the board no longer has: the page says so, nothing is fetched.
+    client.watch(99);
+    EXPECT_EQ(passesUntil(client, [&] { return client.pageView().watchLine != "Fetching the run..."; }),
+              "Board: run 99 not fetched (404)\n");
+    EXPECT_EQ(client.pageView().watchLine, "The run could not be fetched");
+    EXPECT_EQ(client.takeDownloadedRun(), "");
 }
 
 TEST_F(RealBoard, ABoardAwayCannotBeReached)

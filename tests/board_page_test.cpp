@@ -217,6 +217,11 @@ TEST_F(BoardPageTest, TheKeysAndThePointerReachEveryRunAndPassOverTheLinesThatOn
     const MenuEvent clicked = clickOn(kFirstRun + 2);
     EXPECT_EQ(clicked.kind, MenuEvent::Kind::BoardWatch);
     EXPECT_EQ(clicked.runId, 1003);
+
+    // While the run is fetched, and when it cannot be, the run's foot says so.
+    EXPECT_EQ(view().footer, "Enter watches this run; Esc goes back");
+    board.watchLine = "The run could not be fetched";
+    EXPECT_EQ(view().footer, "The run could not be fetched");
 }
 
 // The table goes back to "Loading..." under a selected run: the selection

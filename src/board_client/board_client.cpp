@@ -164,6 +164,7 @@ void BoardClient::watch(std::int64_t runId)
 {
     if (!on()) return;
     const std::string id = std::to_string(runId);
+    view_.watchLine = "Fetching the run...";
     requests_.start(BoardAsk::Demo, id, {"GET", api("runs/" + id + "/demo"), "", "", ""});
 }
 
@@ -177,7 +178,8 @@ std::string BoardClient::takeDownloadedRun()
 void BoardClient::onDemoAnswer(const BoardReply& reply, std::ostream& out)
 {
     if (reply.answer.status != 200) {
-        view_.tableLine = "The run could not be fetched";
+        view_.watchLine = reply.answer.status == 0 ? "The run could not be fetched: the board cannot be reached"
+                                                   : "The run could not be fetched";
         out << "Board: run " << reply.subject << " not fetched (" << reply.answer.status << ")" << std::endl;
         return;
     }
@@ -187,8 +189,10 @@ void BoardClient::onDemoAnswer(const BoardReply& reply, std::ostream& out)
     std::string reason;
     if (!writeWholeFile(path, reply.answer.body, reason)) {
         out << "Board: cannot keep run " << reply.subject << " in '" << path << "' (" << reason << ")" << std::endl;
+        view_.watchLine = "The run could not be kept (" + reason + ")";
         return;
     }
+    view_.watchLine.clear();
     downloadedRun_ = path;
 }
 

@@ -163,7 +163,9 @@ std::string BoardPage::footer(int selected, const std::string& take, const std::
     case Row::Address:
     case Row::Name: return take + " edits; " + back + " goes back";
     case Row::Join: return take + " joins the board with this name; " + back + " goes back";
-    case Row::Run: return take + " watches this run; " + back + " goes back";
+    case Row::Run:
+        if (!view_->watchLine.empty()) return view_->watchLine;
+        return take + " watches this run; " + back + " goes back";
     case Row::TableHead:
     case Row::OwnRank: break;
     }

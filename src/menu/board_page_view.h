@@ -26,4 +26,7 @@ struct BoardPageView {
     std::string tableLine;  // Failed: why there is no table, in one line
     std::vector<BoardRowView> rows;  // Shown: the best first, at most ten
     std::string ownRankLine;  // "Your best: rank 12 of 340"; empty for none
+    // Watch's answer while it is awaited or when it failed: "Fetching the
+    // run...", or why the run cannot be watched; empty otherwise.
+    std::string watchLine;
 };
