@@ -11,6 +11,7 @@ uniform mat4 ViewProjMatrix;
 
 out vec2 spotCoord;
 out vec4 particleColor;
+out float viewDepth;  // how far ahead of the eye the particle is
 
 void main()
 {
@@ -19,6 +20,7 @@ void main()
                   + CameraRight_worldspace * corner.x * size
                   + CameraUp_worldspace * corner.y * size;
     gl_Position = ViewProjMatrix * vec4(worldPos, 1.0);
+    viewDepth = gl_Position.w;
     spotCoord = corner.xy * 2.0;  // -1 at the square's edge, 0 at its centre
     particleColor = instanceColor;
 }
